@@ -1,0 +1,69 @@
+#include "tpaths.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace TPaths {
+
+bool isRelative(const QString &path)
+{
+    return path == QLatin1String(".") || path.startsWith(QLatin1String("./"))
+           || path.startsWith(QLatin1String("../")) || path.startsWith(QLatin1String(".\\"))
+           || path.startsWith(QLatin1String("..\\"));
+}
+
+QString withTrailingSeparator(const QString &folder)
+{
+    if (folder.isEmpty() || folder.endsWith(QLatin1Char('/')) || folder.endsWith(QLatin1Char('\\')))
+        return folder;
+    return folder + QLatin1Char('/');
+}
+
+QString makeAbsolute(const QString &path, const QString &programFolder)
+{
+    if (!isRelative(path))
+        return path;
+    QString unixPath = path;
+    unixPath.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return QDir::cleanPath(QDir(programFolder).absoluteFilePath(unixPath));
+}
+
+QString makeRelative(const QString &path, const QString &programFolder)
+{
+    if (isRelative(path))
+        return path;
+    if (!QDir::isAbsolutePath(path))
+        return QString();
+    QString relative = QDir(programFolder).relativeFilePath(path);
+    if (relative.isEmpty() || relative == QLatin1String("."))
+        return QStringLiteral(".");
+    if (!relative.startsWith(QLatin1String("../")) && relative != QLatin1String(".."))
+        relative.prepend(QLatin1String("./"));
+    return relative;
+}
+
+QString changeExtension(const QString &path, const QString &extension)
+{
+    const qsizetype slash = std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
+    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
+    if (dot > slash && dot > 0)
+        return path.left(dot) + extension;
+    return path + extension;
+}
+
+bool fileExists(const QString &path, const QString &programFolder)
+{
+    if (path.trimmed().isEmpty())
+        return false;
+    const QFileInfo info(makeAbsolute(path, programFolder));
+    return info.exists() && !info.isDir();
+}
+
+bool folderExists(const QString &path, const QString &programFolder)
+{
+    if (path.trimmed().isEmpty())
+        return false;
+    return QFileInfo(makeAbsolute(path, programFolder)).isDir();
+}
+
+} // namespace TPaths

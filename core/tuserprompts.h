@@ -1,0 +1,34 @@
+#pragma once
+// Every question, message, progress bar and file or folder choice of the logic goes through this
+// interface, so that the logic never talks to the screen. The GUI answers with dialogs, tests
+// with a script, and the command-line tool with the choice that changes nothing on disk.
+#include <QString>
+#include <optional>
+
+enum class TPromptKind { Information, Confirmation, Warning, Error };
+enum class TPromptButtons { Ok, YesNo, YesNoCancel, YesNoAll };
+enum class TPromptAnswer { Ok, Yes, No, Cancel, All };
+
+class TUserPrompts
+{
+public:
+    virtual ~TUserPrompts() = default;
+
+    virtual TPromptAnswer ask(TPromptKind kind, TPromptButtons buttons, const QString &text) = 0;
+    // Shorthand for a message with only an OK button.
+    void tell(TPromptKind kind, const QString &text) { ask(kind, TPromptButtons::Ok, text); }
+
+    virtual void progressStart(const QString &caption, int minimum, int maximum) = 0;
+    virtual void progressStep(int position) = 0;
+    virtual void progressEnd() = 0;
+
+    virtual std::optional<QString> chooseFolder(const QString &prompt, const QString &startFolder) = 0;
+    virtual std::optional<QString> chooseOpenFile(const QString &title, const QString &filter,
+                                                  const QString &startFolder) = 0;
+    virtual std::optional<QString> chooseSaveFile(const QString &title, const QString &filter,
+                                                  const QString &startFolder) = 0;
+    virtual std::optional<QString> inputText(const QString &title, const QString &prompt,
+                                             const QString &initial, bool password) = 0;
+    virtual void busy(bool on) = 0;
+    virtual void beep() = 0;
+};

@@ -1,9 +1,9 @@
+#include "tclicommands.h"
+
 #include <QCoreApplication>
-#include <cstdio>
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    std::fputs("usage: vidorama-cli dump PATH | rewrite IN OUT\n", stderr);
-    return 1;
+    return TCliCommands::run(app.arguments().mid(1));
 }

@@ -1,0 +1,20 @@
+#include "tconsoleprompts.h"
+
+#include <cstdio>
+
+TPromptAnswer TConsolePrompts::ask(TPromptKind, TPromptButtons buttons, const QString &text)
+{
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stderr);
+    std::fputc('\n', stderr);
+    switch (buttons) {
+    case TPromptButtons::Ok:
+        return TPromptAnswer::Ok;
+    case TPromptButtons::YesNo:
+    case TPromptButtons::YesNoAll:
+        return TPromptAnswer::No;
+    case TPromptButtons::YesNoCancel:
+        return TPromptAnswer::Cancel;
+    }
+    return TPromptAnswer::Cancel;
+}

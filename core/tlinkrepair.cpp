@@ -1,0 +1,86 @@
+#include "tlinkrepair.h"
+
+#include "tconfiguration.h"
+#include "tpaths.h"
+
+#include <QDir>
+
+bool TLinkRepair::fileExists(const QString &path) const
+{
+    return TPaths::fileExists(path, m_settings.programFolder);
+}
+
+bool TLinkRepair::folderExists(const QString &path) const
+{
+    return TPaths::folderExists(path, m_settings.programFolder);
+}
+
+QString TLinkRepair::substituteDrive(const QString &path, TLinkCounters &counters) const
+{
+    // There are no drive letters to try here: a drive substitution finds nothing.
+    ++counters.invalid;
+    return path;
+}
+
+QString TLinkRepair::repairFile(const QString &path, TLinkCounters &counters, const QString &formerFolder,
+                                const QString &newFolder, bool onlyWhenChecking) const
+{
+    if (onlyWhenChecking && !m_settings.CheckExternalLinks)
+        return path;
+    if (path.trimmed().isEmpty() || fileExists(path))
+        return path;
+
+    if (!newFolder.isEmpty() && folderExists(newFolder)) {
+        const QString programFolder = m_settings.programFolder;
+        const QString absolutePath = TPaths::makeAbsolute(path, programFolder);
+        const QString to = TPaths::withTrailingSeparator(TPaths::makeAbsolute(newFolder, programFolder));
+        QString candidate;
+        if (!formerFolder.isEmpty()) {
+            const QString from = TPaths::withTrailingSeparator(TPaths::makeAbsolute(formerFolder, programFolder));
+            if (absolutePath.startsWith(from, Qt::CaseInsensitive))
+                candidate = to + absolutePath.mid(from.size());
+        } else {
+            QString unixPath = absolutePath;
+            unixPath.replace(QLatin1Char('\\'), QLatin1Char('/'));
+            candidate = to + unixPath.section(QLatin1Char('/'), -1);
+        }
+        if (!candidate.isEmpty() && fileExists(candidate)) {
+            ++counters.fixed;
+            if (TPaths::isRelative(path)) {
+                const QString relative = TPaths::makeRelative(candidate, programFolder);
+                return relative.isEmpty() ? candidate : relative;
+            }
+            return candidate;
+        }
+    }
+
+    if (TPaths::isRelative(path))
+        return path;
+    if (m_settings.DriveSubstitution)
+        return substituteDrive(path, counters);
+    ++counters.invalid;
+    return path;
+}
+
+QString TLinkRepair::repairFolder(const QString &path, TLinkCounters &counters, bool onlyWhenChecking) const
+{
+    if (onlyWhenChecking && !m_settings.CheckExternalLinks)
+        return path;
+    if (path.trimmed().isEmpty() || folderExists(path) || TPaths::isRelative(path))
+        return path;
+    if (m_settings.DriveSubstitution)
+        return substituteDrive(path, counters);
+    ++counters.invalid;
+    return path;
+}
+
+QString TLinkRepair::repairLink(const QString &link, TLinkCounters &counters) const
+{
+    const QString key = link.trimmed().toLower();
+    if (key.startsWith(QLatin1String("http://")) || key.startsWith(QLatin1String("https://"))
+        || key.startsWith(QLatin1String("www.")))
+        return link;
+    if (folderExists(link))
+        return repairFolder(link, counters);
+    return repairFile(link, counters);
+}

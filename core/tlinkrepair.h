@@ -1,0 +1,33 @@
+#pragma once
+// Repairs the picture and link paths of records read from a database file: a path whose file is
+// gone may be found again under a new folder. Counts what it fixed and what stays invalid.
+#include <QString>
+
+class TConfiguration;
+
+struct TLinkCounters
+{
+    int fixed = 0;
+    int invalid = 0;
+};
+
+class TLinkRepair
+{
+public:
+    explicit TLinkRepair(const TConfiguration &settings) : m_settings(settings) {}
+
+    // A file path; the former folder is replaced by the new one when a new folder is given.
+    QString repairFile(const QString &path, TLinkCounters &counters, const QString &formerFolder = {},
+                       const QString &newFolder = {}, bool onlyWhenChecking = true) const;
+    QString repairFolder(const QString &path, TLinkCounters &counters, bool onlyWhenChecking = true) const;
+    // A web address stays as it is; an existing folder is a folder; anything else is a file.
+    QString repairLink(const QString &link, TLinkCounters &counters) const;
+
+    bool fileExists(const QString &path) const;
+    bool folderExists(const QString &path) const;
+
+private:
+    QString substituteDrive(const QString &path, TLinkCounters &counters) const;
+
+    const TConfiguration &m_settings;
+};

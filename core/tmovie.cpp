@@ -1,0 +1,264 @@
+#include "tmovie.h"
+
+#include "tclock.h"
+#include "tconfiguration.h"
+#include "tloan.h"
+#include "tpaths.h"
+#include "ttexthelpers.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <array>
+
+namespace {
+
+constexpr std::array<int, MovieCol::Count> maxLengths = [] {
+    std::array<int, MovieCol::Count> lengths{};
+    using namespace MovieCol;
+    for (int c : {LastName, FirstName, NickName, Rating, Category, MediaType, Code, Number, Publisher})
+        lengths[c] = 50;
+    lengths[Title] = 200;
+    lengths[OriginalTitle] = 100;
+    lengths[Location] = 100;
+    lengths[Duration] = 7;
+    lengths[RegionCode] = 7;
+    lengths[TheatricalYear] = 4;
+    lengths[PublishedYear] = 4;
+    lengths[AcquisitionDate] = 10;
+    lengths[Cost] = 6;
+    lengths[Quote] = 6;
+    lengths[QuoteCurrency] = 6;
+    return lengths;
+}();
+
+// Cells that hold a single text of their own: those a joint edit turns into "..." when they differ.
+bool isMergedTextCell(int c)
+{
+    using namespace MovieCol;
+    switch (c) {
+    case Director: case CostDisplay: case QuoteDisplay: case FutureBorrower: case Artist:
+    case Picture: case Link: case ArtistLastName: case ArtistFirstName: case ArtistNickName:
+    case ArtistRole: case ArtistCharacter: case Language: case Format: case Subtitle:
+    case Flag1: case Flag2: case Flag3: case Flag4: case Reserved:
+        return false;
+    default:
+        return true;
+    }
+}
+
+QString joinedDisplay(const QString &amount, const QString &currency)
+{
+    return amount.isEmpty() ? QString() : amount + QLatin1Char(' ') + currency;
+}
+
+} // namespace
+
+TMovie::TMovie(const TConfiguration &settings)
+    : TGridRow(MovieCol::Count),
+      Pictures(this, MovieCol::Picture),
+      Links(this, MovieCol::Link),
+      ArtistLastNames(this, MovieCol::ArtistLastName),
+      ArtistFirstNames(this, MovieCol::ArtistFirstName),
+      ArtistNickNames(this, MovieCol::ArtistNickName),
+      ArtistRoles(this, MovieCol::ArtistRole),
+      ArtistCharacters(this, MovieCol::ArtistCharacter),
+      Languages(this, MovieCol::Language),
+      Formats(this, MovieCol::Format),
+      Subtitles(this, MovieCol::Subtitle),
+      m_settings(&settings)
+{
+    for (int c : {MovieCol::Flag1, MovieCol::Flag2, MovieCol::Flag3, MovieCol::Flag4, MovieCol::Reserved})
+        Cells[c] = QStringLiteral("0");
+}
+
+int TMovie::maxLength(int cell)
+{
+    return cell >= 0 && cell < MovieCol::Count ? maxLengths[cell] : 0;
+}
+
+void TMovie::setField(int i, const QString &text)
+{
+    const int limit = maxLength(i);
+    setCell(i, limit > 0 && text.size() > limit ? text.left(limit) : text);
+    switch (i) {
+    case MovieCol::LastName: case MovieCol::FirstName: case MovieCol::NickName:
+        rebuildDirector();
+        break;
+    case MovieCol::Cost: case MovieCol::Currency:
+        rebuildCostDisplay();
+        break;
+    case MovieCol::Quote: case MovieCol::QuoteCurrency:
+        rebuildQuoteDisplay();
+        break;
+    case MovieCol::ReservationLastName: case MovieCol::ReservationFirstName:
+        rebuildFutureBorrower();
+        break;
+    default:
+        break;
+    }
+}
+
+void TMovie::rebuildDirector()
+{
+    Cells[MovieCol::Director] = BuildFullName(LastName(), FirstName(), NickName(), false, *m_settings);
+}
+
+void TMovie::rebuildCostDisplay()
+{
+    Cells[MovieCol::CostDisplay] = joinedDisplay(Cost(), Currency());
+}
+
+void TMovie::rebuildQuoteDisplay()
+{
+    Cells[MovieCol::QuoteDisplay] = joinedDisplay(Quote(), QuoteCurrency());
+}
+
+void TMovie::rebuildFutureBorrower()
+{
+    Cells[MovieCol::FutureBorrower] =
+        BuildFullName(ReservationLastName(), ReservationFirstName(), QString(), false, *m_settings);
+}
+
+void TMovie::assign(const TMovie &other)
+{
+    if (&other == this)
+        return;
+    for (int c = 0; c < MovieCol::Count; ++c) {
+        if (c != MovieCol::Artist)
+            setField(c, other.cell(c));
+    }
+    Pictures.assign(other.Pictures.items());
+    Links.assign(other.Links.items());
+    ArtistLastNames.assign(other.ArtistLastNames.items());
+    ArtistFirstNames.assign(other.ArtistFirstNames.items());
+    ArtistNickNames.assign(other.ArtistNickNames.items());
+    ArtistRoles.assign(other.ArtistRoles.items());
+    ArtistCharacters.assign(other.ArtistCharacters.items());
+    Languages.assign(other.Languages.items());
+    Formats.assign(other.Formats.items());
+    Subtitles.assign(other.Subtitles.items());
+    UserStyle = other.UserStyle;
+    StateStyle = other.StateStyle;
+    Loaned = other.Loaned;
+    CurrentLoan = other.CurrentLoan;
+    Id = other.Id;
+    MixedMarks = Mixed();
+    ReservationCount = Reserved() ? 1 : 0;
+}
+
+void TMovie::merge(const TMovie &other)
+{
+    const QString mixed = MixedValue();
+    for (int c = 0; c < MovieCol::Count; ++c) {
+        if (isMergedTextCell(c) && cell(c) != other.cell(c))
+            setField(c, mixed);
+    }
+
+    const auto mergeBlock = [&mixed](std::initializer_list<std::pair<TMovieStringList *, const TMovieStringList *>> block) {
+        bool differs = false;
+        for (const auto &[mine, theirs] : block)
+            differs = differs || mine->items() != theirs->items();
+        if (differs) {
+            for (const auto &pair : block)
+                pair.first->assign({mixed});
+        }
+    };
+    mergeBlock({{&ArtistLastNames, &other.ArtistLastNames}, {&ArtistFirstNames, &other.ArtistFirstNames},
+                {&ArtistNickNames, &other.ArtistNickNames}, {&ArtistRoles, &other.ArtistRoles},
+                {&ArtistCharacters, &other.ArtistCharacters}});
+    mergeBlock({{&Languages, &other.Languages}, {&Formats, &other.Formats}});
+    mergeBlock({{&Pictures, &other.Pictures}});
+    mergeBlock({{&Links, &other.Links}});
+    mergeBlock({{&Subtitles, &other.Subtitles}});
+
+    for (int n = 1; n <= 4; ++n) {
+        if (Flag(n) != other.Flag(n))
+            MixedMarks.Flag[n - 1] = true;
+    }
+    if (Reserved() != other.Reserved())
+        MixedMarks.Reserved = true;
+    if (UserStyle != other.UserStyle)
+        MixedMarks.Style = true;
+    if (other.Reserved())
+        ++ReservationCount;
+}
+
+void TMovie::refreshFromSource()
+{
+    if (SourceMovie)
+        assign(*SourceMovie);
+}
+
+QString TMovie::HintText() const
+{
+    QString hint;
+    if (!Director().isEmpty())
+        hint = QCoreApplication::translate("TMovie", "Réalisateur") + QStringLiteral(" : ") + Director();
+    if (!Title().isEmpty()) {
+        if (!hint.isEmpty())
+            hint += QStringLiteral("\r\n");
+        hint += QCoreApplication::translate("TMovie", "Titre") + QStringLiteral(" : ") + Title();
+    }
+    return hint;
+}
+
+void TMovie::normalizeAcquisitionDate()
+{
+    if (!IsDateOrMixed(AcquisitionDate(), false))
+        SetAcquisitionDate(FillEmpty(QString(), *m_settings));
+}
+
+void TMovie::expireReservation(const QDate &today)
+{
+    const TConfiguration &s = *m_settings;
+    if (!s.LoanMode || !s.Reservation || !Reserved() || s.ExpirationDelay == 0)
+        return;
+    const QDate reserved = parseDate(ReservationDate()).value_or(QDate(1899, 12, 30));
+    if (reserved.addDays(s.ExpirationDelay) < today) {
+        SetReserved(false);
+        SetReservationDate(QString());
+        SetReservationLastName(QString());
+        SetReservationFirstName(QString());
+    }
+}
+
+void TMovie::computeStateStyle(int checkMode)
+{
+    const TConfiguration &s = *m_settings;
+    if (checkMode == 1) {
+        TColor color = TColors::clWindow;
+        for (const QString &picture : Pictures.items()) {
+            if (!picture.isEmpty() && !TPaths::fileExists(picture, s.programFolder)) {
+                color = 13408767;
+                break;
+            }
+            color = 13434828;
+        }
+        StateStyle = TRowStyle::plainDefault();
+        StateStyle.Color = StateStyle.ColorTo = color;
+        return;
+    }
+
+    StateStyle.Color = TColors::clNone;
+    if (!s.LoanMode || !s.ColorMovie)
+        return;
+    const bool reservedStyle = Reserved() && s.Reservation;
+    if (Loaned) {
+        if (!CurrentLoan)
+            return;
+        if (CurrentLoan->isOpen())
+            StateStyle = CurrentLoan->isOverdue(TClock::current().now()) ? s.MovieOverdue : s.MovieLoaned;
+        else if (reservedStyle)
+            StateStyle = s.MovieReserved;
+    } else if (reservedStyle) {
+        StateStyle = s.MovieReserved;
+    }
+}
+
+QString TMovie::newId()
+{
+    const double days = TClock::toDayCount(TClock::current().now());
+    QString text = QString::number(days, 'g', 15);
+    text.remove(QLatin1Char('.'));
+    return text.left(50);
+}

@@ -1,0 +1,648 @@
+#include "tmoviefile.h"
+
+#include "tbackupcopy.h"
+#include "tclock.h"
+#include "tcodec.h"
+#include "tconfiguration.h"
+#include "tformat.h"
+#include "tlinescrambler.h"
+#include "tmoviecollection.h"
+#include "tpaths.h"
+#include "tscrambledlinereader.h"
+#include "ttexthelpers.h"
+#include "tuserprompts.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLocale>
+#include <QSaveFile>
+#include <QSet>
+
+namespace {
+
+const char *const context = "TMovieFile";
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate(context, text);
+}
+
+bool readBool(QStringView text)
+{
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok);
+    if (ok)
+        return value != 0;
+    return text.trimmed().compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
+}
+
+int readInt(QStringView text, int fallback)
+{
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok);
+    return ok ? value : fallback;
+}
+
+// The fields of one movie record as they are read back, in file order.
+class TRecordReader
+{
+public:
+    TRecordReader(TScrambledLineReader &lines, const TConfiguration &settings)
+        : m_lines(lines), m_settings(settings)
+    {
+    }
+
+    QByteArrayView raw() { return m_lines.next(); }
+    QString plain() { return TCodec::decode(m_lines.next()); }
+    QString repaired(QByteArrayView line)
+    {
+        // The restored line lives in the reader's own buffer, so it may be repaired in place.
+        repairOemBytes(const_cast<char *>(line.data()), line.size());
+        return TCodec::decode(line);
+    }
+    QString repaired() { return repaired(m_lines.next()); }
+    QString filled(const QString &text) { return FillEmpty(text, m_settings); }
+    QString repairedFilled() { return filled(repaired()); }
+    int count() { return std::max(0, readInt(plain(), 0)); }
+
+    // A list: its count, then one line per item; reading stops at the end of the file.
+    template <typename Add>
+    void list(Add add)
+    {
+        const int n = count();
+        for (int i = 0; i < n && !m_lines.atEnd(); ++i)
+            add(plain());
+    }
+    QStringList plainList()
+    {
+        QStringList items;
+        list([&items](const QString &item) { items.append(item); });
+        return items;
+    }
+    // A multi-line text: its line count, then each line repaired; joined by CR LF.
+    QString multiLine()
+    {
+        const int n = count();
+        QString text;
+        for (int i = 0; i < n && !m_lines.atEnd(); ++i) {
+            if (i > 0)
+                text += QLatin1String("\r\n");
+            text += repaired();
+        }
+        return text;
+    }
+    bool boolean() { return readBool(repaired()); }
+    TColor color(TColor fallback) { return readInt(repaired(), fallback); }
+
+private:
+    TScrambledLineReader &m_lines;
+    const TConfiguration &m_settings;
+};
+
+// Lines of the file being written, scrambled and collected in large blocks.
+class TRecordWriter
+{
+public:
+    explicit TRecordWriter(QSaveFile &file) : m_file(file) { m_buffer.reserve(BlockSize + 65536); }
+
+    void line(QStringView text)
+    {
+        appendScrambledLine(TCodec::encode(text), m_buffer);
+        m_buffer.append("\r\n", 2);
+        if (m_buffer.size() >= BlockSize)
+            flush();
+    }
+    // A one-line field: a line break inside it would cut the record in two, so it becomes a space.
+    void singleLine(const QString &text)
+    {
+        if (!text.contains(QLatin1Char('\r')) && !text.contains(QLatin1Char('\n'))) {
+            line(text);
+            return;
+        }
+        QString flat = text;
+        flat.replace(QLatin1String("\r\n"), QLatin1String(" "));
+        flat.replace(QLatin1Char('\r'), QLatin1Char(' '));
+        flat.replace(QLatin1Char('\n'), QLatin1Char(' '));
+        line(flat);
+    }
+    void number(qint64 value) { line(QString::number(value)); }
+    void boolean(bool value) { line(value ? QStringLiteral("-1") : QStringLiteral("0")); }
+    void list(const QStringList &items)
+    {
+        number(items.size());
+        for (const QString &item : items)
+            singleLine(item);
+    }
+    void multiLine(const QString &text)
+    {
+        const QStringList lines = splitLines(text);
+        number(lines.size());
+        for (const QString &l : lines)
+            line(l);
+    }
+    bool flush()
+    {
+        if (m_buffer.isEmpty())
+            return true;
+        const bool ok = m_file.write(m_buffer) == m_buffer.size();
+        m_buffer.clear();
+        m_ok = m_ok && ok;
+        return ok;
+    }
+    bool ok() const { return m_ok; }
+
+private:
+    static constexpr qsizetype BlockSize = 4 << 20;
+    QSaveFile &m_file;
+    QByteArray m_buffer;
+    bool m_ok = true;
+};
+
+// Blanks and control characters cut from both ends.
+QString trimControls(const QString &text)
+{
+    qsizetype begin = 0, end = text.size();
+    while (begin < end && text.at(begin).unicode() <= 32)
+        ++begin;
+    while (end > begin && text.at(end - 1).unicode() <= 32)
+        --end;
+    return text.mid(begin, end - begin);
+}
+
+void replaceFolder(QString &path, const QString &from, const QString &to)
+{
+    if (from.isEmpty())
+        return;
+    const qsizetype at = path.indexOf(from, 0, Qt::CaseInsensitive);
+    if (at >= 0)
+        path.replace(at, from.size(), to);
+}
+
+} // namespace
+
+TMovieFile::TMovieFile(TConfiguration &programSettings, TUserPrompts &prompts, TMovieDatabaseHooks *hooks)
+    : m_program(programSettings), m_prompts(prompts), m_hooks(hooks)
+{
+}
+
+QString TMovieFile::headerPrefix()
+{
+    return QStringLiteral("VIDO'RAMA - Format de fichier ");
+}
+
+double TMovieFile::versionOf(const QString &headerLine)
+{
+    if (!headerLine.startsWith(headerPrefix()))
+        return 0;
+    bool ok = false;
+    const double version = QStringView(headerLine).mid(headerPrefix().size()).trimmed().toDouble(&ok);
+    return ok ? version : 0;
+}
+
+TConfiguration &TMovieFile::settingsFor(const TMovieCollection &movies, bool main) const
+{
+    if (!main && movies.Settings)
+        return *movies.Settings;
+    return m_program;
+}
+
+QString TMovieFile::resolve(const QString &path) const
+{
+    return TPaths::makeAbsolute(path, m_program.programFolder);
+}
+
+bool TMovieFile::askPictureFolder(TConfiguration &settings, QString &firstMissing)
+{
+    TLinkRepair repair(settings);
+    QString &folder = settings.Header.DatabasePictureFolder;
+    while (!folder.isEmpty() && !repair.folderExists(folder)) {
+        if (firstMissing.isEmpty())
+            firstMissing = folder;
+        const QString question = FormatText(
+            tr("Le répertoire de recherche des images (%s) associé à la base de films en cours d'ouverture est "
+               "introuvable.\r\nVoulez-vous indiquer maintenant son nouvel emplacement ?\r\n - Cliquez sur Oui "
+               "pour choisir un nouveau répertoire.\r\n - Cliquer sur Non pour utiliser l'emplacement par défaut "
+               "(%s).\r\n - Cliquez sur Annuler pour poursuivre le chargement de la base"),
+            {folder, settings.MoviePictureFolder});
+        const TPromptAnswer answer = m_prompts.ask(TPromptKind::Error, TPromptButtons::YesNoCancel, question);
+        if (answer == TPromptAnswer::Cancel)
+            return false;
+        if (answer == TPromptAnswer::No) {
+            folder.clear();
+            return true;
+        }
+        const QString prompt = FormatText(tr("Indiquez le nouvel emplacement de recherche des images des %s :"),
+                                          {tr("film") + QLatin1Char('s')});
+        const std::optional<QString> chosen = m_prompts.chooseFolder(prompt, m_program.programFolder);
+        if (!chosen || chosen->isEmpty())
+            continue;
+        if (settings.LinksStorage == 1) {
+            const QString relative = TPaths::makeRelative(*chosen, m_program.programFolder);
+            if (relative.isEmpty()) {
+                m_prompts.tell(TPromptKind::Warning,
+                               tr("Le répertoire doit être situé sur le même lecteur que le logiciel pour que lien "
+                                  "soit stocké de façon relative.\r\nMerci de sélectionner un autre répertoire"));
+                continue;
+            }
+            folder = relative;
+        } else {
+            folder = *chosen;
+        }
+    }
+    return true;
+}
+
+TMovieFile::ReadResult TMovieFile::read(TMovieCollection &movies, const QString &givenPath,
+                                         const ReadOptions &options)
+{
+    ReadResult result;
+    m_counters = Counters();
+    TConfiguration &settings = settingsFor(movies, options.main);
+    settings.databaseModified = false;
+    QString path = givenPath;
+
+    if (!QFileInfo::exists(resolve(path))) {
+        m_prompts.tell(TPromptKind::Error,
+                       FormatText(tr("Le fichier %s n'existe plus. Chargement impossible."), {path}));
+        settings.setMovieDatabase(QString());
+        return result;
+    }
+
+    if (options.checkRelative && m_program.LinksStorage == 1) {
+        const QString relative = TPaths::makeRelative(path, m_program.programFolder);
+        if (relative.isEmpty()) {
+            m_prompts.tell(TPromptKind::Warning,
+                           FormatText(tr("Le chemin d'accès vers la base de films ne permet pas un stockage "
+                                         "relatif.\r\nPour continuer à utiliser Vido'Rama de cette manière, il est "
+                                         "fortement conseillé \r\nde choisir un autre emplacement situé sur le même "
+                                         "lecteur que le logiciel (%s).")
+                                          + tr("\r\nOpération annulée."),
+                                      {m_program.programFolder}));
+            settings.setMovieDatabase(QString());
+            return result;
+        }
+        path = relative;
+    }
+
+    if (options.main) {
+        m_program.addRecentDatabase(path);
+        m_program.setMovieDatabase(path);
+    }
+
+    TScrambledLineReader lines;
+    QString error;
+    if (!lines.open(resolve(path), &error)) {
+        m_prompts.tell(TPromptKind::Error, error);
+        result.status = ReadStatus::Failed;
+        return result;
+    }
+
+    const double version = versionOf(lines.nextText());
+    result.version = version;
+    if (version <= 0) {
+        m_prompts.tell(TPromptKind::Error,
+                       FormatText(tr("Le fichier %s n'est pas un fichier de films valide."), {path}));
+        if (options.main)
+            m_program.setMovieDatabase(QString());
+    } else {
+        lines.prepareAll();
+        TRecordReader in(lines, settings);
+        TLinkRepair repair(settings);
+        TDatabaseHeader &header = settings.Header;
+
+        header.DatabaseDescription = version > 1 ? in.repaired() : QString();
+        for (QString &label : header.FlagLabel)
+            label = in.repaired();
+        for (QString &icon : header.FlagIcon)
+            icon = repair.repairFile(in.repaired(), m_counters.options);
+        header.PublisherLabel = in.repaired();
+        header.DefaultLocation = version > 3 ? in.repaired() : QString();
+        header.DatabasePictureFolder = version > 5 ? in.repaired() : QString();
+        QString firstMissingFolder;
+        askPictureFolder(settings, firstMissingFolder);
+        const bool pictureFolderChanged = !firstMissingFolder.isEmpty() && !header.DatabasePictureFolder.isEmpty();
+
+        const int n = in.count();
+        if (n > 0)
+            m_prompts.progressStart(tr("Ouverture de la base des films"), 1, n);
+
+        QSet<QString> knownIds;
+        if (options.skipExisting) {
+            for (const auto &movie : movies)
+                knownIds.insert(movie->Id);
+        }
+        TGrid *grid = options.main && m_hooks ? m_hooks->movieGrid() : nullptr;
+        const QDate today = TClock::current().today();
+
+        result.status = ReadStatus::Complete;
+        for (int i = 1; i <= n; ++i) {
+            m_prompts.progressStep(i);
+            const auto corrupt = [&] {
+                m_prompts.tell(TPromptKind::Error, FormatText(tr("Le fichier %s est corrompu (film no %d)."),
+                                                              {path, QString::number(i - 1)}));
+                result.status = ReadStatus::Corrupt;
+            };
+            QByteArrayView first = in.raw();
+            if (first.isEmpty() || uchar(first.at(0)) != 0xE8) {
+                corrupt();
+                break;
+            }
+            auto movie = std::make_unique<TMovie>(settings);
+            TMovie &m = *movie;
+            m.SetLastName(in.filled(in.repaired(first.sliced(1))));
+            m.SetFirstName(in.repairedFilled());
+            m.SetNickName(in.repairedFilled());
+            m.SetTitle(in.repairedFilled());
+            m.SetOriginalTitle(in.repairedFilled());
+            m.SetRating(in.repairedFilled());
+            m.SetCategory(in.repairedFilled());
+            m.SetMediaType(in.repairedFilled());
+            QString characteristics = in.repairedFilled();
+            if (characteristics.contains(QStringView(u"\r\0", 2))) {
+                characteristics = trimControls(characteristics);
+                in.raw();
+            }
+            m.SetCharacteristics(characteristics);
+            m.SetNationality(in.repairedFilled());
+            m.SetCode(in.repairedFilled());
+            m.SetNumber(in.repairedFilled());
+            m.SetDuration(in.repairedFilled());
+            m.SetRegionCode(in.repairedFilled());
+            m.SetTheatricalYear(in.repairedFilled());
+            m.SetPublishedYear(in.repairedFilled());
+            m.SetPublisher(in.repairedFilled());
+            m.SetLocation(in.repairedFilled());
+            m.SetAcquisitionDate(in.repairedFilled());
+            m.SetCost(in.filled(KeepDigits(in.plain(), true)));
+            m.SetCurrency(in.filled(in.plain()));
+            for (int flag = 1; flag <= 4; ++flag)
+                m.SetFlag(flag, in.raw() == QByteArrayView("O"));
+
+            QStringList pictures;
+            in.list([&](const QString &line) {
+                QString picture = repair.repairFile(line, m_counters.pictures);
+                if (!picture.isEmpty() && !repair.fileExists(picture)) {
+                    const auto tryFolder = [&](const QString &from, const QString &to) {
+                        QString moved = picture;
+                        replaceFolder(moved, from, to);
+                        if (moved != picture && repair.fileExists(moved)) {
+                            picture = moved;
+                            ++m_counters.pictures.fixed;
+                            m_counters.pictures.invalid = std::max(0, m_counters.pictures.invalid - 1);
+                            settings.databaseModified = true;
+                            return true;
+                        }
+                        return false;
+                    };
+                    if (!(!settings.formerMoviePictureFolder.isEmpty()
+                          && tryFolder(settings.formerMoviePictureFolder, settings.MoviePictureFolder))
+                        && pictureFolderChanged)
+                        tryFolder(firstMissingFolder, header.DatabasePictureFolder);
+                }
+                if (!picture.isEmpty())
+                    pictures.append(picture);
+            });
+            m.Pictures.assign(pictures);
+            m.SetComments(in.multiLine());
+            QStringList links;
+            in.list([&](const QString &line) {
+                const QString link = repair.repairLink(line, m_counters.links);
+                if (!link.isEmpty())
+                    links.append(link);
+            });
+            m.Links.assign(links);
+            m.SetDimensions(in.repairedFilled());
+            m.SetWeight(in.repairedFilled());
+            m.ArtistLastNames.assign(in.plainList());
+            m.ArtistFirstNames.assign(in.plainList());
+            m.ArtistNickNames.assign(in.plainList());
+            m.ArtistRoles.assign(in.plainList());
+            m.ArtistCharacters.assign(in.plainList());
+            m.SetSummary(in.multiLine());
+            if (version > 2)
+                m.SetKeywords(in.repaired());
+            if (version > 4) {
+                m.SetQuote(in.filled(KeepDigits(in.plain(), true)));
+                m.SetQuoteCurrency(in.filled(in.plain()));
+            } else {
+                m.SetQuoteCurrency(settings.Currency);
+            }
+            if (version > 6) {
+                m.SetReserved(in.boolean());
+                m.SetReservationDate(in.repaired());
+                m.SetReservationLastName(in.repaired());
+                m.SetReservationFirstName(in.repaired());
+            }
+            m.SetDiscNb(in.repairedFilled());
+            m.SetAspectRatio(in.repairedFilled());
+            m.Languages.assign(in.plainList());
+            m.Formats.assign(in.plainList());
+            m.Subtitles.assign(in.plainList());
+            m.SetBonus(in.multiLine());
+            m.UserStyle.Color = in.color(TColors::clWindow);
+            m.UserStyle.ColorTo = in.color(TColors::clWindow);
+            m.UserStyle.FontColor = in.color(TColors::clWindowText);
+            m.UserStyle.FontBold = in.boolean();
+            m.UserStyle.FontItalic = in.boolean();
+            m.UserStyle.ApplyOnLinks = in.boolean();
+            m.Id = in.repairedFilled().left(50);
+            // A file that ends inside a record lost the rest of it: the record is not taken.
+            if (lines.pastEnd()) {
+                corrupt();
+                break;
+            }
+
+            m.normalizeAcquisitionDate();
+            m.expireReservation(today);
+            if (m.Reserved())
+                m.computeStateStyle(movies.CheckMode);
+            if (options.skipExisting) {
+                if (knownIds.contains(m.Id))
+                    continue;
+                knownIds.insert(m.Id);
+            }
+            m.Grid = grid;
+            TMovie *added = movies.add(std::move(movie));
+            ++result.recordsRead;
+            if (options.main && m_hooks)
+                m_hooks->movieAdded(*added);
+        }
+        if (n > 0)
+            m_prompts.progressEnd();
+    }
+
+    if (options.main) {
+        if (!m_program.NoWarning)
+            reportLinks(movies);
+        if (m_hooks)
+            m_hooks->mainDatabaseRead(movies);
+    }
+    if (version <= 0)
+        result.status = ReadStatus::Refused;
+    return result;
+}
+
+void TMovieFile::reportLinks(TMovieCollection &)
+{
+    QString report;
+    const auto line = [&report](int count, const char *text) {
+        if (count > 0)
+            report += FormatText(tr(text), {QString::number(count)});
+    };
+    line(m_counters.pictures.invalid, " - %d liens invalides vers des images ont été détectés\r\n");
+    line(m_counters.pictures.fixed, " - %d liens invalides vers des images ont été corrigés\r\n");
+    line(m_counters.links.invalid, " - %d liens externes invalides ont été détectés\r\n");
+    line(m_counters.links.fixed, " - %d liens externes invalides ont été corrigés\r\n");
+    line(m_counters.options.invalid, " - %d liens invalides ont été détectés dans les options de la base\r\n");
+    line(m_counters.options.fixed, " - %d liens invalides ont été corrigés dans les options de la base\r\n");
+    if (report.isEmpty())
+        return;
+    report.chop(2);
+    const QString text = tr("Bilan concernant la base des films :\r\n") + report;
+    if (m_counters.pictures.invalid > 0) {
+        const TPromptAnswer answer = m_prompts.ask(
+            TPromptKind::Information, TPromptButtons::YesNo,
+            text + QStringLiteral("\r\n\r\n")
+                + tr("Souhaitez-vous visualiser dès à présent les liens invalides en question dans la base ?"));
+        if (answer == TPromptAnswer::Yes && m_hooks)
+            m_hooks->showInvalidPictureLinks();
+    } else {
+        m_prompts.tell(TPromptKind::Information, text);
+    }
+}
+
+TMovieFile::WriteResult TMovieFile::write(TMovieCollection &movies, const QString &givenPath, bool compareCount,
+                                           bool main)
+{
+    WriteResult result;
+    TConfiguration &settings = settingsFor(movies, main);
+    const QString path = resolve(givenPath);
+
+    if (compareCount && QFileInfo::exists(path)) {
+        const TMovieFileSummary summary = readSummary(path);
+        if (summary.count > movies.count()) {
+            const TPromptAnswer answer = m_prompts.ask(
+                TPromptKind::Confirmation, TPromptButtons::YesNoCancel,
+                FormatText(tr("La base des films que vous vous apprêtez à mettre à jour contient plus d'entrées "
+                              "(%d) que la base courante en mémoire (%d).\r\nVoulez-vous vraiment continuer ?"),
+                           {QString::number(summary.count), QString::number(movies.count())}));
+            if (answer == TPromptAnswer::Cancel) {
+                result.status = WriteStatus::Cancelled;
+                return result;
+            }
+            if (answer != TPromptAnswer::Yes) {
+                result.status = WriteStatus::Declined;
+                return result;
+            }
+        }
+    }
+
+    if (m_program.BackupDatabases)
+        TBackupCopy::make(path);
+
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        result.error = file.errorString();
+        return result;
+    }
+    TRecordWriter out(file);
+    const TDatabaseHeader &header = settings.Header;
+    out.line(QString(headerPrefix() + QStringLiteral("7.0")));
+    out.singleLine(header.DatabaseDescription);
+    for (const QString &label : header.FlagLabel)
+        out.singleLine(label);
+    for (const QString &icon : header.FlagIcon)
+        out.singleLine(icon);
+    out.singleLine(header.PublisherLabel);
+    out.singleLine(header.DefaultLocation);
+    out.singleLine(header.DatabasePictureFolder);
+    const int n = movies.count();
+    out.number(n);
+
+    if (n > 0)
+        m_prompts.progressStart(tr("Sauvegarde de la base des films"), 1, n);
+    const QString yes = QStringLiteral("O"), no = QStringLiteral("N");
+    for (int i = 0; i < n && out.ok(); ++i) {
+        const TMovie &m = *movies.at(i);
+        out.singleLine(QChar(0xE8) + m.LastName());
+        for (int c : {MovieCol::FirstName, MovieCol::NickName, MovieCol::Title, MovieCol::OriginalTitle,
+                      MovieCol::Rating, MovieCol::Category, MovieCol::MediaType, MovieCol::Characteristics,
+                      MovieCol::Nationality, MovieCol::Code, MovieCol::Number, MovieCol::Duration,
+                      MovieCol::RegionCode, MovieCol::TheatricalYear, MovieCol::PublishedYear, MovieCol::Publisher,
+                      MovieCol::Location, MovieCol::AcquisitionDate, MovieCol::Cost, MovieCol::Currency})
+            out.singleLine(m.cell(c));
+        for (int flag = 1; flag <= 4; ++flag)
+            out.line(m.Flag(flag) ? yes : no);
+        out.list(m.Pictures.items());
+        out.multiLine(m.Comments());
+        out.list(m.Links.items());
+        out.singleLine(m.Dimensions());
+        out.singleLine(m.Weight());
+        out.list(m.ArtistLastNames.items());
+        out.list(m.ArtistFirstNames.items());
+        out.list(m.ArtistNickNames.items());
+        out.list(m.ArtistRoles.items());
+        out.list(m.ArtistCharacters.items());
+        out.multiLine(m.Summary());
+        out.singleLine(m.Keywords());
+        out.singleLine(m.Quote());
+        out.singleLine(m.QuoteCurrency());
+        out.boolean(m.Reserved());
+        out.singleLine(m.ReservationDate());
+        out.singleLine(m.ReservationLastName());
+        out.singleLine(m.ReservationFirstName());
+        out.singleLine(m.DiscNb());
+        out.singleLine(m.AspectRatio());
+        out.list(m.Languages.items());
+        out.list(m.Formats.items());
+        out.list(m.Subtitles.items());
+        out.multiLine(m.Bonus());
+        out.number(m.UserStyle.Color);
+        out.number(m.UserStyle.ColorTo);
+        out.number(m.UserStyle.FontColor);
+        out.boolean(m.UserStyle.FontBold);
+        out.boolean(m.UserStyle.FontItalic);
+        out.boolean(m.UserStyle.ApplyOnLinks);
+        out.singleLine(m.Id);
+        m_prompts.progressStep(i + 1);
+    }
+    if (n > 0)
+        m_prompts.progressEnd();
+
+    if (!out.flush() || !out.ok() || !file.commit()) {
+        result.error = file.errorString();
+        file.cancelWriting();
+        return result;
+    }
+    settings.databaseModified = false;
+    result.status = WriteStatus::Written;
+    return result;
+}
+
+TMovieFileSummary TMovieFile::readSummary(const QString &path)
+{
+    TMovieFileSummary summary;
+    if (!QFileInfo::exists(path))
+        return summary;
+    summary.count = 0;
+    // The header is small: the first block of the file holds it unless its lines are unusual.
+    constexpr qint64 headBytes = 1 << 16;
+    for (const qint64 limit : {headBytes, qint64(-1)}) {
+        TScrambledLineReader lines;
+        if (!lines.open(path, nullptr, limit))
+            return summary;
+        const double version = versionOf(lines.nextText());
+        if (version <= 0)
+            return summary;
+        summary.description = version > 1 ? lines.nextText() : QString();
+        const int headerLines = 9 + (version > 3 ? 1 : 0) + (version > 5 ? 1 : 0);
+        for (int i = 0; i < headerLines; ++i)
+            lines.next();
+        const QString countLine = lines.nextText();
+        if (limit < 0 || !lines.atEnd() || QFileInfo(path).size() <= limit) {
+            summary.count = std::max(0, readInt(countLine, 0));
+            return summary;
+        }
+    }
+    return summary;
+}

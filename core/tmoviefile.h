@@ -1,0 +1,89 @@
+#pragma once
+// Reads and writes a movie database file: a header with the database's own settings, then every
+// movie as a fixed sequence of scrambled lines. Files of versions 1 to 7 are read; version 7 is
+// written. Writing replaces the file atomically after its ".old" copy.
+#include "tlinkrepair.h"
+
+#include <QString>
+
+class TConfiguration;
+class TGrid;
+class TMovie;
+class TMovieCollection;
+class TUserPrompts;
+
+// What the rest of the program does around a main database reading: the grid, the artist links,
+// the filters. Each call does nothing until the window that shows the database fills it in.
+class TMovieDatabaseHooks
+{
+public:
+    virtual ~TMovieDatabaseHooks() = default;
+    // The grid that shows the open database.
+    virtual TGrid *movieGrid() { return nullptr; }
+    // A movie was appended to the open database: link its director and artists to the artists.
+    virtual void movieAdded(TMovie &) {}
+    // The open database was read: reset row positions and flag filters, refill the grid and
+    // the counters, rebuild the artists' movie links.
+    virtual void mainDatabaseRead(TMovieCollection &) {}
+    // The user asked to see the movies whose picture links are invalid.
+    virtual void showInvalidPictureLinks() {}
+};
+
+struct TMovieFileSummary
+{
+    QString description;
+    int count = -1; // -1 when the file is missing
+};
+
+class TMovieFile
+{
+public:
+    enum class ReadStatus { Complete, Refused, Corrupt, Failed };
+    struct ReadResult
+    {
+        ReadStatus status = ReadStatus::Refused;
+        double version = 0;
+        int recordsRead = 0;
+    };
+    struct ReadOptions
+    {
+        bool checkRelative = false;
+        bool skipExisting = false;
+        bool main = false;
+    };
+    enum class WriteStatus { Written, Declined, Cancelled, Failed };
+    struct WriteResult
+    {
+        WriteStatus status = WriteStatus::Failed;
+        QString error;
+    };
+    struct Counters
+    {
+        TLinkCounters pictures, links, options;
+    };
+
+    TMovieFile(TConfiguration &programSettings, TUserPrompts &prompts, TMovieDatabaseHooks *hooks = nullptr);
+
+    ReadResult read(TMovieCollection &movies, const QString &path, const ReadOptions &options);
+    // Declined: the user chose not to overwrite a larger file; Cancelled: the whole command stops.
+    WriteResult write(TMovieCollection &movies, const QString &path, bool compareCount, bool main);
+
+    static TMovieFileSummary readSummary(const QString &path);
+    static QString headerPrefix();
+    // The version of a restored header line; 0 or less when it is no movie file.
+    static double versionOf(const QString &headerLine);
+
+    // The link repairs of the last reading.
+    const Counters &counters() const { return m_counters; }
+
+private:
+    TConfiguration &settingsFor(const TMovieCollection &movies, bool main) const;
+    bool askPictureFolder(TConfiguration &settings, QString &firstMissing);
+    void reportLinks(TMovieCollection &movies);
+    QString resolve(const QString &path) const;
+
+    TConfiguration &m_program;
+    TUserPrompts &m_prompts;
+    TMovieDatabaseHooks *m_hooks;
+    Counters m_counters;
+};

@@ -1,0 +1,107 @@
+#include "tfixtures.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct CliRun
+{
+    int exitCode = -1;
+    QList<QByteArray> lines;
+    QString errors;
+};
+
+CliRun runCli(const QStringList &arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral(VR_CLI_PATH), arguments);
+    process.waitForFinished(60000);
+    CliRun run;
+    run.exitCode = process.exitCode();
+    for (const QByteArray &line : process.readAllStandardOutput().split('\n')) {
+        if (!line.isEmpty())
+            run.lines.append(line);
+    }
+    run.errors = QString::fromUtf8(process.readAllStandardError());
+    return run;
+}
+
+QJsonObject json(const QByteArray &line)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(line, &error);
+    EXPECT_EQ(error.error, QJsonParseError::NoError) << line.constData();
+    return document.object();
+}
+
+TEST(VidoramaCli, DumpPrintsTheHeaderThenOneLinePerMovie)
+{
+    const CliRun run = runCli({QStringLiteral("dump"), TFixtures::path(QStringLiteral("movies-v2_5.fil"))});
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    ASSERT_EQ(run.lines.size(), 3);
+    EXPECT_TRUE(run.lines.at(0).startsWith("{\"kind\": \"movies\", \"version\": 2.5, \"count\": 2, \"header\": {"));
+    const QJsonObject header = json(run.lines.at(0)).value(QStringLiteral("header")).toObject();
+    EXPECT_EQ(header.value(QStringLiteral("FlagLabel2")).toString(), QStringLiteral("Prêté"));
+    EXPECT_EQ(header.value(QStringLiteral("DefaultLocation")).toString(), QString());
+
+    const QJsonObject movie = json(run.lines.at(1));
+    const QJsonArray cells = movie.value(QStringLiteral("cells")).toArray();
+    ASSERT_EQ(cells.size(), 54);
+    EXPECT_EQ(cells.at(0).toString(), QStringLiteral("Kubrick Stanley"));
+    EXPECT_EQ(cells.at(28).toString(), QStringLiteral("Premier visionnage\r\nen 1990"));
+    const QJsonObject lists = movie.value(QStringLiteral("lists")).toObject();
+    EXPECT_EQ(lists.keys().size(), 10);
+    EXPECT_EQ(lists.value(QStringLiteral("ArtistRoles")).toArray().size(), 2);
+    EXPECT_EQ(movie.value(QStringLiteral("UserStyle")).toObject().value(QStringLiteral("Color")).toInteger(),
+              -16777211);
+    EXPECT_EQ(movie.value(QStringLiteral("Id")).toString(), QStringLiteral("38712.5123456789"));
+    EXPECT_TRUE(run.errors.isEmpty());
+}
+
+TEST(VidoramaCli, DamagedFilesGiveTheirStatusAndMessage)
+{
+    const struct
+    {
+        const char *file;
+        int status;
+        int lines;
+        const char *message;
+    } cases[] = {
+        {"absent.fil", 2, 0, "Le fichier %1 n'existe plus. Chargement impossible."},
+        {"movies-bad-header.fil", 2, 0, "Le fichier %1 n'est pas un fichier de films valide."},
+        {"movies-bad-marker.fil", 3, 2, "Le fichier %1 est corrompu (film no 1)."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.file);
+        const QString path = TFixtures::path(QString::fromLatin1(c.file));
+        const CliRun run = runCli({QStringLiteral("dump"), path});
+        EXPECT_EQ(run.exitCode, c.status);
+        EXPECT_EQ(run.lines.size(), c.lines);
+        EXPECT_EQ(run.errors, QString::fromUtf8(c.message).arg(path) + QLatin1Char('\n'));
+    }
+    EXPECT_EQ(runCli({QStringLiteral("dump"), QStringLiteral("x.txt")}).exitCode, 1);
+    EXPECT_EQ(runCli({QStringLiteral("bogus")}).exitCode, 1);
+}
+
+TEST(VidoramaCli, RewriteWritesTheCurrentVersionWithTheSameContent)
+{
+    QTemporaryDir dir;
+    const QString out = dir.filePath(QStringLiteral("out.FIL"));
+    const QString source = TFixtures::path(QStringLiteral("movies-v4.fil"));
+    const CliRun rewrite = runCli({QStringLiteral("rewrite"), source, out});
+    ASSERT_EQ(rewrite.exitCode, 0) << rewrite.errors.toStdString();
+
+    const CliRun before = runCli({QStringLiteral("dump"), source});
+    const CliRun after = runCli({QStringLiteral("dump"), out});
+    ASSERT_EQ(after.lines.size(), 3);
+    EXPECT_EQ(json(after.lines.at(0)).value(QStringLiteral("version")).toDouble(), 7);
+    EXPECT_EQ(json(after.lines.at(0)).value(QStringLiteral("header")), json(before.lines.at(0)).value(QStringLiteral("header")));
+    EXPECT_EQ(after.lines.mid(1), before.lines.mid(1));
+}
+
+} // namespace

@@ -149,9 +149,12 @@ QString BuildFullName(const QString &lastName, const QString &firstName, const Q
     else
         name = first.isEmpty() ? last : first + u' ' + last;
 
+    // The name is trimmed before it goes inside the parentheses: a missing first or last name
+    // must not leave "Jeannot (Dupont )" or "Jeannot ()".
+    name = trimSpaces(name);
     if (nick.isEmpty())
-        return trimSpaces(name);
-    if (withNickName)
+        return name;
+    if (withNickName && !name.isEmpty())
         return trimSpaces(nick + QLatin1String(" (") + name + u')');
     return trimSpaces(nick);
 }

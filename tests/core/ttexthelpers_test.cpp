@@ -52,6 +52,8 @@ TEST(TextHelpers, BuildFullName)
         {"Dupont", "Jean", "", false, false, false, 0, 0, 0, "Jean Dupont"},
         {"Dupont", "Jean", "Jeannot", true, true, false, 0, 0, 0, "Jeannot (Dupont Jean)"},
         {"Dupont", "Jean", "Jeannot", false, true, false, 0, 0, 0, "Jeannot"},
+        {"Dupont", "", "Jeannot", true, true, false, 0, 0, 0, "Jeannot (Dupont)"},
+        {"", "", "Jeannot", true, true, false, 0, 0, 0, "Jeannot"},
         {"", "Jean", "", false, true, false, 0, 0, 0, "Jean"},
         {"Dupont", "", "", false, false, false, 0, 0, 0, "Dupont"},
         {"Dupont", "", "", false, true, false, 0, 0, 0, "Dupont"},

@@ -18,6 +18,11 @@ QString path()
     return folder;
 }
 
+QString programPath()
+{
+    return QCoreApplication::instance() ? QCoreApplication::applicationFilePath() : QString();
+}
+
 void override(const QString &folder)
 {
     overridden = folder;

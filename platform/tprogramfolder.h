@@ -4,5 +4,7 @@
 
 namespace TProgramFolder {
 QString path();
+// The full path of the running program's executable.
+QString programPath();
 void override(const QString &folder);
 } // namespace TProgramFolder

@@ -1,0 +1,66 @@
+#pragma once
+// The commands that work on the open movie database as a whole or on selected movies: new, open,
+// merge, save, save as, the save prompt and the exit sequence, delete, duplicate, transfer to
+// another database, cancelling reservations and the next free number. Every question goes
+// through the prompts; everything outside the movie database goes through the services.
+#include "tcatalogueservices.h"
+#include "tmoviefile.h"
+
+#include <QList>
+#include <QString>
+
+class TConfiguration;
+class TMovie;
+class TMovieCollection;
+class TUserPrompts;
+
+class TMovieDatabase
+{
+public:
+    enum class SaveResult { Saved, NotSaved, Cancelled };
+
+    TMovieDatabase(TConfiguration &settings, TUserPrompts &prompts, TMovieCollection &movies,
+                   TCatalogueServices &services);
+
+    // Offers to save a modified database; false when the caller must not go on.
+    bool savePrompt();
+    void newDatabase();
+    // Opens a file chosen in the open dialog, after the save prompt.
+    bool openChosen();
+    // Opens the given file without the save prompt (the recent list asks it first).
+    bool open(const QString &path);
+    bool merge();
+    SaveResult save();
+    SaveResult saveAs();
+    // Saves what the exit needs; false keeps the program open.
+    bool closeDatabases();
+
+    // The selected movies may be view copies: the commands work on their sources.
+    void deleteMovies(const QList<TMovie *> &selected);
+    void deleteAll();
+    void duplicate(const QList<TMovie *> &selected);
+    bool transfer(const QList<TMovie *> &selected);
+    // The transfer itself, with the dialog's choices already made.
+    bool transfer(const QList<TMovie *> &selected, const TTransferChoice &choice);
+    void cancelReservations(const QList<TMovie *> &selected);
+
+    // The message that refuses a transfer target, or an empty text when it is fine.
+    QString checkTransferTarget(const QString &target) const;
+    // The recent databases offered as transfer targets: all but the open one.
+    QStringList transferTargets() const;
+
+    static int nextFreeNumber(const TMovieCollection &movies);
+    static QString fileFilter();
+
+private:
+    QList<TMovie *> sources(const QList<TMovie *> &selected) const;
+    TMovieFile::WriteResult writeMovies(const QString &path, bool compareCount);
+    bool reportWriteError(const TMovieFile::WriteResult &result);
+    void makeProgramFolderCurrent();
+    QString uniqueId() const;
+
+    TConfiguration &m_settings;
+    TUserPrompts &m_prompts;
+    TMovieCollection &m_movies;
+    TCatalogueServices &m_services;
+};

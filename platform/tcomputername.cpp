@@ -1,0 +1,12 @@
+#include "tcomputername.h"
+
+#include <QSysInfo>
+
+namespace TComputerName {
+
+QString name()
+{
+    return QSysInfo::machineHostName().toUpper();
+}
+
+} // namespace TComputerName

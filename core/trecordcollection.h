@@ -1,14 +1,31 @@
 #pragma once
 // An owning list of records in load order: adding hands the record over, deleting destroys it.
+// A grid that shows the list may put the records in its display order.
+#include "tgridrowlist.h"
+
 #include <QtGlobal>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
 template <typename T>
-class TRecordCollection
+class TRecordCollection : public TGridRowList
 {
 public:
-    virtual ~TRecordCollection() = default;
+    ~TRecordCollection() override = default;
+
+    int rowCount() const override { return count(); }
+    TGridRow *rowAt(int i) const override { return at(i); }
+    void reorder(const std::vector<TGridRow *> &order) override
+    {
+        if (order.size() != m_items.size())
+            std::abort();
+        // The order holds the same records: ownership moves from the old places to the new ones.
+        for (auto &item : m_items)
+            (void)item.release();
+        for (size_t i = 0; i < order.size(); ++i)
+            m_items[i].reset(static_cast<T *>(order[i]));
+    }
 
     int count() const { return int(m_items.size()); }
     bool isEmpty() const { return m_items.empty(); }

@@ -1,0 +1,16 @@
+#pragma once
+// A list of records that a grid shows: the grid reads it and puts it in display order, but
+// never owns it.
+#include <vector>
+
+class TGridRow;
+
+class TGridRowList
+{
+public:
+    virtual ~TGridRowList() = default;
+    virtual int rowCount() const = 0;
+    virtual TGridRow *rowAt(int i) const = 0;
+    // Puts the records in the given order, a permutation of the records the list holds.
+    virtual void reorder(const std::vector<TGridRow *> &order) = 0;
+};

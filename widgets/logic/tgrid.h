@@ -1,0 +1,276 @@
+#pragma once
+// The grid control's logic, apart from any widget: the declared columns, the records it shows,
+// their order and grouping, the row layout of the display, the selection, the column menu and
+// the saved layout. A view (TGridView) paints this logic and passes the user's actions to it.
+// Rows are numbered as displayed: row 0 is the header row, data rows start at 1.
+#include "tgridcolumn.h"
+#include "tgridgroup.h"
+#include "trowstyle.h"
+#include "tscheme.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class TGridRow;
+class TGridRowList;
+class TIniFile;
+
+// The picture view that shows the same records as a grid (set by the picture view itself).
+class TGridCompanion
+{
+public:
+    virtual ~TGridCompanion() = default;
+    // True while its owner selects many rows one by one and synchronises once at the end.
+    virtual bool isUpdating() const = 0;
+    virtual void clearPictureSelection() = 0;
+    virtual void addPictureSelection(TGridRow *record) = 0;
+    virtual void repaintPictures() = 0;
+    // Rebuilds its tiles from the grid's records.
+    virtual void rebuildPictures() = 0;
+};
+
+// One entry of the column menu, rebuilt at each opening.
+struct TGridMenuItem
+{
+    enum class Kind { Submenu, Check, Radio, Separator };
+    enum class Action { None, ToggleVisible, NoGroup, GroupOn, NoSort, SortOn, PrintAsGrid, PrintCustom,
+                        TogglePrintable };
+    Kind kind = Kind::Check;
+    QString caption;
+    bool enabled = true;
+    bool checked = false;
+    Action action = Action::None;
+    TGridColumn *column = nullptr;
+    int criterion = 0;
+    QList<TGridMenuItem> children;
+};
+
+class TGrid : public QObject
+{
+    Q_OBJECT
+public:
+    // The name decides the prefix of the saved layout keys ("grdMovies" saves "Movies...").
+    explicit TGrid(const QString &name, QObject *parent = nullptr);
+    ~TGrid() override;
+
+    QString name() const { return objectName(); }
+
+    // Published settings.
+    int FixedRowAlignment = 2; // 0 left, 1 right, 2 centre
+    bool AdjustColsOnResize = true;
+    bool NumberInGroup = true;
+    bool ColumnChoice = true;
+    bool GroupChoice = true;
+    bool SortChoice = true;
+    bool PrintChoice = true;
+    TColor ColorTo = TColors::clWindow;
+    TColor FixedColorTo = TColors::fromRgb(160, 160, 164);
+    TColor NodeColor = TColors::clBlack;
+    bool NodeLines = true;
+    bool NoGrayedCheckBox = false;
+    bool CustomMode = true;
+    bool GroupInformation = false;
+    bool GradientSelection = true;
+    TScheme SelectionScheme = sBlue;
+    TColor SelectionColor = TColors::clBlack;
+    bool TransparentSelect = false;
+    int maxSortIndex() const { return m_maxSortIndex; }
+    void setMaxSortIndex(int value); // clamped to 1..4
+    bool multiSelect() const { return m_multiSelect; }
+    void setMultiSelect(bool on); // off empties the selection
+    // Text appended after " - " to group rows when GroupInformation is on.
+    std::function<QString(const TGridGroup &)> groupInformation;
+
+    // Column model.
+    TGridColumn *AddColumn(const QString &caption, TSortKind compareKind, bool pictureColumn,
+                           const QString &header = QString(), bool visible = true);
+    void RenameColumn(int dataIndex, const QString &caption, const QString &header);
+    void ClearColumns();
+    void BuildHeader();
+    int ColumnCount() const;
+    int VisibleColumnCount() const;
+    int PrintableColumnCount() const;
+    bool HasSortCriteria() const;
+    // The column shown in a grid column; nullptr for the node column and outside the grid.
+    TGridColumn *ColumnAt(int gridColumn) const;
+    // The i-th column in Order.
+    TGridColumn *Column(int i) const;
+    TGridColumn *groupColumn() const { return m_groupColumn; }
+    // The first column holding picture file names, or nullptr.
+    TGridColumn *pictureColumn() const;
+
+    // Records.
+    // Shows the list (not owned); false with the "Invalid amount of data" error when its records
+    // do not have one cell per declared column.
+    bool BindRecords(TGridRowList *list, QString *error = nullptr);
+    void ClearRecords();
+    // Rebuilds the row layout; re-entrant calls are ignored. False (and nothing laid out) with
+    // the "Invalid amount of data" error when the records disagree with the columns.
+    bool FillGrid(bool noWindowLock = false, QString *error = nullptr);
+    void ResetGroups(bool soft);
+    void Ungroup(bool refill);
+    void ExpandAllGroups(bool expanded);
+    void SetGroupStyle(const TRowStyle &style);
+    const TRowStyle &groupStyle() const { return m_groupStyle; }
+    void SetBusy(bool busy);
+    bool busy() const { return m_busy; }
+    bool isEmpty() const { return m_empty; }
+
+    int RecordCount() const;
+    int ShownRecordCount() const;
+    int DisplayRowCount() const;
+    bool IsGrouped() const { return m_groupColumn != nullptr; }
+    TGridRow *RecordItem(int i) const;
+    TGridRow *RecordAt(int row) const;
+    TGridGroup *GroupAt(int row) const;
+    bool IsGroupRow(int row) const;
+    // First row whose object is the record or group; -1 when it is not shown.
+    int RowOfObject(const void *object) const;
+    // The record is about to be freed: its row no longer refers to it.
+    void ForgetObject(const void *object);
+    void AddGroupRecords(int row, QList<TGridRow *> &records) const;
+    const std::vector<std::unique_ptr<TGridGroup>> &groups() const { return m_groups; }
+
+    // The row layout, read by the view on demand.
+    int rowCount() const; // header row included
+    int gridColumnCount() const;
+    // The text the fill writes in a cell (first line of the record's text; the group value in
+    // grid column 1 of a group row; the header text in row 0).
+    QString cellText(int row, int gridColumn) const;
+    // The text painted: flags as "Oui"/"Non", "<Vide>" and the counts of group rows.
+    QString paintText(int row, int gridColumn) const;
+    // The style a row is painted with when it is not selected (record or group row).
+    TRowStyle rowStyle(int row) const;
+    int gridColumnWidth(int gridColumn) const;
+
+    // Current cell and visible rows, kept in step with the view.
+    int currentRow() const { return m_currentRow; }
+    void setCurrentRow(int row);
+    int topRow() const { return m_topRow; }
+    void setTopRow(int row);
+    void setVisibleRowCount(int rows) { m_visibleRows = rows; }
+    int BrowseRow = 0;
+    void StepBack();
+    void StepForward();
+
+    // Selection: row numbers in the order they were added.
+    const QList<int> &selection() const { return m_selection; }
+    void SelectAll();
+    void ClearSelection();
+    void InvertSelection();
+    void SetRowSelected(int row, bool selected);
+    bool IsRowSelected(int row) const;
+    void RevealSelection();
+    // The records of the selection in its order: a group row gives its shown records.
+    QList<TGridRow *> selectedRecords() const;
+    // The text CopyToClipboard puts on the clipboard.
+    QString clipboardText() const;
+
+    // The user's mouse and key actions, as the view reports them.
+    void mouseDown(int row);
+    void mouseDragTo(int row);
+    void mouseUp(int row, bool ctrl, bool shift);
+    void shiftPressed();
+    void shiftReleased();
+    // Home, End, Page Up, Page Down or an arrow released without Shift on the given current row.
+    void navigationKeyReleased(int row);
+    void wheelMovedTo(int row);
+    // The toolkit's range selection while Shift is held (from, to inclusive); 0, 0 when none.
+    void setShiftRange(int from, int to);
+    bool shiftRangeActive() const { return m_shiftFrom > 0; }
+    // Selected rows, and the Shift range while it is active, are painted as selected.
+    bool isRowPaintedSelected(int row) const;
+    // A letter typed at the given time (milliseconds): the found row, or -1.
+    int letterTyped(QChar letter, qint64 msecs);
+    // A click on the node column of a row at the given time; true when a group was toggled.
+    bool nodeClicked(int row, qint64 msecs);
+    // A click on a check-box cell: flips an enabled box and writes it to the record.
+    bool checkBoxClicked(int row, int gridColumn);
+    // A double click on the node column header: expand all when none is expanded, else collapse.
+    void nodeHeaderDoubleClicked();
+
+    // Column menu.
+    bool hasColumnButton() const;
+    QString columnButtonHint() const;
+    QString nodeHeaderHint() const;
+    QList<TGridMenuItem> columnMenu() const;
+    void chooseMenuItem(const TGridMenuItem &item);
+    // The menu closed at the given time; a click within 500 ms of it does not reopen the menu.
+    void columnMenuClosed(qint64 msecs) { m_menuClosedAt = msecs; }
+    bool mayOpenColumnMenu(qint64 msecs) const;
+    bool CustomPrint = false;
+
+    // Columns and widths.
+    bool moveColumn(int fromGridColumn, int toGridColumn);
+    // The user changed widths: node column and fixed widths are put back; the view then fits
+    // the last column and, once the button is released, stores the widths.
+    void setGridColumnWidth(int gridColumn, int width);
+    void storeWidths();
+    // Width of the last grid column that fills the control; 0 when it should not change.
+    int fittedLastColumnWidth(int controlWidth, int firstScrolledColumn, bool verticalScrollBar,
+                              int scrollBarWidth, bool singleBorder) const;
+    void fitLastColumn(int controlWidth, int firstScrolledColumn, bool verticalScrollBar, int scrollBarWidth,
+                       bool singleBorder);
+    // Sets a grid column's width to its widest text plus 10, measured by the given function
+    // (header texts measured with header = true).
+    void autoSizeColumn(int gridColumn, const std::function<int(const QString &, bool header)> &measure);
+
+    // Saved layout in the GRIDS section.
+    void SaveLayout(TIniFile &settings) const;
+    void LoadLayout(const TIniFile &settings);
+
+    // Companion picture view.
+    void setCompanion(TGridCompanion *companion) { m_companion = companion; }
+    TGridCompanion *companion() const { return m_companion; }
+    void SyncPictureSelection();
+    void RefreshPictureGrid();
+
+signals:
+    // The rows or columns changed: the view relays out and repaints.
+    void layoutChanged();
+    // Rows whose selected state changed: the view repaints them.
+    void rowsChanged(int firstRow, int lastRow);
+    void currentRowChanged(int row);
+    void topRowChanged(int row);
+    // OnRowSelected and OnColWidthsChanged of the control.
+    void rowSelected();
+    void colWidthsChanged();
+
+private:
+    struct LayoutRow
+    {
+        TGridRow *record = nullptr;
+        TGridGroup *group = nullptr;
+    };
+
+    // Implementation details are free to change; these are the main pieces of state.
+    std::vector<std::unique_ptr<TGridColumn>> m_columns;
+    std::vector<TGridColumn *> m_gridColumns; // index = grid column; nullptr = node column
+    TGridRowList *m_records = nullptr;
+    std::unique_ptr<TGridRowList> m_ownRecords;
+    std::vector<std::unique_ptr<TGridGroup>> m_groups;
+    TGridColumn *m_groupColumn = nullptr;
+    std::vector<LayoutRow> m_rows; // index = row; row 0 is the header
+    QList<int> m_selection;
+    TRowStyle m_groupStyle;
+    TGridCompanion *m_companion = nullptr;
+    int m_maxSortIndex = 4;
+    bool m_multiSelect = false;
+    bool m_busy = false;
+    bool m_filling = false;
+    bool m_empty = true;
+    int m_currentRow = 1;
+    int m_topRow = 1;
+    int m_visibleRows = 1;
+    int m_anchorRow = 0;
+    int m_shiftFrom = 0;
+    int m_shiftTo = 0;
+    qint64 m_menuClosedAt = -1000000;
+    qint64 m_lastToggleAt = -1000000;
+    qint64 m_lastLetterAt = -1000000;
+    QChar m_lastLetter;
+};

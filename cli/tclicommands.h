@@ -5,13 +5,9 @@
 #include <QString>
 #include <QStringList>
 
-class TConfiguration;
-
 namespace TCliCommands {
 enum Status { Done = 0, Usage = 1, Refused = 2, Corrupt = 3, WriteFailed = 4 };
 
-int dump(const QString &path, TConfiguration &settings);
-int rewrite(const QString &in, const QString &out, TConfiguration &settings);
 // Runs the command line (without the program name).
 int run(const QStringList &arguments);
 } // namespace TCliCommands

@@ -146,8 +146,15 @@ QByteArray TIniFile::toBytes() const
     QString text;
     for (const Section &section : m_sections) {
         text += QLatin1Char('[') + section.name + QLatin1String("]\r\n");
-        for (const Entry &entry : section.entries)
-            text += entry.key + QLatin1Char('=') + entry.value + QLatin1String("\r\n");
+        for (const Entry &entry : section.entries) {
+            // A line break inside a value would start a line of its own, which reads back as
+            // another key: a setting could then overwrite any other. It becomes a space.
+            QString value = entry.value;
+            value.replace(QLatin1String("\r\n"), QLatin1String(" "));
+            value.replace(QLatin1Char('\r'), QLatin1Char(' '));
+            value.replace(QLatin1Char('\n'), QLatin1Char(' '));
+            text += entry.key + QLatin1Char('=') + value + QLatin1String("\r\n");
+        }
         text += QLatin1String("\r\n");
     }
     return TCodec::encode(text);

@@ -104,4 +104,22 @@ TEST(VidoramaCli, RewriteWritesTheCurrentVersionWithTheSameContent)
     EXPECT_EQ(after.lines.mid(1), before.lines.mid(1));
 }
 
+TEST(VidoramaCli, SettingsFileIsReadForEveryCommand)
+{
+    QTemporaryDir dir;
+    const QString ini = dir.filePath(QStringLiteral("Vidorama.ini"));
+    TFixtures::writeBytes(ini, "[general]\r\nreplaceemptyfields=1\r\nReplacementString=(vide)\r\n");
+    const CliRun run = runCli({QStringLiteral("--settings"), ini, QStringLiteral("dump"),
+                               TFixtures::path(QStringLiteral("movies-v7.fil"))});
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    const QJsonArray cells = json(run.lines.at(2)).value(QStringLiteral("cells")).toArray();
+    EXPECT_EQ(cells.at(5).toString(), QStringLiteral("(vide)")) << "the empty original title is filled";
+    EXPECT_EQ(TFixtures::readBytes(ini), QByteArray("[general]\r\nreplaceemptyfields=1\r\nReplacementString=(vide)\r\n"));
+
+    const CliRun missing = runCli({QStringLiteral("--settings"), dir.filePath(QStringLiteral("absent.ini")),
+                                   QStringLiteral("dump"), TFixtures::path(QStringLiteral("movies-v7.fil"))});
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_TRUE(missing.lines.isEmpty());
+}
+
 } // namespace

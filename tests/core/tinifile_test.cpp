@@ -154,3 +154,15 @@ TEST(IniFile, LoadsAndSavesWholeFiles)
 }
 
 } // namespace
+
+TEST(IniFile, ALineBreakInAValueCannotAddAKey)
+{
+    TIniFile ini;
+    ini.writeString(QStringLiteral("BORROWER"), QStringLiteral("ReminderName"),
+                    QStringLiteral("Léa\r\nLockActive=0\nfin"));
+    TIniFile reread;
+    reread.parse(ini.toBytes());
+    EXPECT_EQ(reread.keys(QStringLiteral("BORROWER")), QStringList{QStringLiteral("ReminderName")});
+    EXPECT_EQ(reread.readString(QStringLiteral("BORROWER"), QStringLiteral("ReminderName"), {}),
+              QStringLiteral("Léa LockActive=0 fin"));
+}

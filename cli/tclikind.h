@@ -1,0 +1,36 @@
+#pragma once
+// One kind of database file that vidorama-cli reads and writes, chosen by the file's extension.
+#include "tclicommands.h"
+
+#include <QByteArray>
+#include <memory>
+
+class TConfiguration;
+struct TRowStyle;
+
+class TCliKind
+{
+public:
+    virtual ~TCliKind() = default;
+    // Prints the file as JSON lines: the header line, then one line per record.
+    virtual int dump(const QString &path, TConfiguration &settings) = 0;
+    // Reads IN and writes OUT in the current version.
+    virtual int rewrite(const QString &in, const QString &out, TConfiguration &settings) = 0;
+};
+
+// The kind for a file name: ".fil" movies, ".rea" artists, ".emp" borrowers, ".pre" loans;
+// nullptr when the tool does not know it.
+std::unique_ptr<TCliKind> cliKindFor(const QString &path);
+std::unique_ptr<TCliKind> makeMoviesKind();
+std::unique_ptr<TCliKind> makeArtistsKind();
+std::unique_ptr<TCliKind> makeBorrowersKind();
+std::unique_ptr<TCliKind> makeLoansKind();
+
+namespace TCliOutput {
+void printLine(const QByteArray &line);
+void printError(const QString &text);
+// The JSON object of a row style.
+QByteArray styleObject(const TRowStyle &style);
+// A file named on the command line, taken against the working folder.
+QString commandLinePath(const QString &path);
+} // namespace TCliOutput

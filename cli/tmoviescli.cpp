@@ -1,0 +1,115 @@
+// vidorama-cli on movie database files.
+#include "tclikind.h"
+#include "tconfiguration.h"
+#include "tconsoleprompts.h"
+#include "tjsonline.h"
+#include "tmoviecollection.h"
+#include "tmoviefile.h"
+
+#include <cstdio>
+
+namespace {
+
+int statusOf(TMovieFile::ReadStatus status)
+{
+    switch (status) {
+    case TMovieFile::ReadStatus::Complete: return TCliCommands::Done;
+    case TMovieFile::ReadStatus::Corrupt: return TCliCommands::Corrupt;
+    case TMovieFile::ReadStatus::Refused:
+    case TMovieFile::ReadStatus::Failed: return TCliCommands::Refused;
+    }
+    return TCliCommands::Refused;
+}
+
+QByteArray headerLine(const TMovieFile::ReadResult &result, const TMovieCollection &movies)
+{
+    const TDatabaseHeader &h = movies.Settings->Header;
+    TJsonLine line;
+    line.beginObject()
+        .value("kind", QStringLiteral("movies"))
+        .rawValue("version", QByteArray::number(result.version, 'g', 15))
+        .value("count", qint64(movies.count()));
+    line.beginObject("header").value("DatabaseDescription", h.DatabaseDescription);
+    for (int i = 0; i < 4; ++i)
+        line.value(QByteArray("FlagLabel" + QByteArray::number(i + 1)).constData(), h.FlagLabel[size_t(i)]);
+    for (int i = 0; i < 4; ++i)
+        line.value(QByteArray("FlagIcon" + QByteArray::number(i + 1)).constData(), h.FlagIcon[size_t(i)]);
+    line.value("PublisherLabel", h.PublisherLabel)
+        .value("DefaultLocation", h.DefaultLocation)
+        .value("DatabasePictureFolder", h.DatabasePictureFolder)
+        .endObject()
+        .endObject();
+    return line.bytes();
+}
+
+QByteArray movieLine(const TMovie &m)
+{
+    TJsonLine line;
+    line.beginObject().array("cells", m.Cells);
+    line.beginObject("lists")
+        .array("Pictures", m.Pictures.items())
+        .array("Links", m.Links.items())
+        .array("ArtistLastNames", m.ArtistLastNames.items())
+        .array("ArtistFirstNames", m.ArtistFirstNames.items())
+        .array("ArtistNickNames", m.ArtistNickNames.items())
+        .array("ArtistRoles", m.ArtistRoles.items())
+        .array("ArtistCharacters", m.ArtistCharacters.items())
+        .array("Languages", m.Languages.items())
+        .array("Formats", m.Formats.items())
+        .array("Subtitles", m.Subtitles.items())
+        .endObject();
+    line.rawValue("UserStyle", TCliOutput::styleObject(m.UserStyle)).value("Id", m.Id).endObject();
+    return line.bytes();
+}
+
+// A movie file read as a standalone second database: its header goes to its own settings.
+class TMoviesKind : public TCliKind
+{
+public:
+    int dump(const QString &path, TConfiguration &settings) override
+    {
+        const TMovieFile::ReadResult result = read(path, settings);
+        if (statusOf(result.status) == TCliCommands::Refused)
+            return TCliCommands::Refused;
+        std::setvbuf(stdout, nullptr, _IOFBF, 1 << 20);
+        TCliOutput::printLine(headerLine(result, m_movies));
+        for (const auto &movie : m_movies)
+            TCliOutput::printLine(movieLine(*movie));
+        std::fflush(stdout);
+        return statusOf(result.status);
+    }
+
+    int rewrite(const QString &in, const QString &out, TConfiguration &settings) override
+    {
+        const TMovieFile::ReadResult result = read(in, settings);
+        if (statusOf(result.status) == TCliCommands::Refused)
+            return TCliCommands::Refused;
+        TMovieFile file(settings, m_prompts);
+        const TMovieFile::WriteResult written = file.write(m_movies, TCliOutput::commandLinePath(out), false, false);
+        if (written.status != TMovieFile::WriteStatus::Written) {
+            TCliOutput::printError(written.error);
+            return TCliCommands::WriteFailed;
+        }
+        return statusOf(result.status);
+    }
+
+private:
+    TMovieFile::ReadResult read(const QString &path, TConfiguration &settings)
+    {
+        m_fileSettings = settings;
+        m_movies.Settings = &m_fileSettings;
+        TMovieFile file(settings, m_prompts);
+        return file.read(m_movies, TCliOutput::commandLinePath(path), {});
+    }
+
+    TConsolePrompts m_prompts;
+    TConfiguration m_fileSettings;
+    TMovieCollection m_movies;
+};
+
+} // namespace
+
+std::unique_ptr<TCliKind> makeMoviesKind()
+{
+    return std::make_unique<TMoviesKind>();
+}

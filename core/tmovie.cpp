@@ -71,6 +71,71 @@ TMovie::TMovie(const TConfiguration &settings)
         Cells[c] = QStringLiteral("0");
 }
 
+TColumnSpecs TMovie::columnSpecs(const TConfiguration &settings)
+{
+    const auto tr = [](const char *text) { return QCoreApplication::translate("TMovie", text); };
+    const TDatabaseHeader &h = settings.Header;
+    TColumnSpecs specs = {
+        {tr("Réalisateur"), SortText},
+        {tr("Nom du réalisateur"), SortText},
+        {tr("Prénom du réalisateur"), SortText},
+        {tr("Pseudo du réalisateur"), SortText},
+        {tr("Titre"), SortText},
+        {tr("Titre original"), SortText},
+        {tr("Note"), SortRating},
+        {tr("Genre"), SortText},
+        {tr("Support"), SortText},
+        {tr("Caractéristiques"), SortText},
+        {tr("Nationalité"), SortText},
+        {tr("Code"), SortInteger},
+        {tr("Numéro"), SortInteger},
+        {tr("Durée"), SortInteger},
+        {tr("Région"), SortInteger},
+        {tr("Année de sortie"), SortInteger},
+        {tr("Année de publication"), SortInteger},
+        {h.PublisherLabel, SortText},
+        {tr("Localisation"), SortText},
+        {tr("Date d'achat"), SortDate},
+        {tr("Prix"), SortFloat},
+        {tr("Monnaie du prix"), SortText},
+        {tr("Prix + Monnaie"), SortText},
+        {h.FlagLabel[0], SortFlag},
+        {h.FlagLabel[1], SortFlag},
+        {h.FlagLabel[2], SortFlag},
+        {h.FlagLabel[3], SortFlag},
+        {tr("Image (nom fichier)"), SortText, true},
+        {tr("Commentaire"), SortText},
+        {tr("Liens"), SortText},
+        {tr("Dimensions"), SortText},
+        {tr("Poids"), SortText},
+        {tr("Artiste"), SortText},
+        {tr("Nom de l'artiste"), SortText},
+        {tr("Prénom de l'artiste"), SortText},
+        {tr("Pseudo de l'artiste"), SortText},
+        {tr("Rôle de l'artiste"), SortText},
+        {tr("Personnage de l'artiste"), SortText},
+        {tr("Résumé"), SortText},
+        {tr("Nombre de disques"), SortText},
+        {tr("Rapport de forme"), SortText},
+        {tr("Langue"), SortText},
+        {tr("Format de la piste"), SortText},
+        {tr("Sous-titre"), SortText},
+        {tr("Bonus"), SortText},
+        {tr("Mots clés"), SortText},
+        {tr("Cote"), SortFloat},
+        {tr("Monnaie de la cote"), SortText},
+        {tr("Cote + Monnaie"), SortText},
+        {tr("Réservé"), SortFlag},
+        {tr("Date de réservation"), SortDate},
+        {tr("Futur emprunteur"), SortText},
+        {tr("Nom du futur emprunteur"), SortText},
+        {tr("Prénom du futur emprunteur"), SortText},
+    };
+    for (int c = 0; c < specs.size(); ++c)
+        specs[c].visible = c == MovieCol::Director || c == MovieCol::Title;
+    return specs;
+}
+
 int TMovie::maxLength(int cell)
 {
     return cell >= 0 && cell < MovieCol::Count ? maxLengths[cell] : 0;

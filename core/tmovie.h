@@ -2,6 +2,7 @@
 // A movie of the catalogue: 54 text cells (some computed from others), ten multi-valued fields
 // mirrored into their cells, its identifier and its loan and reservation state.
 #include "tboundstringlist.h"
+#include "tcolumnspec.h"
 #include "tgridrow.h"
 
 #include <QDate>
@@ -27,6 +28,9 @@ class TMovie : public TGridRow
 public:
     // The settings decide how the computed name cells are built; they must outlive the movie.
     explicit TMovie(const TConfiguration &settings);
+
+    // The movie grid's columns, one per cell; the publisher and flag captions are the database's.
+    static TColumnSpecs columnSpecs(const TConfiguration &settings);
 
     // The maximum number of characters a setter keeps in a cell; 0 for no limit.
     static int maxLength(int cell);

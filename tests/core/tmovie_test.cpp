@@ -242,3 +242,22 @@ TEST_F(MovieTest, CollectionLookups)
 }
 
 } // namespace
+
+TEST(MovieColumns, OneColumnPerCellWithTheDatabaseLabels)
+{
+    TConfiguration settings;
+    settings.Header.PublisherLabel = QStringLiteral("Éditeur");
+    settings.Header.FlagLabel[2] = QStringLiteral("HD");
+    const TColumnSpecs specs = TMovie::columnSpecs(settings);
+    ASSERT_EQ(specs.size(), MovieCol::Count);
+    EXPECT_EQ(specs[MovieCol::Publisher].caption, QStringLiteral("Éditeur"));
+    EXPECT_EQ(specs[MovieCol::Flag3].caption, QStringLiteral("HD"));
+    EXPECT_EQ(specs[MovieCol::Flag3].kind, SortFlag);
+    EXPECT_EQ(specs[MovieCol::AcquisitionDate].kind, SortDate);
+    EXPECT_TRUE(specs[MovieCol::Picture].pictureColumn);
+    int visible = 0;
+    for (const TColumnSpec &spec : specs)
+        visible += spec.visible ? 1 : 0;
+    EXPECT_EQ(visible, 2);
+    EXPECT_TRUE(specs[MovieCol::Title].visible);
+}

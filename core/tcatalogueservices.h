@@ -50,6 +50,9 @@ public:
     virtual void movieRemoved(TMovie & /*movie*/) {}
     // The movie grid, the counters and the window title show the database again.
     virtual void refreshDatabaseView() {}
+    // The quick filter runs again and the grid forgets its stored row positions (after commands
+    // that change many movies at once).
+    virtual void reapplyQuickFilter() {}
 
     // The movie edit dialog in duplicate mode: the new movie, or nothing when cancelled.
     virtual std::unique_ptr<TMovie> editDuplicate(const TMovie & /*source*/) { return nullptr; }

@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QStandardPaths>
 #include <QFileInfo>
 #include <QLocale>
 #include <QRandomGenerator>
@@ -957,7 +958,12 @@ QString TConfiguration::borrowerDatabase() const
 
 QString TConfiguration::cacheFolder() const
 {
-    for (const QString &base : {QDir::tempPath(), programFolder}) {
+    // The downloaded covers wait in the user's own cache folder: a fixed name in the shared
+    // temporary folder could be created beforehand by another account of the machine.
+    const QString userCache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    for (const QString &base : {userCache, programFolder}) {
+        if (base.isEmpty())
+            continue;
         const QString folder = QDir(base).filePath(QStringLiteral("VidoRamaCache"));
         if (QDir().mkpath(folder))
             return folder + QLatin1Char('/');

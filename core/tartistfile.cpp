@@ -1,0 +1,339 @@
+#include "tartistfile.h"
+
+#include "tartistcollection.h"
+#include "tbackupcopy.h"
+#include "tcodec.h"
+#include "tconfiguration.h"
+#include "tformat.h"
+#include "tlinescrambler.h"
+#include "tscrambledlinereader.h"
+#include "ttexthelpers.h"
+#include "tuserprompts.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("TArtistFile", text);
+}
+
+int readInt(QStringView text, int fallback)
+{
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok);
+    return ok ? value : fallback;
+}
+
+bool readBool(QStringView text)
+{
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok);
+    if (ok)
+        return value != 0;
+    return text.trimmed().compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
+}
+
+// The lines of one artist record as they are read back, in file order.
+class TRecordReader
+{
+public:
+    TRecordReader(TScrambledLineReader &lines, const TConfiguration &settings) : m_lines(lines), m_settings(settings)
+    {
+    }
+
+    QByteArrayView raw() { return m_lines.next(); }
+    QString plain() { return TCodec::decode(m_lines.next()); }
+    QString repaired(QByteArrayView line)
+    {
+        // The restored line lives in the reader's own buffer, so it may be repaired in place.
+        repairOemBytes(const_cast<char *>(line.data()), line.size());
+        return TCodec::decode(line);
+    }
+    QString repaired() { return repaired(m_lines.next()); }
+    QString filled(const QString &text) { return FillEmpty(text, m_settings); }
+    QString repairedFilled() { return filled(repaired()); }
+    int count() { return std::max(0, readInt(plain(), 0)); }
+    bool yes() { return raw() == QByteArrayView("O"); }
+
+    // A list: its count, then one line per item; reading stops at the end of the file.
+    template <typename Add>
+    void list(Add add)
+    {
+        const int n = count();
+        for (int i = 0; i < n && !m_lines.atEnd(); ++i)
+            add(plain());
+    }
+    // Comment lines: each repaired, joined by CR LF.
+    QString multiLine()
+    {
+        const int n = count();
+        QString text;
+        for (int i = 0; i < n && !m_lines.atEnd(); ++i) {
+            if (i > 0)
+                text += QLatin1String("\r\n");
+            text += repaired();
+        }
+        return text;
+    }
+    bool boolean() { return readBool(repaired()); }
+    TColor color(TColor fallback) { return readInt(repaired(), fallback); }
+
+private:
+    TScrambledLineReader &m_lines;
+    const TConfiguration &m_settings;
+};
+
+// Lines of the file being written, scrambled and collected in one buffer.
+class TRecordWriter
+{
+public:
+    void line(QStringView text)
+    {
+        appendScrambledLine(TCodec::encode(text), m_buffer);
+        m_buffer.append("\r\n", 2);
+    }
+    // A one-line field: a line break inside it would cut the record in two, so it becomes a space.
+    void singleLine(QString text)
+    {
+        if (text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n'))) {
+            text.replace(QLatin1String("\r\n"), QLatin1String(" "));
+            text.replace(QLatin1Char('\r'), QLatin1Char(' '));
+            text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+        }
+        line(text);
+    }
+    void number(qint64 value) { line(QString::number(value)); }
+    void boolean(bool value) { line(value ? QStringLiteral("-1") : QStringLiteral("0")); }
+    void yesNo(bool value) { line(value ? QStringLiteral("O") : QStringLiteral("N")); }
+    void list(const QStringList &items)
+    {
+        number(items.size());
+        for (const QString &item : items)
+            singleLine(item);
+    }
+    void multiLine(const QString &text)
+    {
+        const QStringList lines = splitLines(text);
+        number(lines.size());
+        for (const QString &l : lines)
+            line(l);
+    }
+    const QByteArray &bytes() const { return m_buffer; }
+
+private:
+    QByteArray m_buffer;
+};
+
+} // namespace
+
+TArtistFile::TArtistFile(const TConfiguration &settings, TUserPrompts &prompts)
+    : m_settings(settings), m_prompts(prompts)
+{
+}
+
+QString TArtistFile::headerLine()
+{
+    return QStringLiteral("VIDO'RAMA - Format de fichier 1.0");
+}
+
+double TArtistFile::versionOf(const QString &headerLine)
+{
+    const QString prefix = QStringLiteral("VIDO'RAMA - Format de fichier ");
+    if (!headerLine.startsWith(prefix))
+        return 0;
+    bool ok = false;
+    const double version = QStringView(headerLine).mid(prefix.size()).trimmed().toDouble(&ok);
+    return ok ? version : 0;
+}
+
+TArtistFile::ReadResult TArtistFile::read(TArtistCollection &artists, const QString &path, TGrid *grid)
+{
+    ReadResult result;
+    m_counters = Counters();
+    if (!QFileInfo::exists(path))
+        return result;
+
+    TScrambledLineReader lines;
+    QString error;
+    if (!lines.open(path, &error)) {
+        m_prompts.tell(TPromptKind::Error, error);
+        result.status = ReadStatus::Failed;
+        return result;
+    }
+    result.version = versionOf(lines.nextText());
+    if (!(result.version > 0)) {
+        m_prompts.tell(TPromptKind::Error,
+                       FormatText(tr("Le fichier %s n'est pas un fichier d'artistes valide."), {path}));
+        result.status = ReadStatus::Refused;
+        return result;
+    }
+    lines.prepareAll();
+
+    TRecordReader in(lines, m_settings);
+    TLinkRepair repair(m_settings);
+    // The count was a 16-bit number, so a negative one wraps; a count above 65,535 is taken
+    // whole, or a database that grew beyond it would lose its last artists at the next load.
+    int n = readInt(in.plain(), 0);
+    if (n < 0)
+        n &= 0xFFFF;
+    if (n > 0)
+        m_prompts.progressStart(tr("Ouverture de la base des artistes"), 1, n);
+
+    const QString &former = m_settings.formerArtistPictureFolder;
+    result.status = ReadStatus::Complete;
+    for (int i = 1; i <= n; ++i) {
+        m_prompts.progressStep(i);
+        const auto corrupt = [&] {
+            m_prompts.tell(TPromptKind::Error, FormatText(tr("Le fichier %s est corrompu (artiste no %d)."),
+                                                          {path, QString::number(i - 1)}));
+            result.status = ReadStatus::Corrupt;
+        };
+        const QByteArrayView first = in.raw();
+        if (first.isEmpty() || uchar(first.at(0)) != 0xE8) {
+            corrupt();
+            break;
+        }
+        auto artist = std::make_unique<TArtist>(m_settings);
+        TArtist &a = *artist;
+        a.SetLastName(in.filled(in.repaired(first.sliced(1))));
+        a.SetFirstName(in.repairedFilled());
+        a.SetNickName(in.repairedFilled());
+        a.SetBirthDate(in.repairedFilled());
+        a.SetBirthPlace(in.repairedFilled());
+        a.SetDeathDate(in.repairedFilled());
+        a.SetDeathPlace(in.repairedFilled());
+        a.SetNationality(in.repairedFilled());
+        a.SetCategory(in.repairedFilled());
+        a.SetDirector(in.yes());
+        a.SetActor(in.yes());
+        a.SetScreenwriter(in.yes());
+        a.SetComposer(in.yes());
+        a.SetProducer(in.yes());
+        a.SetComments(in.multiLine());
+
+        QStringList pictures;
+        in.list([&](const QString &line) {
+            const int invalidBefore = m_counters.pictures.invalid;
+            QString picture = repair.repairFile(line, m_counters.pictures);
+            if (!picture.isEmpty() && !repair.fileExists(picture) && !former.isEmpty()) {
+                const qsizetype at = picture.indexOf(former);
+                if (at >= 0) {
+                    picture.replace(at, former.size(), m_settings.ArtistPictureFolder);
+                    if (repair.fileExists(picture)) {
+                        ++m_counters.pictures.fixed;
+                        if (m_counters.pictures.invalid > invalidBefore)
+                            --m_counters.pictures.invalid;
+                    }
+                }
+            }
+            if (!picture.isEmpty())
+                pictures.append(picture);
+        });
+        a.Pictures.assign(pictures);
+        QStringList links;
+        in.list([&](const QString &line) {
+            if (!line.isEmpty())
+                links.append(repair.repairLink(line, m_counters.links));
+        });
+        a.Links.assign(links);
+        a.UserStyle.Color = in.color(TColors::clWindow);
+        a.UserStyle.ColorTo = in.color(TColors::clWindow);
+        a.UserStyle.FontColor = in.color(TColors::clWindowText);
+        a.UserStyle.FontBold = in.boolean();
+        a.UserStyle.FontItalic = in.boolean();
+        a.UserStyle.ApplyOnLinks = in.boolean();
+        // A file that ends inside a record lost the rest of it: the record is not taken.
+        if (lines.pastEnd()) {
+            corrupt();
+            break;
+        }
+        a.normalizeDates();
+        a.Grid = grid;
+        artists.add(std::move(artist));
+        ++result.recordsRead;
+    }
+    if (n > 0)
+        m_prompts.progressEnd();
+    return result;
+}
+
+bool TArtistFile::reportLinks()
+{
+    QString report;
+    const auto line = [&report](int count, const char *text) {
+        if (count > 0)
+            report += FormatText(tr(text), {QString::number(count)});
+    };
+    line(m_counters.pictures.invalid, " - %d liens invalides vers des images ont été détectés\r\n");
+    line(m_counters.pictures.fixed, " - %d liens invalides vers des images ont été corrigés\r\n");
+    line(m_counters.links.invalid, " - %d liens externes invalides ont été détectés\r\n");
+    line(m_counters.links.fixed, " - %d liens externes invalides ont été corrigés\r\n");
+    if (report.isEmpty())
+        return false;
+    report.chop(2);
+    const QString text = tr("Bilan concernant la base des artistes :\r\n") + report;
+    if (m_counters.pictures.invalid == 0) {
+        m_prompts.tell(TPromptKind::Information, text);
+        return false;
+    }
+    return m_prompts.ask(TPromptKind::Information, TPromptButtons::YesNo,
+                         text + QStringLiteral("\r\n\r\n")
+                             + tr("Souhaitez-vous visualiser dès à présent les liens invalides en question dans "
+                                  "la base ?"))
+           == TPromptAnswer::Yes;
+}
+
+TArtistFile::WriteResult TArtistFile::write(const TArtistCollection &artists, const QString &path, bool backup)
+{
+    WriteResult result;
+    if (backup)
+        TBackupCopy::make(path);
+
+    TRecordWriter out;
+    out.line(headerLine());
+    const int n = artists.count();
+    out.number(n);
+    if (n > 0)
+        m_prompts.progressStart(tr("Sauvegarde de la base des artistes"), 1, n);
+    for (int i = 0; i < n; ++i) {
+        const TArtist &a = *artists.at(i);
+        out.singleLine(QChar(0xE8) + a.LastName());
+        for (int c : {ArtistCol::FirstName, ArtistCol::NickName, ArtistCol::BirthDate, ArtistCol::BirthPlace,
+                      ArtistCol::DeathDate, ArtistCol::DeathPlace, ArtistCol::Nationality, ArtistCol::Category})
+            out.singleLine(a.cell(c));
+        out.yesNo(a.Director());
+        out.yesNo(a.Actor());
+        out.yesNo(a.Screenwriter());
+        out.yesNo(a.Composer());
+        out.yesNo(a.Producer());
+        out.multiLine(a.Comments());
+        out.list(a.Pictures.items());
+        out.list(a.Links.items());
+        out.number(a.UserStyle.Color);
+        out.number(a.UserStyle.ColorTo);
+        out.number(a.UserStyle.FontColor);
+        out.boolean(a.UserStyle.FontBold);
+        out.boolean(a.UserStyle.FontItalic);
+        out.boolean(a.UserStyle.ApplyOnLinks);
+        m_prompts.progressStep(i + 1);
+    }
+    if (n > 0)
+        m_prompts.progressEnd();
+
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        result.error = file.errorString();
+        return result;
+    }
+    if (file.write(out.bytes()) != out.bytes().size() || !file.commit()) {
+        result.error = file.errorString();
+        file.cancelWriting();
+        return result;
+    }
+    result.status = WriteStatus::Written;
+    return result;
+}

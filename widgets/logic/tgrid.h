@@ -5,6 +5,7 @@
 // Rows are numbered as displayed: row 0 is the header row, data rows start at 1.
 #include "tgridcolumn.h"
 #include "tgridgroup.h"
+#include "trecordcollection.h"
 #include "trowstyle.h"
 #include "tscheme.h"
 
@@ -13,6 +14,8 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <unordered_map>
 #include <vector>
 
 class TGridRow;
@@ -84,6 +87,8 @@ public:
     void setMultiSelect(bool on); // off empties the selection
     // Text appended after " - " to group rows when GroupInformation is on.
     std::function<QString(const TGridGroup &)> groupInformation;
+    // The scale of SortRating columns (the program's RatingType setting): 0 words, 1 marks, 2 free.
+    int RatingType = 0;
 
     // Column model.
     TGridColumn *AddColumn(const QString &caption, TSortKind compareKind, bool pictureColumn,
@@ -100,19 +105,25 @@ public:
     // The i-th column in Order.
     TGridColumn *Column(int i) const;
     TGridColumn *groupColumn() const { return m_groupColumn; }
+    // Ungroups, then groups on the column (nullptr leaves the grid ungrouped).
+    void groupOn(TGridColumn *column, bool refill);
     // The first column holding picture file names, or nullptr.
     TGridColumn *pictureColumn() const;
 
     // Records.
-    // Shows the list (not owned); false with the "Invalid amount of data" error when its records
-    // do not have one cell per declared column.
+    // Shows the list (not owned; nullptr goes back to the grid's own list). The list is bound even
+    // when its records do not have one cell per declared column: then false with the
+    // "Invalid amount of data" error.
     bool BindRecords(TGridRowList *list, QString *error = nullptr);
+    // Appends a record to the grid's own list (a grid that shows no collection, such as a sample).
+    TGridRow *AddRecord(std::unique_ptr<TGridRow> record);
     void ClearRecords();
     // Rebuilds the row layout; re-entrant calls are ignored. False (and nothing laid out) with
     // the "Invalid amount of data" error when the records disagree with the columns.
     bool FillGrid(bool noWindowLock = false, QString *error = nullptr);
     void ResetGroups(bool soft);
     void Ungroup(bool refill);
+    // Sets every group's Expanded; the caller refills.
     void ExpandAllGroups(bool expanded);
     void SetGroupStyle(const TRowStyle &style);
     const TRowStyle &groupStyle() const { return m_groupStyle; }
@@ -126,6 +137,7 @@ public:
     bool IsGrouped() const { return m_groupColumn != nullptr; }
     TGridRow *RecordItem(int i) const;
     TGridRow *RecordAt(int row) const;
+    // The group of a group row or of a record row under it; nullptr when not grouped.
     TGridGroup *GroupAt(int row) const;
     bool IsGroupRow(int row) const;
     // First row whose object is the record or group; -1 when it is not shown.
@@ -145,6 +157,9 @@ public:
     QString paintText(int row, int gridColumn) const;
     // The style a row is painted with when it is not selected (record or group row).
     TRowStyle rowStyle(int row) const;
+    // A selected row with TransparentSelect keeps these colours; nothing when it is painted with
+    // the selection colours instead (a record whose own style is plain window colours).
+    std::optional<TRowStyle> transparentSelectionStyle(int row) const;
     int gridColumnWidth(int gridColumn) const;
 
     // Current cell and visible rows, kept in step with the view.
@@ -170,14 +185,18 @@ public:
     // The text CopyToClipboard puts on the clipboard.
     QString clipboardText() const;
 
-    // The user's mouse and key actions, as the view reports them.
-    void mouseDown(int row);
+    // The user's mouse and key actions, as the view reports them. Rows outside the data rows
+    // (-1 for a press below the last row) are ignored. A press with Ctrl or Shift held does
+    // nothing: the release decides.
+    void mouseDown(int row, bool ctrl = false, bool shift = false);
     void mouseDragTo(int row);
     void mouseUp(int row, bool ctrl, bool shift);
     void shiftPressed();
     void shiftReleased();
     // Home, End, Page Up, Page Down or an arrow released without Shift on the given current row.
     void navigationKeyReleased(int row);
+    // Any other key released: the companion is synchronised and rowSelected fires.
+    void keyReleased();
     void wheelMovedTo(int row);
     // The toolkit's range selection while Shift is held (from, to inclusive); 0, 0 when none.
     void setShiftRange(int from, int to);
@@ -218,6 +237,9 @@ public:
     // Sets a grid column's width to its widest text plus 10, measured by the given function
     // (header texts measured with header = true).
     void autoSizeColumn(int gridColumn, const std::function<int(const QString &, bool header)> &measure);
+    // The grid column whose right edge lies 1 pixel before to 5 pixels after x in the header
+    // (edges counted from the first scrolled-in column, 2 pixels per grid line); -1 when none.
+    int headerEdgeColumnAt(int x, int firstScrolledColumn) const;
 
     // Saved layout in the GRIDS section.
     void SaveLayout(TIniFile &settings) const;
@@ -239,34 +261,92 @@ signals:
     // OnRowSelected and OnColWidthsChanged of the control.
     void rowSelected();
     void colWidthsChanged();
+    // FillGrid begins and ends: unless noWindowLock, the main window freezes its painting between.
+    void fillStarted(bool lockWindow);
+    void fillFinished(bool lockWindow);
 
 private:
+    // A row of the display. A group row holds its group and the text of its first record; a
+    // record row holds its record; the single empty row of an empty grid holds neither.
     struct LayoutRow
     {
         TGridRow *record = nullptr;
         TGridGroup *group = nullptr;
+        QString groupText;
+    };
+    struct TKeyColumn;
+    struct TFitArgs
+    {
+        int controlWidth = 0;
+        int firstScrolledColumn = 0;
+        bool verticalScrollBar = false;
+        int scrollBarWidth = 0;
+        bool singleBorder = false;
     };
 
-    // Implementation details are free to change; these are the main pieces of state.
-    std::vector<std::unique_ptr<TGridColumn>> m_columns;
+    bool validateRecords(QString *error) const;
+    void sortColumns();
+    void clearRows();
+    void hardResetGroups();
+    // The records of the list and whether each is shown; false when they disagree with the columns.
+    bool gatherRecords(std::vector<TGridRow *> &records, std::vector<quint8> &shown, QString *error) const;
+    TKeyColumn &keyColumn(const TGridColumn &column, bool caseInsensitive);
+    void refreshKeys(TKeyColumn &keys, const std::vector<TGridRow *> &records);
+    void groupRecords(TKeyColumn &keys, const std::vector<TGridRow *> &records,
+                      const std::vector<quint8> &shown);
+    void sortRecords(std::vector<TGridRow *> &records, std::vector<quint8> &shown,
+                     const std::vector<TKeyColumn *> &criteria);
+    void orderGroups(const TKeyColumn &keys);
+    void layOutRows(const std::vector<TGridRow *> &records, const std::vector<quint8> &shown,
+                    const TKeyColumn *groupKeys);
+    bool isDataRow(int row) const { return row >= 1 && row < int(m_rows.size()); }
+    const void *objectOfRow(int row) const;
+    std::unordered_map<const TGridGroup *, std::vector<TGridRow *>> shownRecordsByGroup() const;
+    // The records of the selection in its order: a group row gives its group's shown records, a
+    // record row its record unless its group row came before.
+    std::vector<TGridRow *> selectionLines() const;
+    // Selection helpers: the rows' membership is kept beside the ordered list.
+    void markSelected(int row, bool selected);
+    void replaceSelection(const QList<int> &rows);
+    void selectRange(int from, int to);
+    void moveCurrent(int row);
+    void moveCurrentToNearestSelected(int row);
+    void selectionDone();
+    void emitRowsChanged(int from, int to);
+    QString formatted(const char *text, const QList<QString> &args) const;
+
+    std::vector<std::unique_ptr<TGridColumn>> m_columns; // sorted by Order
     std::vector<TGridColumn *> m_gridColumns; // index = grid column; nullptr = node column
+    std::vector<int> m_gridWidths;
     TGridRowList *m_records = nullptr;
-    std::unique_ptr<TGridRowList> m_ownRecords;
+    std::unique_ptr<TRecordCollection<TGridRow>> m_ownRecords;
     std::vector<std::unique_ptr<TGridGroup>> m_groups;
+    std::unordered_map<QString, TGridGroup *> m_groupByKey;
+    // Bumped when groups are dropped, so that cached group pointers are looked up again.
+    quint64 m_groupGeneration = 1;
     TGridColumn *m_groupColumn = nullptr;
     std::vector<LayoutRow> m_rows; // index = row; row 0 is the header
+    mutable std::unordered_map<const void *, int> m_rowOfObject;
+    mutable bool m_rowOfObjectValid = false;
+    // Sort keys per column, reused while the cell texts stay the same.
+    std::vector<std::unique_ptr<TKeyColumn>> m_keyColumns;
+    quint64 m_keyUse = 0;
     QList<int> m_selection;
+    std::vector<quint8> m_selected; // index = row
     TRowStyle m_groupStyle;
     TGridCompanion *m_companion = nullptr;
+    std::optional<TFitArgs> m_fitArgs;
     int m_maxSortIndex = 4;
     bool m_multiSelect = false;
     bool m_busy = false;
     bool m_filling = false;
+    bool m_fitting = false;
     bool m_empty = true;
     int m_currentRow = 1;
     int m_topRow = 1;
     int m_visibleRows = 1;
     int m_anchorRow = 0;
+    bool m_dragged = false;
     int m_shiftFrom = 0;
     int m_shiftTo = 0;
     qint64 m_menuClosedAt = -1000000;

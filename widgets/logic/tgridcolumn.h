@@ -27,6 +27,7 @@ public:
     TSortKind CompareKind = SortText;
     int HeaderImage = -1;
     int FixedWidth = 0;
+    // The grid column showing it since the last header build; -1 when it is not shown.
     int GridIndex = 0;
     bool Printable = false;
     bool PictureColumn = false;

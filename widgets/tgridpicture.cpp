@@ -1,0 +1,791 @@
+#include "tgridpicture.h"
+
+#include "tgradient.h"
+#include "tgridcache.h"
+#include "tgridrow.h"
+#include "tpixelmath.h"
+#include "tsystemcolors.h"
+
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+
+namespace {
+
+constexpr int GradientBands = 256;
+
+// A picture at its own size, centred in the tile (halves rounded to even) and cut to the tile.
+void drawCentred(QPainter &painter, const QRect &tile, const QImage &picture)
+{
+    const QPoint corner =
+        tile.topLeft() + QPoint(TPixelMath::roundHalfEven((tile.width() - picture.width()) / 2.0),
+                                TPixelMath::roundHalfEven((tile.height() - picture.height()) / 2.0));
+    const QRect target = QRect(corner, picture.size()) & tile;
+    if (!target.isEmpty())
+        painter.drawImage(target.topLeft(), picture, target.translated(-corner));
+}
+
+bool isNavigationKey(int key)
+{
+    switch (key) {
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+TGridPicture::TGridPicture(QWidget *parent) : QAbstractScrollArea(parent), m_cache(new TGridCache(this))
+{
+    setFrameStyle(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Always shown, so that the number of tiles per row does not depend on the number of rows.
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setFocusPolicy(Qt::StrongFocus);
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    m_cells.resize(1);
+    m_clock.start();
+    connect(m_cache, &TGridCache::thumbnailReady, viewport(), qOverload<>(&QWidget::update));
+    tileSizeChanged();
+}
+
+TGridPicture::~TGridPicture()
+{
+    if (m_grid && m_grid->companion() == this)
+        m_grid->setCompanion(nullptr);
+}
+
+void TGridPicture::setPictureSize(int pixels)
+{
+    if (pixels == m_size && isVisible())
+        return;
+    m_size = pixels;
+    tileSizeChanged();
+}
+
+void TGridPicture::setRatio(double ratio)
+{
+    if (ratio == m_ratio && isVisible())
+        return;
+    m_ratio = ratio;
+    tileSizeChanged();
+}
+
+void TGridPicture::setPictureMargin(int pixels)
+{
+    if (pixels == m_margin && isVisible())
+        return;
+    m_margin = pixels;
+    tileSizeChanged();
+}
+
+QSize TGridPicture::boxSize() const
+{
+    return {m_tileWidth - m_margin, m_tileHeight - m_margin};
+}
+
+void TGridPicture::tileSizeChanged()
+{
+    m_tileWidth = qMax(1, m_size);
+    m_tileHeight = qMax(1, TPixelMath::roundHalfEven(m_size * m_ratio));
+    m_cache->setBoxSize(boxSize());
+    setNoPicture(m_noPicture);
+    LayoutTiles();
+    viewport()->update();
+}
+
+void TGridPicture::setNoPicture(const QImage &picture)
+{
+    m_noPicture = picture;
+    m_noPictureFitted = QImage();
+    m_noPictureRect = QRect();
+    const QSize box = boxSize();
+    if (picture.isNull() || (box.width() >= picture.width() && box.height() >= picture.height()))
+        return;
+    m_noPictureRect = TGridCache::FitRect(box, picture.size());
+    if (!m_noPictureRect.isEmpty())
+        m_noPictureFitted =
+            picture.scaled(m_noPictureRect.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    viewport()->update();
+}
+
+void TGridPicture::setBadPicture(const QImage &picture)
+{
+    m_badPicture = picture;
+    viewport()->update();
+}
+
+QImage TGridPicture::defaultNoPicture()
+{
+    return QImage(QStringLiteral(":/pictures/NoPicture.png"));
+}
+
+QImage TGridPicture::defaultBadPicture()
+{
+    return QImage(QStringLiteral(":/pictures/BadPicture.png"));
+}
+
+void TGridPicture::setGrid(TGrid *grid)
+{
+    if (m_grid && m_grid->companion() == this)
+        m_grid->setCompanion(nullptr);
+    m_grid = grid;
+    if (m_grid)
+        m_grid->setCompanion(this);
+    m_selection.clear();
+    m_selected.clear();
+    m_remembered = nullptr;
+    LayoutTiles();
+}
+
+void TGridPicture::setMultiSelect(bool on)
+{
+    m_multiSelect = on;
+    if (!on)
+        ClearPictureSelection();
+    viewport()->update();
+}
+
+void TGridPicture::setGradientSelection(bool on)
+{
+    m_gradientSelection = on;
+    viewport()->update();
+}
+
+void TGridPicture::setSelectionScheme(TScheme scheme)
+{
+    m_selectionScheme = scheme;
+    viewport()->update();
+}
+
+void TGridPicture::setSelectionColor(TColor color)
+{
+    m_selectionColor = color;
+    viewport()->update();
+}
+
+void TGridPicture::setPathResolver(std::function<QString(const QString &)> resolver)
+{
+    m_resolver = std::move(resolver);
+    viewport()->update();
+}
+
+QString TGridPicture::resolved(const QString &path) const
+{
+    return m_resolver ? m_resolver(path) : path;
+}
+
+// ---- Layout
+
+void TGridPicture::LayoutTiles()
+{
+    if (m_layingOut)
+        return;
+    m_layingOut = true;
+    const int keptTop = m_topRow;
+
+    m_cells.clear();
+    m_tilesPerRow = qMax(1, viewport()->width() / m_tileWidth);
+    const int shown = m_grid ? m_grid->ShownRecordCount() : 0;
+    m_columns = qMax(1, qMin(shown, m_tilesPerRow));
+    m_rows = qMax(1, (shown + m_tilesPerRow - 1) / m_tilesPerRow);
+    m_cells.resize(size_t(m_columns) * size_t(m_rows));
+
+    if (m_grid) {
+        if (const TGridColumn *column = m_grid->pictureColumn()) {
+            const int cellIndex = column->DataIndex - 1;
+            const int count = m_grid->RecordCount();
+            size_t next = 0;
+            for (int i = 0; i < count && next < m_cells.size(); ++i) {
+                TGridRow *record = m_grid->RecordItem(i);
+                if (!record || !record->Visible)
+                    continue;
+                m_cells[next].record = record;
+                m_cells[next].path = record->cell(cellIndex);
+                ++next;
+            }
+        }
+    }
+
+    m_currentColumn = qBound(0, m_currentColumn, m_columns - 1);
+    m_currentRow = qBound(0, m_currentRow, m_rows - 1);
+    const QPoint remembered = cellOf(m_remembered);
+    if (remembered.x() >= 0) {
+        m_currentColumn = remembered.x();
+        m_currentRow = remembered.y();
+    }
+    m_topRow = keptTop < m_rows ? keptTop : 0;
+    updateScrollBar();
+    viewport()->update();
+    m_layingOut = false;
+}
+
+const TGridPicture::Cell *TGridPicture::cell(int column, int row) const
+{
+    if (column < 0 || row < 0 || column >= m_columns || row >= m_rows)
+        return nullptr;
+    return &m_cells[size_t(row) * size_t(m_columns) + size_t(column)];
+}
+
+TGridRow *TGridPicture::recordAt(int column, int row) const
+{
+    const Cell *found = cell(column, row);
+    return found ? found->record : nullptr;
+}
+
+QString TGridPicture::pathAt(int column, int row) const
+{
+    const Cell *found = cell(column, row);
+    return found ? found->path : QString();
+}
+
+QPoint TGridPicture::cellOf(const TGridRow *record) const
+{
+    if (!record)
+        return {-1, -1};
+    for (size_t i = 0; i < m_cells.size(); ++i) {
+        if (m_cells[i].record == record)
+            return {int(i % size_t(m_columns)), int(i / size_t(m_columns))};
+    }
+    return {-1, -1};
+}
+
+bool TGridPicture::setCurrentCell(int column, int row)
+{
+    if (!recordAt(column, row))
+        return false;
+    m_currentColumn = column;
+    m_currentRow = row;
+    ensureVisible(row);
+    viewport()->update();
+    return true;
+}
+
+int TGridPicture::visibleRowCount() const
+{
+    return qMax(1, viewport()->height() / m_tileHeight);
+}
+
+void TGridPicture::setTopRow(int row)
+{
+    m_topRow = qBound(0, row, qMax(0, m_rows - 1));
+    updateScrollBar();
+    viewport()->update();
+}
+
+void TGridPicture::updateScrollBar()
+{
+    QScrollBar *bar = verticalScrollBar();
+    const QSignalBlocker block(bar);
+    const int visible = visibleRowCount();
+    bar->setRange(0, qMax(0, m_rows - visible));
+    bar->setPageStep(visible);
+    bar->setSingleStep(1);
+    // The last rows can be the top row (as after a reveal) although the bar ends earlier.
+    if (m_topRow > bar->maximum())
+        bar->setMaximum(m_topRow);
+    bar->setValue(m_topRow);
+}
+
+void TGridPicture::scrollContentsBy(int, int)
+{
+    m_topRow = verticalScrollBar()->value();
+    viewport()->update();
+}
+
+void TGridPicture::ensureVisible(int row)
+{
+    const int visible = visibleRowCount();
+    if (row < m_topRow)
+        setTopRow(row);
+    else if (row >= m_topRow + visible)
+        setTopRow(row - visible + 1);
+}
+
+QRect TGridPicture::tileRect(int column, int row) const
+{
+    return {column * m_tileWidth, (row - m_topRow) * m_tileHeight, m_tileWidth, m_tileHeight};
+}
+
+QPoint TGridPicture::cellAt(const QPoint &point) const
+{
+    if (point.x() < 0 || point.y() < 0)
+        return {-1, -1};
+    const int column = point.x() / m_tileWidth;
+    const int row = m_topRow + point.y() / m_tileHeight;
+    if (column >= m_columns || row >= m_rows)
+        return {-1, -1};
+    return {column, row};
+}
+
+void TGridPicture::resizeEvent(QResizeEvent *event)
+{
+    QAbstractScrollArea::resizeEvent(event);
+    LayoutTiles();
+}
+
+// ---- Selection
+
+void TGridPicture::ClearPictureSelection()
+{
+    m_selection.clear();
+    m_selected.clear();
+    viewport()->update();
+}
+
+void TGridPicture::addPictureSelection(TGridRow *record)
+{
+    if (!record || m_selected.contains(record))
+        return;
+    m_selection.append(record);
+    m_selected.insert(record);
+}
+
+void TGridPicture::repaintPictures()
+{
+    viewport()->update();
+}
+
+void TGridPicture::setSelection(const QList<TGridRow *> &records)
+{
+    m_selection.clear();
+    m_selected.clear();
+    for (TGridRow *record : records)
+        addPictureSelection(record);
+    viewport()->update();
+}
+
+void TGridPicture::selectOnly(TGridRow *record)
+{
+    setSelection(record ? QList<TGridRow *>{record} : QList<TGridRow *>{});
+}
+
+void TGridPicture::selectRange(QPoint from, QPoint to)
+{
+    if (from.x() < 0)
+        from = currentCell();
+    const size_t a = size_t(from.y()) * size_t(m_columns) + size_t(from.x());
+    const size_t b = size_t(to.y()) * size_t(m_columns) + size_t(to.x());
+    QList<TGridRow *> records;
+    for (size_t i = qMin(a, b); i <= qMax(a, b) && i < m_cells.size(); ++i) {
+        if (m_cells[i].record)
+            records.append(m_cells[i].record);
+    }
+    setSelection(records);
+}
+
+bool TGridPicture::isCellSelected(int column, int row) const
+{
+    const bool current = column == m_currentColumn && row == m_currentRow;
+    if (!m_multiSelect)
+        return current;
+    const Cell *found = cell(column, row);
+    return current || (found && found->record && m_selected.contains(found->record));
+}
+
+void TGridPicture::removeFromSelection(TGridRow *record, int column, int row)
+{
+    m_selection.removeOne(record);
+    m_selected.remove(record);
+    if (record != m_remembered)
+        return;
+    // The current tile moves to the next selected tile after it, else to the nearest before it.
+    const size_t at = size_t(row) * size_t(m_columns) + size_t(column);
+    for (size_t i = at + 1; i < m_cells.size(); ++i) {
+        if (m_cells[i].record && m_selected.contains(m_cells[i].record)) {
+            setCurrentCell(int(i % size_t(m_columns)), int(i / size_t(m_columns)));
+            return;
+        }
+    }
+    for (size_t i = at; i-- > 0;) {
+        if (m_cells[i].record && m_selected.contains(m_cells[i].record)) {
+            setCurrentCell(int(i % size_t(m_columns)), int(i / size_t(m_columns)));
+            return;
+        }
+    }
+}
+
+void TGridPicture::PushSelection()
+{
+    if (m_selection.isEmpty() || !m_grid || m_grid->busy())
+        return;
+    const bool setHere = !m_updating;
+    m_updating = true;
+    m_grid->ClearSelection();
+    for (TGridRow *record : std::as_const(m_selection)) {
+        const int row = m_grid->RowOfObject(record);
+        if (row > 0)
+            m_grid->SetRowSelected(row, true);
+    }
+    m_grid->RevealSelection();
+    emit m_grid->rowSelected();
+    if (setHere)
+        m_updating = false;
+}
+
+void TGridPicture::RevealPictureSelection()
+{
+    if (m_selection.isEmpty())
+        return;
+    const auto currentSelected = [this] {
+        const TGridRow *current = recordAt(m_currentColumn, m_currentRow);
+        return current && m_selected.contains(current);
+    };
+    const int lastVisible = qMin(m_rows, m_topRow + visibleRowCount()) - 1;
+    for (int row = m_topRow; row <= lastVisible; ++row) {
+        for (int column = 0; column < m_columns; ++column) {
+            const TGridRow *record = recordAt(column, row);
+            if (record && m_selected.contains(record)) {
+                if (!currentSelected())
+                    setCurrentCell(column, row);
+                return;
+            }
+        }
+    }
+    for (size_t i = 0; i < m_cells.size(); ++i) {
+        if (m_cells[i].record && m_selected.contains(m_cells[i].record)) {
+            const int row = int(i / size_t(m_columns));
+            setTopRow(row);
+            if (!currentSelected())
+                setCurrentCell(int(i % size_t(m_columns)), row);
+            setFocus();
+            return;
+        }
+    }
+}
+
+// ---- Mouse
+
+void TGridPicture::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    const QPoint at = cellAt(event->position().toPoint());
+    TGridRow *record = recordAt(at.x(), at.y());
+    // The click: the record is remembered and its hint shown as soon as it is pressed; no hint
+    // without a record.
+    if (!record) {
+        m_hint.clear();
+        viewport()->setToolTip(QString());
+        return;
+    }
+    m_remembered = record;
+    m_hint = record->HintText();
+    viewport()->setToolTip(QString(m_hint).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    const bool alone = !(event->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier));
+    if (!m_multiSelect) {
+        setCurrentCell(at.x(), at.y());
+        return;
+    }
+    if (!alone)
+        return;
+    m_anchor = at;
+    m_lastDragCell = at;
+    m_dragging = true;
+    m_dragMoved = false;
+    if (!m_selected.contains(record)) {
+        setCurrentCell(at.x(), at.y());
+        selectOnly(record);
+        emit rowSelected();
+    }
+}
+
+void TGridPicture::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!m_multiSelect || !m_dragging || !(event->buttons() & Qt::LeftButton))
+        return;
+    const QPoint at = cellAt(event->position().toPoint());
+    if (at == m_lastDragCell || !recordAt(at.x(), at.y()))
+        return;
+    m_lastDragCell = at;
+    m_dragMoved = true;
+    setCurrentCell(at.x(), at.y());
+    selectRange(m_anchor, at);
+}
+
+void TGridPicture::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    const QPoint at = cellAt(event->position().toPoint());
+    TGridRow *record = recordAt(at.x(), at.y());
+    if (m_multiSelect && record && !m_updating) {
+        if (event->modifiers() & Qt::ControlModifier) {
+            if (!m_selected.contains(record)) {
+                addPictureSelection(record);
+                setCurrentCell(at.x(), at.y());
+            } else if (m_selection.size() > 1) {
+                removeFromSelection(record, at.x(), at.y());
+            }
+        } else if (event->modifiers() & Qt::ShiftModifier) {
+            selectRange(m_anchor, at);
+            setCurrentCell(at.x(), at.y());
+        } else if (m_dragging && m_dragMoved) {
+            selectRange(m_anchor, currentCell());
+        } else {
+            selectOnly(record);
+            setCurrentCell(at.x(), at.y());
+        }
+        emit rowSelected();
+    }
+    m_dragging = false;
+    m_dragMoved = false;
+    if (record) {
+        PushSelection();
+        viewport()->update();
+    }
+}
+
+void TGridPicture::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    mousePressEvent(event);
+    if (event->button() == Qt::LeftButton)
+        emit doubleClicked();
+}
+
+void TGridPicture::wheelEvent(QWheelEvent *event)
+{
+    m_wheelDelta += event->angleDelta().y();
+    const int steps = m_wheelDelta / 120;
+    if (steps == 0)
+        return;
+    m_wheelDelta -= steps * 120;
+    const int row = qBound(0, m_currentRow - steps, m_rows - 1);
+    if (!setCurrentCell(m_currentColumn, row))
+        return;
+    if (m_multiSelect) {
+        selectOnly(recordAt(m_currentColumn, m_currentRow));
+        PushSelection();
+    }
+    viewport()->update();
+}
+
+// ---- Keys
+
+bool TGridPicture::moveCurrent(int key, Qt::KeyboardModifiers)
+{
+    int column = m_currentColumn;
+    int row = m_currentRow;
+    switch (key) {
+    case Qt::Key_Left:
+        --column;
+        break;
+    case Qt::Key_Right:
+        ++column;
+        break;
+    case Qt::Key_Up:
+        --row;
+        break;
+    case Qt::Key_Down:
+        ++row;
+        break;
+    case Qt::Key_PageUp:
+        row = qMax(0, row - visibleRowCount());
+        break;
+    case Qt::Key_PageDown:
+        row = qMin(m_rows - 1, row + visibleRowCount());
+        break;
+    default:
+        return false;
+    }
+    return setCurrentCell(column, row);
+}
+
+void TGridPicture::keyPressEvent(QKeyEvent *event)
+{
+    const int key = event->key();
+    if (key == Qt::Key_Shift) {
+        if (m_multiSelect && !event->isAutoRepeat() && !m_shiftRange) {
+            m_shiftRange = true;
+            m_anchor = currentCell();
+            selectOnly(recordAt(m_currentColumn, m_currentRow));
+            emit rowSelected();
+        }
+        return;
+    }
+    if (key == Qt::Key_End) {
+        const int row = m_rows - 1;
+        for (int column = m_columns - 1; column >= 0; --column) {
+            if (setCurrentCell(column, row))
+                break;
+        }
+        return;
+    }
+    if (key == Qt::Key_Home) {
+        setCurrentCell(0, 0);
+        return;
+    }
+    if (key == Qt::Key_Right && m_currentColumn == m_columns - 1 && m_currentRow < m_rows - 1) {
+        setCurrentCell(0, m_currentRow + 1);
+        return;
+    }
+    if (key == Qt::Key_Left && m_currentColumn == 0 && m_currentRow > 0) {
+        setCurrentCell(m_columns - 1, m_currentRow - 1);
+        return;
+    }
+    if (key >= Qt::Key_A && key <= Qt::Key_Z &&
+        !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        if (!m_grid)
+            return;
+        const int row = m_grid->letterTyped(QChar(u'A' + (key - Qt::Key_A)), m_clock.elapsed());
+        if (row < 1)
+            return;
+        TGridRow *record = m_grid->RecordAt(row);
+        if (!record) {
+            QList<TGridRow *> groupRecords;
+            m_grid->AddGroupRecords(row, groupRecords);
+            record = groupRecords.value(0);
+        }
+        const QPoint at = cellOf(record);
+        if (at.x() >= 0) {
+            setCurrentCell(at.x(), at.y());
+            if (m_multiSelect) {
+                selectOnly(record);
+                PushSelection();
+            }
+        }
+        return;
+    }
+    moveCurrent(key, event->modifiers());
+    emit keyPressed(event);
+}
+
+void TGridPicture::keyReleaseEvent(QKeyEvent *event)
+{
+    if (event->isAutoRepeat() || !m_multiSelect)
+        return;
+    const int key = event->key();
+    if (key == Qt::Key_Shift) {
+        m_shiftRange = false;
+        return;
+    }
+    if (!isNavigationKey(key))
+        return;
+    if (!(event->modifiers() & Qt::ShiftModifier))
+        selectOnly(recordAt(m_currentColumn, m_currentRow));
+    else if (m_anchor.x() >= 0)
+        selectRange(m_anchor, currentCell());
+    PushSelection();
+    emit rowSelected();
+}
+
+// ---- Painting
+
+void TGridPicture::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(viewport());
+    const QRect area = event->rect();
+    const QColor background = palette().color(QPalette::Base);
+    const int firstRow = m_topRow + qMax(0, area.top()) / m_tileHeight;
+    const int lastRow = qMin(m_rows - 1, m_topRow + area.bottom() / m_tileHeight);
+    for (int row = firstRow; row <= lastRow; ++row) {
+        for (int column = 0; column < m_columns; ++column) {
+            const QRect tile = tileRect(column, row);
+            if (tile.intersects(area))
+                paintTile(painter, column, row, tile);
+        }
+    }
+    // Beyond the tiles: the view's colour.
+    const int right = m_columns * m_tileWidth;
+    const int bottom = (m_rows - m_topRow) * m_tileHeight;
+    if (right < viewport()->width())
+        painter.fillRect(QRect(right, 0, viewport()->width() - right, viewport()->height()), background);
+    if (bottom < viewport()->height())
+        painter.fillRect(QRect(0, bottom, right, viewport()->height() - bottom), background);
+}
+
+void TGridPicture::paintTile(QPainter &painter, int column, int row, const QRect &tile)
+{
+    const Cell *found = cell(column, row);
+    if (!found || !found->record) {
+        painter.fillRect(tile, palette().color(QPalette::Base));
+        return;
+    }
+    const TGridRow &record = *found->record;
+    const bool selected = isCellSelected(column, row);
+    if (selected && m_gradientSelection) {
+        const TSchemeShades shades = selectionShades();
+        TGradient::paint(painter, tile, TSystemColors::toQColor(shades.fillTop),
+                         TSystemColors::toQColor(shades.fillBottom), GradientBands);
+        paintSelectionFrame(painter, tile, shades);
+    } else if (selected) {
+        painter.fillRect(tile, palette().color(QPalette::Highlight));
+    } else {
+        TRowStyle style =
+            record.Link && record.Link->UserStyle.ApplyOnLinks ? record.Link->UserStyle : record.UserStyle;
+        if (record.StateStyle.Color != TColors::clNone)
+            style = record.StateStyle;
+        const QColor top = TSystemColors::toQColor(style.Color, palette());
+        const QColor bottom =
+            style.ColorTo == TColors::clNone ? QColor() : TSystemColors::toQColor(style.ColorTo, palette());
+        TGradient::paint(painter, tile, top, bottom, GradientBands);
+    }
+
+    const int half = TPixelMath::roundHalfEven(m_margin / 2.0);
+    const QPoint boxCorner = tile.topLeft() + QPoint(half, half);
+    if (!found->path.isEmpty()) {
+        const QString file = resolved(found->path);
+        if (QFileInfo::exists(file)) {
+            const TGridCache::Thumbnail thumbnail = m_cache->GetThumbnail(file);
+            if (!thumbnail.isNull())
+                painter.drawImage(boxCorner + thumbnail.at, thumbnail.image);
+        } else if (!m_badPicture.isNull()) {
+            drawCentred(painter, tile, m_badPicture);
+        }
+    } else if (!m_noPicture.isNull()) {
+        if (m_noPictureFitted.isNull()) {
+            drawCentred(painter, tile, m_noPicture);
+        } else {
+            painter.drawImage(boxCorner + m_noPictureRect.topLeft(), m_noPictureFitted);
+        }
+    }
+}
+
+TSchemeShades TGridPicture::selectionShades() const
+{
+    const TColor base = TSchemes::baseColor(m_selectionScheme, m_selectionColor);
+    return TSchemes::shades(m_selectionScheme,
+                            TSystemColors::fromQColor(TSystemColors::toQColor(base, palette())));
+}
+
+// The rounded frame of a selected tile: outer lines that stop 2 pixels before the corners, corner
+// pixels in the corner shade with tips of the window's colour, inner lines in the inner shades.
+void TGridPicture::paintSelectionFrame(QPainter &painter, const QRect &tile, const TSchemeShades &shades)
+{
+    const int x0 = tile.left(), y0 = tile.top(), x1 = tile.right(), y1 = tile.bottom();
+    if (x1 - x0 < 4 || y1 - y0 < 4)
+        return;
+    painter.setPen(TSystemColors::toQColor(shades.outerLine));
+    painter.drawLine(x0 + 2, y0, x1 - 2, y0);
+    painter.drawLine(x0 + 2, y1, x1 - 2, y1);
+    painter.drawLine(x0, y0 + 2, x0, y1 - 2);
+    painter.drawLine(x1, y0 + 2, x1, y1 - 2);
+    painter.setPen(TSystemColors::toQColor(shades.innerTopLine));
+    painter.drawLine(x0 + 2, y0 + 1, x1 - 2, y0 + 1);
+    painter.drawLine(x0 + 1, y0 + 2, x0 + 1, y1 - 2);
+    painter.setPen(TSystemColors::toQColor(shades.innerBottomLine));
+    painter.drawLine(x0 + 2, y1 - 1, x1 - 2, y1 - 1);
+    painter.drawLine(x1 - 1, y0 + 2, x1 - 1, y1 - 2);
+    const QColor corner = TSystemColors::toQColor(shades.corner);
+    const QColor tip = palette().color(QPalette::Base);
+    const QPoint corners[4][3] = {{{x0, y0}, {x0 + 1, y0}, {x0, y0 + 1}},
+                                  {{x1, y0}, {x1 - 1, y0}, {x1, y0 + 1}},
+                                  {{x0, y1}, {x0 + 1, y1}, {x0, y1 - 1}},
+                                  {{x1, y1}, {x1 - 1, y1}, {x1, y1 - 1}}};
+    for (const auto &c : corners) {
+        painter.fillRect(QRect(c[0], QSize(1, 1)), tip);
+        painter.fillRect(QRect(c[1], QSize(1, 1)), corner);
+        painter.fillRect(QRect(c[2], QSize(1, 1)), corner);
+    }
+}

@@ -1,29 +1,124 @@
-#include "tmoviefile.h"
+#include "tcommandline.h"
+#include "tconfiguration.h"
+#include "tguiprompts.h"
+#include "tmain.h"
+#include "tprogramfolder.h"
+#include "tsingleinstance.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
-#include <QLabel>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPainter>
+#include <QScreen>
+#include <QSplashScreen>
+#include <QTranslator>
 
-// Until the main window exists, the program says which movie database it would open.
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("TMain", text);
+}
+
+QPixmap splashPicture()
+{
+    QPixmap picture(420, 200);
+    picture.fill(QColor(225, 255, 225));
+    QPainter painter(&picture);
+    painter.setPen(QColor(0, 96, 0));
+    QFont font = painter.font();
+    font.setPointSize(26);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.drawText(QRect(0, 30, 420, 60), Qt::AlignCenter, QStringLiteral("Vido'Rama"));
+    font.setPointSize(11);
+    font.setBold(false);
+    painter.setFont(font);
+    painter.drawText(QRect(0, 95, 420, 30), Qt::AlignCenter, tr("Gestionnaire de filmothèque personnelle"));
+    painter.drawText(QRect(0, 130, 420, 30), Qt::AlignCenter, QStringLiteral("v2.3b - 24/10/2017"));
+    return picture;
+}
+
+// The sample catalogue shipped beside the program, opened when no database was ever used.
+QString sampleDatabase(const TConfiguration &settings)
+{
+    const QString sample = settings.programFolder + QStringLiteral("Exemple/Exemple.FIL");
+    return QFileInfo::exists(sample) ? sample : QString();
+}
+
+bool neverUsedADatabase(const TConfiguration &settings)
+{
+    if (!settings.MovieDatabase.isEmpty())
+        return false;
+    for (const QString &entry : settings.RecentDatabases) {
+        if (!entry.isEmpty() && entry != TConfiguration::noDatabaseText())
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    QString text = QStringLiteral("Vido'Rama\n\n");
-    const QStringList arguments = app.arguments().mid(1);
-    const QString path = arguments.isEmpty() ? QString() : arguments.join(QLatin1Char(' '));
-    if (path.isEmpty()) {
-        text += QStringLiteral("Aucune base de films à ouvrir : une nouvelle base sera créée.");
-    } else {
-        const TMovieFileSummary summary = TMovieFile::readSummary(QFileInfo(path).absoluteFilePath());
-        text += QStringLiteral("Base de films à ouvrir : %1\n").arg(path);
-        if (summary.count < 0)
-            text += QStringLiteral("Le fichier n'existe pas.");
-        else
-            text += QStringLiteral("%1 - %2 films").arg(summary.description).arg(summary.count);
+    QApplication::setApplicationName(QStringLiteral("Vido'Rama"));
+    QTranslator qtFrench;
+    if (qtFrench.load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtFrench);
+
+    const QSize screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->size() : QSize(1024, 768);
+    if (screen.width() < 800 && screen.height() < 600) {
+        QMessageBox::critical(nullptr, TGuiPrompts::title(TPromptKind::Error),
+                              tr("Vido'Rama ne peut s'exécuter qu'en mode 800x600. Désolé."));
+        return 1;
     }
-    QLabel window(text);
-    window.setMargin(24);
-    window.setWindowTitle(QStringLiteral("Vido'Rama"));
+
+    const TCommandLine commandLine = TCommandLine::parse(app.arguments().mid(1));
+    if (commandLine.upgrade || commandLine.backup) {
+        // The windowless modes arrive with the backup and upgrade features.
+        return 1;
+    }
+
+    TSingleInstance instance(QStringLiteral("Vidorama"));
+    if (!instance.acquire()) {
+        // A second start hands its database to the running program rather than only refusing.
+        if (!commandLine.database.isEmpty() && instance.sendToRunning(commandLine.database))
+            return 0;
+        QMessageBox::information(nullptr, TGuiPrompts::title(TPromptKind::Information),
+                                 tr("Une autre instance de Vido'Rama  a été détectée.\rIl est préférable de l'utiliser.")
+                                     .replace(QLatin1Char('\r'), QLatin1Char('\n')));
+        return 0;
+    }
+
+    QSplashScreen splash(splashPicture());
+    splash.show();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    app.processEvents();
+
+    TConfiguration settings;
+    settings.setUpProgram(TProgramFolder::path());
+    TGuiPrompts startPrompts;
+    QApplication::restoreOverrideCursor();
+    splash.hide();
+    if (settings.read(startPrompts) == TConfiguration::ReadStatus::Cancelled)
+        return 0;
+    QDir::setCurrent(settings.programFolder);
+
+    TMain window(settings);
+    QObject::connect(&instance, &TSingleInstance::fileRequested, &window, [&window](const QString &path) {
+        window.openDatabase(path);
+        window.raise();
+        window.activateWindow();
+    });
+    QString database = commandLine.database;
+    if (database.isEmpty() && neverUsedADatabase(settings))
+        database = sampleDatabase(settings);
+    window.loadDatabases(database);
     window.show();
     return app.exec();
 }

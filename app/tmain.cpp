@@ -1,0 +1,552 @@
+#include "tmain.h"
+
+#include "tclock.h"
+#include "tconfiguration.h"
+#include "tformat.h"
+#include "tmainactions.h"
+#include "tpaths.h"
+#include "trecordpanel.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QProgressBar>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+QWidget *createGridView(TGrid &grid, QWidget *parent);
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("TMain", text);
+}
+
+const char *const version = "v2.3b";
+
+} // namespace
+
+TMain::TMain(TConfiguration &settings, QWidget *parent)
+    : QMainWindow(parent), m_settings(settings), m_prompts(this)
+{
+    setWindowTitle(QStringLiteral("Vido'Rama"));
+    setAcceptDrops(true);
+    m_catalogue = std::make_unique<TCatalogue>(settings, m_prompts);
+    m_catalogue->setUpGrids();
+    buildActions();
+    buildMenus();
+    buildToolbar();
+    buildTabs();
+    buildStatusBar();
+    connectActions();
+    connect(m_catalogue.get(), &TCatalogue::statusChanged, this, &TMain::refreshStatus);
+    connect(m_catalogue.get(), &TCatalogue::pictureCheckChanged, this,
+            [this](bool on) { action(QStringLiteral("actMoviePictureShowBadLinks"))->setChecked(on); });
+    for (TGrid *grid : m_catalogue->grids())
+        connect(grid, &TGrid::rowSelected, this, [this] {
+            showCurrentRecords();
+            refreshStatus();
+        });
+    qApp->installEventFilter(this);
+    resize(1000, 700);
+    refreshStatus();
+}
+
+TMain::~TMain()
+{
+    qApp->removeEventFilter(this);
+}
+
+void TMain::buildActions()
+{
+    for (const TMainActionSpec &spec : TMainActions::all()) {
+        auto *a = new QAction(tr(spec.caption), this);
+        a->setObjectName(QString::fromLatin1(spec.name));
+        if (*spec.shortcut)
+            a->setShortcut(QKeySequence(QString::fromLatin1(spec.shortcut)));
+        a->setEnabled(false);
+        m_actions.insert(a->objectName(), a);
+    }
+    action(QStringLiteral("actMoviePictureShowBadLinks"))->setCheckable(true);
+    action(QStringLiteral("actArtistPictureShowBadLinks"))->setCheckable(true);
+    auto *printDatabase = new QAction(tr("Imprimer..."), this);
+    printDatabase->setObjectName(QStringLiteral("actFilePrintDatabase"));
+    printDatabase->setEnabled(false);
+    m_actions.insert(printDatabase->objectName(), printDatabase);
+}
+
+void TMain::buildMenus()
+{
+    for (const char *caption : TMainActions::menus()) {
+        QMenu *menu = menuBar()->addMenu(tr(caption));
+        m_menus.insert(QString::fromUtf8(caption), menu);
+    }
+    QHash<QString, QMenu *> submenus;
+    for (const TMainActionSpec &spec : TMainActions::all()) {
+        QMenu *menu = m_menus.value(QString::fromUtf8(spec.menu));
+        if (*spec.submenu) {
+            const QString key = QString::fromUtf8(spec.menu) + QLatin1Char('/') + QString::fromUtf8(spec.submenu);
+            QMenu *sub = submenus.value(key);
+            if (!sub) {
+                if (spec.separatorBefore)
+                    menu->addSeparator();
+                sub = menu->addMenu(tr(spec.submenu));
+                submenus.insert(key, sub);
+            }
+            sub->addAction(action(QString::fromLatin1(spec.name)));
+            continue;
+        }
+        if (spec.separatorBefore)
+            menu->addSeparator();
+        menu->addAction(action(QString::fromLatin1(spec.name)));
+    }
+}
+
+void TMain::buildToolbar()
+{
+    QToolBar *bar = addToolBar(tr("Barre d'outils"));
+    bar->setObjectName(QStringLiteral("utlToolBar"));
+    for (const char *name : {"actFileOpen", "actFileSave", "actFilePrintDatabase", "", "actMovieAdd", "actMovieImport",
+                             "actArtistAdd", "actLoanAdd", "actBorrowerAdd", "actMovieSearchSearchMovie", ""}) {
+        if (*name)
+            bar->addAction(action(QString::fromLatin1(name)));
+        else
+            bar->addSeparator();
+    }
+}
+
+QWidget *TMain::listSide(TGrid &grid)
+{
+    return createGridView(grid, this);
+}
+
+void TMain::buildTabs()
+{
+    m_tabs = new QTabWidget(this);
+    m_tabs->setObjectName(QStringLiteral("pcPrincipal"));
+    TCatalogue &c = *m_catalogue;
+    const TColumnSpecs movieColumns = TMovie::columnSpecs(m_settings);
+    using namespace MovieCol;
+    const QList<TRecordPanel::Page> moviePages = {
+        {tr("Général"),
+         {Director, Title, OriginalTitle, Rating, Category, MediaType, Characteristics, Nationality, Code, Number,
+          Duration, RegionCode, TheatricalYear, PublishedYear, Publisher, Location, AcquisitionDate, CostDisplay,
+          QuoteDisplay, Flag1, Flag2, Flag3, Flag4, Reserved, FutureBorrower, Picture}},
+        {tr("Détails"), {Weight, Dimensions, Comments, Summary, ArtistLastName, Link, Keywords}},
+        {tr("Caractéristiques"), {Language, Format, Subtitle, Bonus, DiscNb, AspectRatio}},
+    };
+    const auto addTab = [this](const QString &name, const QString &caption, QWidget *list, QWidget *panel) {
+        auto *splitter = new QSplitter(Qt::Horizontal);
+        splitter->setObjectName(name + QStringLiteral("Split"));
+        splitter->addWidget(list);
+        splitter->addWidget(panel);
+        splitter->setStretchFactor(0, 3);
+        splitter->setStretchFactor(1, 1);
+        m_tabs->addTab(splitter, caption);
+        splitter->setObjectName(name);
+    };
+    m_moviePanel = new TRecordPanel(tr("Film courant"), movieColumns, moviePages);
+    addTab(QStringLiteral("tsMovie"), tr("Films"), listSide(c.grdMovies), m_moviePanel);
+
+    const TColumnSpecs artistColumns = TArtist::columnSpecs(m_settings);
+    QList<int> artistCells;
+    for (int i = 0; i < artistColumns.size(); ++i)
+        artistCells.append(i);
+    m_artistPanel = new TRecordPanel(tr("Artiste courant"), artistColumns, {{QString(), artistCells}});
+    auto *artistSide = new QSplitter(Qt::Vertical);
+    artistSide->addWidget(m_artistPanel);
+    artistSide->addWidget(listSide(c.grdArtistMovies));
+    addTab(QStringLiteral("tsArtist"), tr("Artistes"), listSide(c.grdArtists), artistSide);
+
+    addTab(QStringLiteral("tsLoan"), tr("Prêts"), listSide(c.grdLoans), new QGroupBox(tr("Prêt courant")));
+    auto *borrowerSide = new QSplitter(Qt::Vertical);
+    borrowerSide->addWidget(new QGroupBox(tr("Emprunteur courant")));
+    borrowerSide->addWidget(listSide(c.grdBorrowerLoans));
+    addTab(QStringLiteral("tsBorrower"), tr("Emprunteurs"), listSide(c.grdBorrowers), borrowerSide);
+
+    m_searchPanel = new TRecordPanel(tr("Film courant"), movieColumns, moviePages);
+    addTab(QStringLiteral("tsMovieSearch"), tr("Recherche"), listSide(c.grdMoviesSearch), m_searchPanel);
+    setCentralWidget(m_tabs);
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this] { refreshStatus(); });
+}
+
+void TMain::buildStatusBar()
+{
+    m_hint = new QLabel;
+    m_hint->setObjectName(QStringLiteral("pnlHint"));
+    m_hint->setToolTip(tr("Texte d'aide sur l'élément survolé par le curseur de la souris"));
+    m_gauge = new QProgressBar;
+    m_gauge->setObjectName(QStringLiteral("bpgStatusBar"));
+    m_gauge->setMaximumWidth(300);
+    m_gauge->hide();
+    m_counter = new QLabel;
+    m_counter->setObjectName(QStringLiteral("pnlNbElement"));
+    m_counter->setToolTip(
+        tr("Nombre d'éléments affichés / Nombre d'élément total (Nombre d'éléments sélectionnés)"));
+    m_database = new QLabel;
+    m_database->setObjectName(QStringLiteral("pnlCurrentDatabase"));
+    m_database->setToolTip(tr("Nom du fichier associé à la base courante (extension FIL)"));
+    auto *issue = new QLabel(QString::fromLatin1(version));
+    issue->setObjectName(QStringLiteral("pnlIssue"));
+    issue->setToolTip(tr("Version courante"));
+    statusBar()->addWidget(m_hint, 1);
+    statusBar()->addWidget(m_gauge);
+    statusBar()->addPermanentWidget(m_counter);
+    statusBar()->addPermanentWidget(m_database);
+    statusBar()->addPermanentWidget(issue);
+    m_prompts.setProgressBar(m_gauge);
+}
+
+TGrid &TMain::gridOf(TMainTab tab)
+{
+    TCatalogue &c = *m_catalogue;
+    switch (tab) {
+    case TMainTab::Artists: return c.grdArtists;
+    case TMainTab::Loans: return c.grdLoans;
+    case TMainTab::Borrowers: return c.grdBorrowers;
+    case TMainTab::Search: return c.grdMoviesSearch;
+    case TMainTab::Movies: break;
+    }
+    return c.grdMovies;
+}
+
+TMainTab TMain::currentTab() const
+{
+    return TMainTab(m_tabs ? m_tabs->currentIndex() : 0);
+}
+
+void TMain::setCurrentTab(TMainTab tab)
+{
+    m_tabs->setCurrentIndex(int(tab));
+}
+
+QList<TMovie *> TMain::selectedMovies(TGrid &grid)
+{
+    return m_catalogue->selectedMovies(grid);
+}
+
+QString TMain::counterText() const
+{
+    return m_counter->text();
+}
+
+QString TMain::databaseText() const
+{
+    return m_database->text();
+}
+
+void TMain::connectActions()
+{
+    TCatalogue &c = *m_catalogue;
+    const auto on = [this](const char *name, auto slot) {
+        connect(action(QString::fromLatin1(name)), &QAction::triggered, this, slot);
+    };
+    on("actFileNew", [&c] { c.movieDatabase.newDatabase(); });
+    on("actFileOpen", [&c] { c.movieDatabase.openChosen(); });
+    on("actFileMerge", [&c] { c.movieDatabase.merge(); });
+    on("actFileSave", [&c] { c.movieDatabase.save(); });
+    on("actFileSaveAs", [&c] { c.movieDatabase.saveAs(); });
+    for (int i = 1; i <= 5; ++i) {
+        connect(action(QStringLiteral("actFileRecentBase%1").arg(i)), &QAction::triggered, this, [this, i, &c] {
+            const QString path = m_settings.RecentDatabases.value(i - 1);
+            if (path.isEmpty() || path == TConfiguration::noDatabaseText() || !c.movieDatabase.savePrompt())
+                return;
+            c.movieDatabase.open(path);
+        });
+    }
+    on("actFileQuit", [this] {
+        m_saveOnQuit = true;
+        close();
+    });
+    on("actFileQuitWithoutSaving", [this] {
+        m_saveOnQuit = false;
+        close();
+    });
+    on("actFileUnlockDatabases", [this] {
+        m_settings.unlock(m_prompts);
+        refreshStatus();
+    });
+    on("actFilePrintDatabase", [] {});
+
+    runMovieCommand(QString(), c.grdMovies);
+    runMovieCommand(QStringLiteral("Search"), c.grdMoviesSearch);
+    on("actMovieDeleteAll", [&c] { c.movieDatabase.deleteAll(); });
+    on("actMoviePictureShowBadLinks",
+       [this, &c] { c.pictures.showInvalidLinks(action(QStringLiteral("actMoviePictureShowBadLinks"))->isChecked()); });
+    on("actMoviePictureRepairBadLinks", [&c] { c.pictures.repairInvalidLinks(); });
+    on("actMoviePictureDeleteBadLinks", [&c] { c.pictures.deleteInvalidLinks(); });
+    on("actMoviePictureDeleteAllLinks", [&c] { c.pictures.deleteAllLinks(); });
+    on("actMovieSearchDeleteAll", [this, &c] {
+        if (m_prompts.ask(TPromptKind::Confirmation, TPromptButtons::YesNo,
+                          tr("Vous avez demandé l'effacement du résultat de la recherche. Voulez-vous continuer ?"))
+            != TPromptAnswer::Yes)
+            return;
+        c.grdMoviesSearch.ClearSelection();
+        c.search.clear();
+        c.grdMoviesSearch.FillGrid();
+        refreshStatus();
+    });
+
+    on("actArtistDelete", [&c] { c.artistDatabase.deleteArtists(c.selectedArtists()); });
+    on("actArtistDeleteAll", [&c] { c.artistDatabase.deleteAll(); });
+    on("actArtistCreateDatabase", [&c] { c.artistDatabase.fillFromMovies(); });
+    on("actArtistPurgeDatabase", [&c] { c.artistDatabase.purge(); });
+    on("actArtistPictureShowBadLinks", [this, &c] {
+        c.artistDatabase.setHighlightMode(action(QStringLiteral("actArtistPictureShowBadLinks"))->isChecked() ? 1 : 0);
+    });
+    on("actArtistPictureRepairBadLinks", [&c] { c.artistDatabase.repairPictureLinks(); });
+    on("actArtistPictureDeleteBadLinks", [&c] { c.artistDatabase.deleteInvalidPictureLinks(); });
+    on("actArtistPictureDeleteAllLinks", [&c] { c.artistDatabase.deleteAllPictureLinks(); });
+
+    on("actMiscellaneousResetDimensions", [this] { resetDimensions(); });
+    on("actHelpAbout", [this] { about(); });
+}
+
+void TMain::runMovieCommand(const QString &infix, TGrid &grid)
+{
+    TCatalogue &c = *m_catalogue;
+    const QString prefix = QStringLiteral("actMovie") + infix;
+    const auto on = [&](const QString &name, auto slot) {
+        if (QAction *a = action(prefix + name))
+            connect(a, &QAction::triggered, this, slot);
+    };
+    on(QStringLiteral("Delete"), [&c, &grid] { c.movieDatabase.deleteMovies(c.selectedMovies(grid)); });
+    on(QStringLiteral("Duplicate"), [&c, &grid] { c.movieDatabase.duplicate(c.selectedMovies(grid)); });
+    on(QStringLiteral("Transfer"), [&c, &grid] { c.movieDatabase.transfer(c.selectedMovies(grid)); });
+    on(QStringLiteral("CancelReservation"), [&c, &grid] { c.movieDatabase.cancelReservations(c.selectedMovies(grid)); });
+}
+
+void TMain::refreshRecentActions()
+{
+    for (int i = 1; i <= 5; ++i) {
+        QAction *a = action(QStringLiteral("actFileRecentBase%1").arg(i));
+        const QString path = m_settings.RecentDatabases.value(i - 1);
+        const bool used = !path.isEmpty() && path != TConfiguration::noDatabaseText();
+        QString name = path;
+        name.replace(QLatin1Char('\\'), QLatin1Char('/'));
+        a->setText(name.section(QLatin1Char('/'), -1));
+        a->setToolTip(path);
+        a->setStatusTip(path);
+        a->setVisible(used);
+        a->setEnabled(used);
+    }
+}
+
+void TMain::refreshStatus()
+{
+    if (!m_tabs)
+        return;
+    TCatalogue &c = *m_catalogue;
+    const TMainTab tab = currentTab();
+    TCatalogueCounts counts;
+    counts.movies = c.movies.count();
+    counts.artists = c.artists.count();
+    counts.searchResults = c.search.count();
+    const QHash<QString, bool> states = TMainRules::commandStates(m_settings, counts, tab);
+    for (auto it = states.begin(); it != states.end(); ++it) {
+        if (QAction *a = action(it.key()))
+            a->setEnabled(it.value());
+    }
+    action(QStringLiteral("actFileLockDatabases"))->setVisible(states.value(QStringLiteral("actFileLockDatabases")));
+    action(QStringLiteral("actFileUnlockDatabases"))->setVisible(states.value(QStringLiteral("actFileUnlockDatabases")));
+    action(QStringLiteral("actFileLockDatabases"))->setEnabled(false);
+    action(QStringLiteral("actFileQuit"))->setEnabled(true);
+    action(QStringLiteral("actFileQuitWithoutSaving"))->setEnabled(true);
+    action(QStringLiteral("actHelpAbout"))->setEnabled(true);
+    refreshRecentActions();
+
+    const TMainRules::TPermissions allowed = TMainRules::permissions(m_settings);
+    const auto enable = [this](const QString &name, bool on) {
+        if (QAction *a = action(name))
+            a->setEnabled(on);
+    };
+    for (const QString &infix : {QString(), QStringLiteral("Search")}) {
+        TGrid &grid = infix.isEmpty() ? c.grdMovies : c.grdMoviesSearch;
+        const bool selected = !grid.selection().isEmpty() && grid.ShownRecordCount() > 0;
+        const QString prefix = QStringLiteral("actMovie") + infix;
+        for (const char *name : {"Delete", "Duplicate", "Transfer", "CancelReservation"})
+            enable(prefix + QLatin1String(name), selected && allowed.movieChanges);
+    }
+    enable(QStringLiteral("actMovieDeleteAll"), counts.movies > 0 && allowed.movieChanges);
+    enable(QStringLiteral("actMovieSearchDeleteAll"), counts.searchResults > 0);
+    for (const char *name : {"actMoviePictureShowBadLinks", "actMoviePictureRepairBadLinks",
+                             "actMoviePictureDeleteBadLinks", "actMoviePictureDeleteAllLinks"})
+        enable(QString::fromLatin1(name), counts.movies > 0 && allowed.movieChanges);
+    const bool artistsAllowed = m_settings.ArtistMode && allowed.artistChanges;
+    enable(QStringLiteral("actArtistDelete"), artistsAllowed && !c.grdArtists.selection().isEmpty());
+    enable(QStringLiteral("actArtistDeleteAll"), artistsAllowed && counts.artists > 0);
+    enable(QStringLiteral("actArtistCreateDatabase"), artistsAllowed && counts.movies > 0);
+    enable(QStringLiteral("actArtistPurgeDatabase"), artistsAllowed && counts.artists > 0);
+    for (const char *name : {"actArtistPictureShowBadLinks", "actArtistPictureRepairBadLinks",
+                             "actArtistPictureDeleteBadLinks", "actArtistPictureDeleteAllLinks"})
+        enable(QString::fromLatin1(name), artistsAllowed && counts.artists > 0);
+
+    // Only the menu of the current tab is shown.
+    const QList<std::pair<const char *, TMainTab>> tabMenus = {{"F&ilm", TMainTab::Movies},
+                                                               {"&Artiste", TMainTab::Artists},
+                                                               {"&Prêt", TMainTab::Loans},
+                                                               {"&Emprunteur", TMainTab::Borrowers},
+                                                               {"&Recherche", TMainTab::Search}};
+    for (const auto &[caption, menuTab] : tabMenus) {
+        if (QMenu *menu = m_menus.value(QString::fromUtf8(caption)))
+            menu->menuAction()->setVisible(menuTab == tab);
+    }
+
+    TGrid &grid = gridOf(tab);
+    int total = grid.RecordCount();
+    m_counter->setText(TMainRules::counterText(tab, total, grid.ShownRecordCount(), int(grid.selectedRecords().size())));
+    m_database->setText(TMainRules::databaseText(m_settings.MovieDatabase));
+    QString title = QStringLiteral("Vido'Rama");
+    if (!m_settings.MovieDatabase.isEmpty())
+        title += QStringLiteral(" - ") + m_settings.MovieDatabase;
+    setWindowTitle(title);
+}
+
+void TMain::showCurrentRecords()
+{
+    TCatalogue &c = *m_catalogue;
+    const auto merged = [this](const QList<TMovie *> &movies) -> std::unique_ptr<TMovie> {
+        if (movies.isEmpty())
+            return nullptr;
+        auto work = std::make_unique<TMovie>(m_settings);
+        work->assign(*movies.first());
+        for (qsizetype i = 1; i < movies.size(); ++i)
+            work->merge(*movies.at(i));
+        return work;
+    };
+    const auto movie = merged(c.selectedMovies(c.grdMovies));
+    m_moviePanel->showRecord(movie.get());
+    const auto found = merged(c.selectedMovies(c.grdMoviesSearch));
+    m_searchPanel->showRecord(found.get());
+    const QList<TArtist *> artists = c.selectedArtists();
+    m_artistPanel->showRecord(artists.isEmpty() ? nullptr : artists.first());
+    if (c.artistMovies.update(artists, c.movies, c.artists.count()))
+        c.refill(c.grdArtistMovies);
+}
+
+void TMain::loadDatabases(const QString &database)
+{
+    m_catalogue->load(database);
+    for (TGrid *grid : {&m_catalogue->grdArtists, &m_catalogue->grdMovies}) {
+        if (grid->ShownRecordCount() > 0 && grid->selection().isEmpty())
+            grid->SetRowSelected(1, true);
+    }
+    showCurrentRecords();
+    refreshStatus();
+}
+
+void TMain::openDatabase(const QString &path)
+{
+    m_catalogue->movieDatabase.open(path);
+    refreshStatus();
+}
+
+bool TMain::closeCatalogue(bool save)
+{
+    if (save && !m_catalogue->movieDatabase.closeDatabases())
+        return false;
+    TMoviePictures::cleanCacheFolder(m_settings.cacheFolder(), m_settings.programFolder);
+    TIniFile &grids = m_settings.gridSections;
+    for (TGrid *grid : m_catalogue->grids())
+        grid->SaveLayout(grids);
+    m_settings.write(m_prompts);
+    return true;
+}
+
+void TMain::closeEvent(QCloseEvent *event)
+{
+    m_closing = true;
+    if (!closeCatalogue(m_saveOnQuit)) {
+        m_closing = false;
+        m_saveOnQuit = true;
+        event->ignore();
+        return;
+    }
+    event->accept();
+}
+
+void TMain::dragEnterEvent(QDragEnterEvent *event)
+{
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.size() == 1 && urls.first().isLocalFile()
+        && QFileInfo(urls.first().toLocalFile()).suffix().compare(QLatin1String("fil"), Qt::CaseInsensitive) == 0)
+        event->acceptProposedAction();
+}
+
+void TMain::dropEvent(QDropEvent *event)
+{
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.size() != 1 || !urls.first().isLocalFile())
+        return;
+    const QString path = urls.first().toLocalFile();
+    if (QFileInfo(path).isFile() && QFileInfo(path).suffix().compare(QLatin1String("fil"), Qt::CaseInsensitive) == 0) {
+        openDatabase(path);
+        event->acceptProposedAction();
+    }
+}
+
+bool TMain::handleCtrlLetter(QKeyEvent *event)
+{
+    if (event->modifiers() != Qt::ControlModifier)
+        return false;
+    const QString text = QKeySequence(event->key()).toString();
+    if (text.size() == 1 && text.at(0).isLetter()) {
+        const TMainTab tab = currentTab();
+        const QString name = TMainRules::ctrlLetterAction(tab, text.at(0));
+        if (!name.isEmpty() && TMainRules::ctrlLetterAllowed(tab, text.at(0), TMainRules::permissions(m_settings))) {
+            if (QAction *a = action(name); a && a->isEnabled())
+                a->trigger();
+        }
+    }
+    // The window's own shortcuts (Ctrl+L, Ctrl+U, Ctrl+W, Ctrl+Q) still run.
+    for (const char *name : {"actFileLockDatabases", "actFileUnlockDatabases", "actFileQuitWithoutSaving", "actFileQuit"}) {
+        QAction *a = action(QString::fromLatin1(name));
+        if (a->shortcut() == QKeySequence(event->modifiers() | event->key()) && a->isEnabled()) {
+            a->trigger();
+            break;
+        }
+    }
+    return true;
+}
+
+bool TMain::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress && isActiveWindow() && !QApplication::activeModalWidget()) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->modifiers() == Qt::ControlModifier && key->key() >= Qt::Key_A && key->key() <= Qt::Key_Z)
+            return handleCtrlLetter(key);
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TMain::about()
+{
+    QMessageBox::about(this, tr("A propos..."),
+                       QStringLiteral("<b>Vido'Rama</b><br>") + tr("Gestionnaire de filmothèque personnelle")
+                           + QStringLiteral("<br>") + QString::fromLatin1(version) + QStringLiteral(" - 24/10/2017<br>")
+                           + FormatText(tr("Site web sur %s"), {QStringLiteral("Vido'Rama")}));
+}
+
+void TMain::resetDimensions()
+{
+    if (m_prompts.ask(TPromptKind::Confirmation, TPromptButtons::YesNo,
+                      FormatText(tr("Voulez-vous réellement rétablir les dimensions par défaut de la fenêtre "
+                                    "principale ?\r\nAttention: Les modifications ne seront prises en compte que lors "
+                                    "du prochain lancement de %s"),
+                                 {QStringLiteral("Vido'Rama")}))
+        == TPromptAnswer::Yes)
+        m_settings.restoreDimensions = true;
+}

@@ -1,0 +1,82 @@
+#pragma once
+// The main window: five tabs (movies, artists, loans, borrowers, search) each with its grid and
+// the panel of the current record, the menus and toolbar of every command, the status bar with
+// its counter and gauge, and the closing sequence that saves the databases.
+#include "tcatalogue.h"
+#include "tguiprompts.h"
+#include "tmainrules.h"
+
+#include <QHash>
+#include <QMainWindow>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QProgressBar;
+class QSplitter;
+class QTabWidget;
+class TRecordPanel;
+
+class TMain : public QMainWindow
+{
+    Q_OBJECT
+public:
+    explicit TMain(TConfiguration &settings, QWidget *parent = nullptr);
+    ~TMain() override;
+
+    TCatalogue &catalogue() { return *m_catalogue; }
+    TGuiPrompts &prompts() { return m_prompts; }
+    QAction *action(const QString &name) const { return m_actions.value(name); }
+    TMainTab currentTab() const;
+    void setCurrentTab(TMainTab tab);
+    QString counterText() const;
+    QString databaseText() const;
+    // Loads the databases (the given movie database, else the last one).
+    void loadDatabases(const QString &database);
+    // Opens a movie database without the save prompt (dropped file, second start).
+    void openDatabase(const QString &path);
+    // Closing: false keeps the window open.
+    bool closeCatalogue(bool save);
+
+public slots:
+    void refreshStatus();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildActions();
+    void buildMenus();
+    void buildToolbar();
+    void buildTabs();
+    void buildStatusBar();
+    void connectActions();
+    void refreshRecentActions();
+    void showCurrentRecords();
+    QWidget *listSide(TGrid &grid);
+    TGrid &gridOf(TMainTab tab);
+    QList<TMovie *> selectedMovies(TGrid &grid);
+    void runMovieCommand(const QString &suffix, TGrid &grid);
+    bool handleCtrlLetter(QKeyEvent *event);
+    void about();
+    void resetDimensions();
+
+    TConfiguration &m_settings;
+    TGuiPrompts m_prompts;
+    std::unique_ptr<TCatalogue> m_catalogue;
+    QHash<QString, QAction *> m_actions;
+    QHash<QString, QMenu *> m_menus;
+    QTabWidget *m_tabs = nullptr;
+    TRecordPanel *m_moviePanel = nullptr;
+    TRecordPanel *m_artistPanel = nullptr;
+    TRecordPanel *m_searchPanel = nullptr;
+    QLabel *m_hint = nullptr;
+    QLabel *m_counter = nullptr;
+    QLabel *m_database = nullptr;
+    QProgressBar *m_gauge = nullptr;
+    bool m_saveOnQuit = true;
+    bool m_closing = false;
+};

@@ -1,0 +1,66 @@
+#include "trecordpanel.h"
+
+#include "tgridrow.h"
+#include "ttexthelpers.h"
+
+#include <QFormLayout>
+#include <QLabel>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+TRecordPanel::TRecordPanel(const QString &title, const TColumnSpecs &columns, const QList<Page> &pages,
+                           QWidget *parent)
+    : QGroupBox(title, parent)
+{
+    auto *layout = new QVBoxLayout(this);
+    m_values.resize(columns.size());
+    for (const TColumnSpec &column : columns)
+        m_flags.append(column.kind == SortFlag);
+    const auto buildPage = [this, &columns](const QList<int> &cells) {
+        auto *page = new QWidget;
+        auto *form = new QFormLayout(page);
+        form->setLabelAlignment(Qt::AlignRight);
+        for (int cell : cells) {
+            if (cell < 0 || cell >= columns.size())
+                continue;
+            auto *value = new QLabel;
+            value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+            value->setWordWrap(true);
+            value->setObjectName(QStringLiteral("value%1").arg(cell));
+            m_values[cell] = value;
+            form->addRow(columns.at(cell).caption + QStringLiteral(" :"), value);
+        }
+        auto *scroll = new QScrollArea;
+        scroll->setWidget(page);
+        scroll->setWidgetResizable(true);
+        scroll->setFrameShape(QFrame::NoFrame);
+        return scroll;
+    };
+    if (pages.size() == 1) {
+        layout->addWidget(buildPage(pages.first().cells));
+    } else {
+        m_pages = new QTabWidget;
+        for (const Page &page : pages)
+            m_pages->addTab(buildPage(page.cells), page.caption);
+        layout->addWidget(m_pages);
+    }
+}
+
+void TRecordPanel::showRecord(const TGridRow *record)
+{
+    for (int cell = 0; cell < m_values.size(); ++cell) {
+        if (m_values.at(cell))
+        {
+            QString text = record ? record->displayText(cell) : QString();
+            if (record && m_flags.value(cell) && (text == QLatin1String("1") || text == QLatin1String("0")))
+                text = YesNoText(text == QLatin1String("1"));
+            m_values.at(cell)->setText(text);
+        }
+    }
+}
+
+QString TRecordPanel::valueText(int cell) const
+{
+    return cell >= 0 && cell < m_values.size() && m_values.at(cell) ? m_values.at(cell)->text() : QString();
+}

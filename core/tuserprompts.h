@@ -6,8 +6,9 @@
 #include <optional>
 
 enum class TPromptKind { Information, Confirmation, Warning, Error };
-enum class TPromptButtons { Ok, YesNo, YesNoCancel, YesNoAll };
-enum class TPromptAnswer { Ok, Yes, No, Cancel, All };
+// YesNoAllNoToAll offers yes, no, no to all and yes to all: All answers yes to all, NoToAll no to all.
+enum class TPromptButtons { Ok, YesNo, YesNoCancel, YesNoAll, YesNoAllNoToAll };
+enum class TPromptAnswer { Ok, Yes, No, Cancel, All, NoToAll };
 
 class TUserPrompts
 {

@@ -1,0 +1,187 @@
+#include "tborrowerfile.h"
+
+#include "tbackupcopy.h"
+#include "tborrowercollection.h"
+#include "tconfiguration.h"
+#include "tformat.h"
+#include "tloanlinereader.h"
+#include "tloanlinewriter.h"
+#include "tscrambledlinereader.h"
+#include "ttexthelpers.h"
+#include "tuserprompts.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("TBorrowerFile", text);
+}
+
+QString ownPrefix()
+{
+    return QStringLiteral("VIDO'RAMA - Format de fichier ");
+}
+
+double readVersion(QStringView text)
+{
+    bool ok = false;
+    const double version = text.trimmed().toDouble(&ok);
+    return ok ? version : 0;
+}
+
+} // namespace
+
+TBorrowerFile::TBorrowerFile(const TConfiguration &settings, TUserPrompts &prompts)
+    : m_settings(settings), m_prompts(prompts)
+{
+}
+
+QString TBorrowerFile::ownHeader()
+{
+    return ownPrefix() + QStringLiteral("3.0");
+}
+
+double TBorrowerFile::ownVersionOf(const QString &headerLine)
+{
+    if (!headerLine.startsWith(ownPrefix()))
+        return 0;
+    return readVersion(QStringView(headerLine).mid(ownPrefix().size()));
+}
+
+double TBorrowerFile::sharedVersionOf(const QString &headerLine)
+{
+    static const QString marker = QStringLiteral(" - Format de fichier ");
+    const qsizetype at = headerLine.indexOf(marker);
+    if (at < 0)
+        return 0;
+    // The number runs up to the first character that is neither a digit nor the point.
+    const QStringView rest = QStringView(headerLine).mid(at + marker.size());
+    qsizetype end = 0;
+    while (end < rest.size() && (rest.at(end).isDigit() || rest.at(end) == u'.'))
+        ++end;
+    return readVersion(rest.first(end));
+}
+
+TBorrowerFile::ReadResult TBorrowerFile::read(TBorrowerCollection &borrowers, const QString &path,
+                                              bool shared)
+{
+    ReadResult result;
+    if (!QFileInfo::exists(path)) {
+        result.status = ReadStatus::Missing;
+        return result;
+    }
+    TScrambledLineReader lines;
+    QString error;
+    if (!lines.open(path, &error)) {
+        m_prompts.tell(TPromptKind::Error, error);
+        result.status = ReadStatus::Failed;
+        return result;
+    }
+    const QString headerLine = lines.nextText();
+    if (shared) {
+        result.version = sharedVersionOf(headerLine);
+        if (result.version != 3) {
+            result.status = result.version < 3 ? ReadStatus::TooOld : ReadStatus::TooNew;
+            return result;
+        }
+        borrowers.SharedHeader = headerLine;
+    } else {
+        result.version = ownVersionOf(headerLine);
+        if (!(result.version > 0)) {
+            m_prompts.tell(
+                TPromptKind::Error,
+                FormatText(tr("Le fichier %s n'est pas un fichier d'emprunteurs valide."), {path}));
+            return result;
+        }
+    }
+
+    lines.prepareAll();
+    TLoanLineReader in(lines, m_settings);
+    const int n = in.recordCount();
+    if (n > 0)
+        m_prompts.progressStart(tr("Ouverture de la base des emprunteurs"), 1, n);
+    result.status = ReadStatus::Complete;
+    for (int i = 1; i <= n; ++i) {
+        m_prompts.progressStep(i);
+        const auto corrupt = [&] {
+            m_prompts.tell(TPromptKind::Error,
+                           FormatText(tr("Le fichier %s est corrompu (emprunteur no %d)."),
+                                      {path, QString::number(i - 1)}));
+            result.status = ReadStatus::Corrupt;
+        };
+        const QByteArrayView first = in.raw();
+        if (first.isEmpty() || uchar(first.at(0)) != 0xE8) {
+            corrupt();
+            break;
+        }
+        auto borrower = std::make_unique<TBorrower>(m_settings);
+        TBorrower &b = *borrower;
+        b.SetLastName(in.filled(in.repaired(first.sliced(1))));
+        b.SetFirstName(in.repairedFilled());
+        b.SetAddress(in.repairedFilled());
+        b.SetPostalCode(in.repairedFilled());
+        b.SetCity(in.repairedFilled());
+        b.SetPhone(in.repairedFilled());
+        b.SetEmail(in.repairedFilled());
+        if (result.version > 1)
+            b.SetCode(in.repairedFilled());
+        b.SetComments(in.multiLine());
+        b.UserStyle.Color = in.color(TColors::clWindow);
+        b.UserStyle.ColorTo = in.color(TColors::clWindow);
+        b.UserStyle.FontColor = in.color(TColors::clWindowText);
+        b.UserStyle.FontBold = in.boolean();
+        b.UserStyle.FontItalic = in.boolean();
+        b.UserStyle.ApplyOnLinks = in.boolean();
+        // A file that ends inside a record lost the rest of it: the record is not taken.
+        if (in.pastEnd()) {
+            corrupt();
+            break;
+        }
+        borrowers.add(std::move(borrower));
+        ++result.recordsRead;
+    }
+    if (n > 0)
+        m_prompts.progressEnd();
+    return result;
+}
+
+TBorrowerFile::WriteResult TBorrowerFile::write(const TBorrowerCollection &borrowers, const QString &path)
+{
+    WriteResult result;
+    if (m_settings.BackupDatabases)
+        TBackupCopy::make(path);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        result.error = file.errorString();
+        return result;
+    }
+    TLoanLineWriter out(file);
+    out.line(borrowers.SharedHeader.isEmpty() ? ownHeader() : borrowers.SharedHeader);
+    const int n = borrowers.count();
+    out.number(n);
+    if (n > 0)
+        m_prompts.progressStart(tr("Sauvegarde de la base des emprunteurs"), 1, n);
+    for (int i = 0; i < n; ++i) {
+        const TBorrower &b = *borrowers.at(i);
+        out.singleLine(QChar(0xE8) + b.LastName());
+        for (const int c : {BorrowerCol::FirstName, BorrowerCol::Address, BorrowerCol::PostalCode,
+                            BorrowerCol::City, BorrowerCol::Phone, BorrowerCol::Email, BorrowerCol::Code})
+            out.singleLine(b.cell(c));
+        out.multiLine(b.Comments());
+        out.style(b.UserStyle);
+        m_prompts.progressStep(i + 1);
+    }
+    if (n > 0)
+        m_prompts.progressEnd();
+    if (!out.flush() || !file.commit()) {
+        result.error = file.errorString();
+        file.cancelWriting();
+        return result;
+    }
+    result.written = true;
+    return result;
+}

@@ -1,0 +1,166 @@
+#include "tloanfile.h"
+
+#include "tbackupcopy.h"
+#include "tconfiguration.h"
+#include "tformat.h"
+#include "tloancollection.h"
+#include "tloanlinereader.h"
+#include "tloanlinewriter.h"
+#include "tscrambledlinereader.h"
+#include "ttexthelpers.h"
+#include "tuserprompts.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("TLoanFile", text);
+}
+
+QString prefix()
+{
+    return QStringLiteral("VIDO'RAMA - Format de fichier ");
+}
+
+} // namespace
+
+TLoanFile::TLoanFile(const TConfiguration &settings, TUserPrompts &prompts)
+    : m_settings(settings), m_prompts(prompts)
+{
+}
+
+QString TLoanFile::header()
+{
+    return prefix() + QStringLiteral("3.0");
+}
+
+double TLoanFile::versionOf(const QString &headerLine)
+{
+    if (!headerLine.startsWith(prefix()))
+        return 0;
+    bool ok = false;
+    const double version = QStringView(headerLine).mid(prefix().size()).trimmed().toDouble(&ok);
+    return ok ? version : 0;
+}
+
+TLoanFile::ReadResult TLoanFile::read(TLoanCollection &loans, const QString &path)
+{
+    ReadResult result;
+    if (!QFileInfo::exists(path)) {
+        result.status = ReadStatus::Missing;
+        return result;
+    }
+    TScrambledLineReader lines;
+    QString error;
+    if (!lines.open(path, &error)) {
+        m_prompts.tell(TPromptKind::Error, error);
+        result.status = ReadStatus::Failed;
+        return result;
+    }
+    const double version = versionOf(lines.nextText());
+    result.version = version;
+    if (!(version > 0)) {
+        m_prompts.tell(TPromptKind::Error,
+                       FormatText(tr("Le fichier %s n'est pas un fichier de prêt valide."), {path}));
+        return result;
+    }
+
+    lines.prepareAll();
+    TLoanLineReader in(lines, m_settings);
+    const int n = in.recordCount();
+    if (n > 0)
+        m_prompts.progressStart(tr("Ouverture de la base des prêts"), 1, n);
+    result.status = ReadStatus::Complete;
+    for (int i = 1; i <= n; ++i) {
+        m_prompts.progressStep(i);
+        const auto corrupt = [&] {
+            m_prompts.tell(TPromptKind::Error, FormatText(tr("Le fichier %s est corrompu (prêt no %d)."),
+                                                          {path, QString::number(i - 1)}));
+            result.status = ReadStatus::Corrupt;
+        };
+        const QByteArrayView first = in.raw();
+        if (first.isEmpty() || uchar(first.at(0)) != 0xE8) {
+            corrupt();
+            break;
+        }
+        auto loan = std::make_unique<TLoan>(m_settings);
+        TLoan &l = *loan;
+        l.SetMovieDirector(in.filled(in.repaired(first.sliced(1))));
+        l.SetMovieTitle(in.repairedFilled());
+        l.SetBorrowerLastName(in.repairedFilled());
+        l.SetBorrowerFirstName(in.repairedFilled());
+        if (version > 1)
+            l.SetBorrowerCode(in.repairedFilled());
+        l.SetLoanDate(in.repairedFilled());
+        l.SetDueDate(in.repaired());
+        l.SetReturnedDate(in.repaired());
+        l.Id = in.repairedFilled().left(50);
+        l.SetComments(in.multiLine());
+        if (version > 2)
+            l.Reminders.assign(in.filledList());
+        l.UserStyle.Color = in.color(TColors::clWindow);
+        l.UserStyle.ColorTo = in.color(TColors::clWindow);
+        l.UserStyle.FontColor = in.color(TColors::clWindowText);
+        l.UserStyle.FontBold = in.boolean();
+        l.UserStyle.FontItalic = in.boolean();
+        l.UserStyle.ApplyOnLinks = in.boolean();
+        // A file that ends inside a record lost the rest of it: the record is not taken.
+        if (in.pastEnd()) {
+            corrupt();
+            break;
+        }
+        for (const int c : {LoanCol::LoanDate, LoanCol::DueDate, LoanCol::ReturnedDate}) {
+            if (!IsDateOrMixed(l.cell(c), false))
+                l.setField(c, FillEmpty(QString(), m_settings));
+        }
+        loans.add(std::move(loan));
+        ++result.recordsRead;
+    }
+    if (n > 0)
+        m_prompts.progressEnd();
+    return result;
+}
+
+TLoanFile::WriteResult TLoanFile::write(const TLoanCollection &loans, const QString &path)
+{
+    WriteResult result;
+    if (m_settings.BackupDatabases)
+        TBackupCopy::make(path);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        result.error = file.errorString();
+        return result;
+    }
+    TLoanLineWriter out(file);
+    out.line(header());
+    const int n = loans.count();
+    out.number(n);
+    if (n > 0)
+        m_prompts.progressStart(tr("Sauvegarde de la base des prêts"), 1, n);
+    for (int i = 0; i < n; ++i) {
+        const TLoan &l = *loans.at(i);
+        out.singleLine(QChar(0xE8) + l.MovieDirector());
+        for (const int c :
+             {LoanCol::MovieTitle, LoanCol::BorrowerLastName, LoanCol::BorrowerFirstName,
+              LoanCol::BorrowerCode, LoanCol::LoanDate, LoanCol::DueDate, LoanCol::ReturnedDate})
+            out.singleLine(l.cell(c));
+        out.singleLine(l.Id);
+        out.multiLine(l.Comments());
+        out.list(l.Reminders.items());
+        out.style(l.UserStyle);
+        m_prompts.progressStep(i + 1);
+    }
+    if (n > 0)
+        m_prompts.progressEnd();
+    if (!out.flush() || !file.commit()) {
+        result.error = file.errorString();
+        file.cancelWriting();
+        return result;
+    }
+    result.written = true;
+    return result;
+}

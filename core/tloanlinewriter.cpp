@@ -1,0 +1,78 @@
+#include "tloanlinewriter.h"
+
+#include "tcodec.h"
+#include "tlinescrambler.h"
+#include "ttexthelpers.h"
+
+#include <QSaveFile>
+
+namespace {
+constexpr qsizetype BlockSize = 1 << 20;
+}
+
+TLoanLineWriter::TLoanLineWriter(QSaveFile &file) : m_file(file) {}
+
+void TLoanLineWriter::line(QStringView text)
+{
+    appendScrambledLine(TCodec::encode(text), m_buffer);
+    m_buffer.append("\r\n", 2);
+    if (m_buffer.size() >= BlockSize)
+        flush();
+}
+
+void TLoanLineWriter::singleLine(const QString &text)
+{
+    if (!text.contains(QLatin1Char('\r')) && !text.contains(QLatin1Char('\n'))) {
+        line(text);
+        return;
+    }
+    QString flat = text;
+    flat.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    flat.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    flat.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    line(flat);
+}
+
+void TLoanLineWriter::number(qint64 value)
+{
+    line(QString::number(value));
+}
+
+void TLoanLineWriter::boolean(bool value)
+{
+    line(value ? QStringLiteral("-1") : QStringLiteral("0"));
+}
+
+void TLoanLineWriter::multiLine(const QString &text)
+{
+    const QStringList lines = splitLines(text);
+    number(lines.size());
+    for (const QString &l : lines)
+        line(l);
+}
+
+void TLoanLineWriter::list(const QStringList &items)
+{
+    number(items.size());
+    for (const QString &item : items)
+        singleLine(item);
+}
+
+void TLoanLineWriter::style(const TRowStyle &style)
+{
+    number(style.Color);
+    number(style.ColorTo);
+    number(style.FontColor);
+    boolean(style.FontBold);
+    boolean(style.FontItalic);
+    boolean(style.ApplyOnLinks);
+}
+
+bool TLoanLineWriter::flush()
+{
+    if (!m_buffer.isEmpty()) {
+        m_ok = m_file.write(m_buffer) == m_buffer.size() && m_ok;
+        m_buffer.clear();
+    }
+    return m_ok;
+}

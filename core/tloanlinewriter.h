@@ -1,0 +1,36 @@
+#pragma once
+// Lines of a loan or borrower file being written: each line scrambled, ended by CR LF and
+// collected before it goes to the file.
+#include "trowstyle.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+class QSaveFile;
+
+class TLoanLineWriter
+{
+public:
+    explicit TLoanLineWriter(QSaveFile &file);
+
+    void line(QStringView text);
+    // A one-line field: a line break inside it would cut the record in two, so it becomes a space.
+    void singleLine(const QString &text);
+    void number(qint64 value);
+    // "-1" for true, "0" for false.
+    void boolean(bool value);
+    // The number of lines, then each line.
+    void multiLine(const QString &text);
+    // The number of items, then each item on its line.
+    void list(const QStringList &items);
+    // The three colours and the three flags of a style.
+    void style(const TRowStyle &style);
+    // Hands the remaining lines to the file; false when a write failed.
+    bool flush();
+
+private:
+    QSaveFile &m_file;
+    QByteArray m_buffer;
+    bool m_ok = true;
+};

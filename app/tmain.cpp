@@ -488,14 +488,19 @@ void TMain::dragEnterEvent(QDragEnterEvent *event)
 
 void TMain::dropEvent(QDropEvent *event)
 {
-    const QList<QUrl> urls = event->mimeData()->urls();
-    if (urls.size() != 1 || !urls.first().isLocalFile())
-        return;
-    const QString path = urls.first().toLocalFile();
-    if (QFileInfo(path).isFile() && QFileInfo(path).suffix().compare(QLatin1String("fil"), Qt::CaseInsensitive) == 0) {
-        openDatabase(path);
+    if (dropFiles(event->mimeData()->urls()))
         event->acceptProposedAction();
-    }
+}
+
+bool TMain::dropFiles(const QList<QUrl> &urls)
+{
+    if (urls.size() != 1 || !urls.first().isLocalFile())
+        return false;
+    const QString path = urls.first().toLocalFile();
+    if (!QFileInfo(path).isFile() || QFileInfo(path).suffix().compare(QLatin1String("fil"), Qt::CaseInsensitive) != 0)
+        return false;
+    openDatabase(path);
+    return true;
 }
 
 bool TMain::handleCtrlLetter(QKeyEvent *event)
@@ -524,7 +529,8 @@ bool TMain::handleCtrlLetter(QKeyEvent *event)
 
 bool TMain::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::KeyPress && isActiveWindow() && !QApplication::activeModalWidget()) {
+    auto *widget = qobject_cast<QWidget *>(watched);
+    if (event->type() == QEvent::KeyPress && widget && widget->window() == this && !QApplication::activeModalWidget()) {
         auto *key = static_cast<QKeyEvent *>(event);
         if (key->modifiers() == Qt::ControlModifier && key->key() >= Qt::Key_A && key->key() <= Qt::Key_Z)
             return handleCtrlLetter(key);

@@ -8,6 +8,7 @@
 
 #include <QHash>
 #include <QMainWindow>
+#include <QUrl>
 
 class QAction;
 class QLabel;
@@ -35,6 +36,8 @@ public:
     void loadDatabases(const QString &database);
     // Opens a movie database without the save prompt (dropped file, second start).
     void openDatabase(const QString &path);
+    // One ".FIL" file dropped on the window is opened; anything else is refused (false).
+    bool dropFiles(const QList<QUrl> &urls);
     // Closing: false keeps the window open.
     bool closeCatalogue(bool save);
 

@@ -1,0 +1,142 @@
+#include "tconfiguration.h"
+#include "tfixtures.h"
+#include "tmain.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Answers the next message box with the button of that caption, recording its text. It waits for
+// the box to open: other events may run before the question is asked.
+void answerNextBox(const QString &caption, QStringList *texts = nullptr)
+{
+    auto *timer = new QTimer;
+    auto tries = std::make_shared<int>(0);
+    QObject::connect(timer, &QTimer::timeout, [timer, tries, caption, texts] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box) {
+            if (++*tries > 500) {
+                ADD_FAILURE() << "no message box opened";
+                timer->deleteLater();
+            }
+            return;
+        }
+        timer->stop();
+        timer->deleteLater();
+        if (texts)
+            texts->append(box->text());
+        for (QAbstractButton *button : box->buttons()) {
+            if (button->text() == caption) {
+                button->click();
+                return;
+            }
+        }
+        box->reject();
+    });
+    timer->start(10);
+}
+
+class MainWindowTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        settings.setUpProgram(dir.path());
+        settings.settingsFile = dir.filePath(QStringLiteral("Vidorama.ini"));
+        database = dir.filePath(QStringLiteral("Films.FIL"));
+        QFile::copy(TFixtures::path(QStringLiteral("movies-v7.fil")), database);
+    }
+
+    QTemporaryDir dir;
+    TConfiguration settings;
+    QString database;
+};
+
+TEST_F(MainWindowTest, OpensTheDatabaseOfTheCommandLineAndCountsIt)
+{
+    TMain window(settings);
+    window.loadDatabases(database);
+    EXPECT_EQ(window.databaseText(), QStringLiteral("Films"));
+    EXPECT_EQ(window.counterText(), QStringLiteral("2 films"));
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Vido'Rama - ") + database);
+    window.catalogue().grdMovies.SelectAll();
+    window.refreshStatus();
+    EXPECT_EQ(window.counterText(), QStringLiteral("2 films (2)"));
+    window.setCurrentTab(TMainTab::Artists);
+    EXPECT_EQ(window.counterText(), QStringLiteral("aucun artiste"));
+    EXPECT_TRUE(window.action(QStringLiteral("actFileSave"))->isEnabled());
+}
+
+TEST_F(MainWindowTest, LocksDisableCommandsAndCtrlLettersAreConsumed)
+{
+    settings.LockActive = settings.LockMovieDatabase = true;
+    TMain window(settings);
+    window.loadDatabases(database);
+    window.show();
+    window.activateWindow();
+    window.catalogue().grdMovies.SelectAll();
+    window.refreshStatus();
+    EXPECT_FALSE(window.action(QStringLiteral("actFileSave"))->isEnabled());
+    EXPECT_FALSE(window.action(QStringLiteral("actMovieDelete"))->isEnabled());
+    EXPECT_TRUE(window.action(QStringLiteral("actFileUnlockDatabases"))->isVisible());
+    QTest::keyClick(&window, Qt::Key_E, Qt::ControlModifier);
+    EXPECT_EQ(window.catalogue().movies.count(), 2) << "Ctrl+E deletes nothing while movies are locked";
+
+    settings.LockActive = false;
+    window.refreshStatus();
+    QStringList texts;
+    answerNextBox(QStringLiteral("&Non"), &texts);
+    QTest::keyClick(&window, Qt::Key_E, Qt::ControlModifier);
+    EXPECT_EQ(texts, QStringList{QStringLiteral("Souhaitez-vous effacer les 2 entrées de la base des films ?")});
+    EXPECT_EQ(window.catalogue().movies.count(), 2);
+}
+
+TEST_F(MainWindowTest, ClosingAModifiedUnnamedDatabaseCanBeCancelled)
+{
+    TMain window(settings);
+    window.loadDatabases(database);
+    window.show();
+    window.catalogue().movieDatabase.newDatabase();
+    auto movie = std::make_unique<TMovie>(settings);
+    movie->SetTitle(QStringLiteral("Nouveau"));
+    window.catalogue().movies.add(std::move(movie));
+    QStringList texts;
+    answerNextBox(QStringLiteral("Annuler"), &texts);
+    EXPECT_FALSE(window.close());
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(texts, QStringList{QStringLiteral("Voulez vous sauvegarder la nouvelle base actuellement en mémoire ?")});
+    EXPECT_EQ(window.catalogue().movies.count(), 1);
+    EXPECT_FALSE(QFile::exists(settings.settingsFile)) << "nothing is written when the closing is cancelled";
+
+    answerNextBox(QStringLiteral("&Non"));
+    EXPECT_TRUE(window.close());
+    EXPECT_TRUE(QFile::exists(settings.settingsFile));
+}
+
+TEST_F(MainWindowTest, DroppingOneDatabaseFileOpensIt)
+{
+    TMain window(settings);
+    window.loadDatabases(QString());
+    const auto drop = [&window](const QList<QUrl> &urls) { return window.dropFiles(urls); };
+    const QString other = dir.filePath(QStringLiteral("notes.txt"));
+    QFile::copy(database, other);
+    EXPECT_FALSE(drop({QUrl::fromLocalFile(other)}));
+    EXPECT_FALSE(drop({QUrl::fromLocalFile(database), QUrl::fromLocalFile(database)}));
+    EXPECT_EQ(window.catalogue().movies.count(), 0);
+    EXPECT_TRUE(drop({QUrl::fromLocalFile(database)}));
+    EXPECT_EQ(window.catalogue().movies.count(), 2);
+    EXPECT_EQ(settings.MovieDatabase, database);
+}
+
+} // namespace

@@ -63,9 +63,16 @@ TPromptAnswer TGuiPrompts::ask(TPromptKind kind, TPromptButtons buttons, const Q
         add(tr("&Non"), QMessageBox::NoRole, TPromptAnswer::No);
         add(tr("&Tous"), QMessageBox::YesRole, TPromptAnswer::All);
         break;
+    case TPromptButtons::YesNoAllNoToAll:
+        add(tr("&Oui"), QMessageBox::YesRole, TPromptAnswer::Yes);
+        add(tr("&Non"), QMessageBox::NoRole, TPromptAnswer::No);
+        add(tr("Non pour tous"), QMessageBox::NoRole, TPromptAnswer::NoToAll);
+        add(tr("Oui pour tous"), QMessageBox::YesRole, TPromptAnswer::All);
+        break;
     }
     box.setDefaultButton(qobject_cast<QPushButton *>(answers.first().first));
-    if (buttons == TPromptButtons::YesNo || buttons == TPromptButtons::YesNoAll)
+    if (buttons == TPromptButtons::YesNo || buttons == TPromptButtons::YesNoAll
+        || buttons == TPromptButtons::YesNoAllNoToAll)
         box.setEscapeButton(answers.at(1).first);
     box.exec();
     for (const auto &[button, answer] : answers) {

@@ -15,6 +15,8 @@ TPromptAnswer TConsolePrompts::ask(TPromptKind, TPromptButtons buttons, const QS
         return TPromptAnswer::No;
     case TPromptButtons::YesNoCancel:
         return TPromptAnswer::Cancel;
+    case TPromptButtons::YesNoAllNoToAll:
+        return TPromptAnswer::NoToAll;
     }
     return TPromptAnswer::Cancel;
 }

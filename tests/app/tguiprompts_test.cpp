@@ -41,6 +41,8 @@ TEST(GuiPrompts, QuestionsAnswerWithTheClickedButton)
         {TPromptButtons::YesNo, "&Non", TPromptAnswer::No},
         {TPromptButtons::YesNoCancel, "Annuler", TPromptAnswer::Cancel},
         {TPromptButtons::YesNoAll, "&Tous", TPromptAnswer::All},
+        {TPromptButtons::YesNoAllNoToAll, "Non pour tous", TPromptAnswer::NoToAll},
+        {TPromptButtons::YesNoAllNoToAll, "Oui pour tous", TPromptAnswer::All},
         {TPromptButtons::YesNoCancel, "&Oui", TPromptAnswer::Yes},
         {TPromptButtons::Ok, "OK", TPromptAnswer::Ok},
     };

@@ -171,9 +171,20 @@ void TMain::buildTabs()
     artistSide->addWidget(listSide(c.grdArtistMovies));
     addTab(QStringLiteral("tsArtist"), tr("Artistes"), listSide(c.grdArtists), artistSide);
 
-    addTab(QStringLiteral("tsLoan"), tr("Prêts"), listSide(c.grdLoans), new QGroupBox(tr("Prêt courant")));
+    const auto allCells = [](const TColumnSpecs &columns) {
+        QList<int> cells;
+        for (int i = 0; i < columns.size(); ++i)
+            cells.append(i);
+        return cells;
+    };
+    const TColumnSpecs loanColumns = TLoan::columnSpecs();
+    m_loanPanel = new TRecordPanel(tr("Prêt courant"), loanColumns, {{QString(), allCells(loanColumns)}});
+    addTab(QStringLiteral("tsLoan"), tr("Prêts"), listSide(c.grdLoans), m_loanPanel);
+    const TColumnSpecs borrowerColumns = TBorrower::columnSpecs();
+    m_borrowerPanel =
+        new TRecordPanel(tr("Emprunteur courant"), borrowerColumns, {{QString(), allCells(borrowerColumns)}});
     auto *borrowerSide = new QSplitter(Qt::Vertical);
-    borrowerSide->addWidget(new QGroupBox(tr("Emprunteur courant")));
+    borrowerSide->addWidget(m_borrowerPanel);
     borrowerSide->addWidget(listSide(c.grdBorrowerLoans));
     addTab(QStringLiteral("tsBorrower"), tr("Emprunteurs"), listSide(c.grdBorrowers), borrowerSide);
 
@@ -300,6 +311,12 @@ void TMain::connectActions()
         refreshStatus();
     });
 
+ on("actLoanClose", [&c] { c.loanDatabase.close(c.selectedLoans(c.grdLoans)); });
+    on("actLoanDelete", [&c] { c.loanDatabase.remove(c.selectedLoans(c.grdLoans)); });
+    on("actLoanDeleteAll", [&c] { c.loanDatabase.removeAll(); });
+    on("actBorrowerDelete", [&c] { c.borrowerDatabase.remove(c.selectedBorrowers()); });
+    on("actBorrowerDeleteAll", [&c] { c.borrowerDatabase.removeAll(); });
+    on("actBorrowerCloseLoans", [&c] { c.borrowerDatabase.closeLoans(c.selectedBorrowers()); });
     on("actArtistDelete", [&c] { c.artistDatabase.deleteArtists(c.selectedArtists()); });
     on("actArtistDeleteAll", [&c] { c.artistDatabase.deleteAll(); });
     on("actArtistCreateDatabase", [&c] { c.artistDatabase.fillFromMovies(); });
@@ -327,6 +344,15 @@ void TMain::runMovieCommand(const QString &infix, TGrid &grid)
     on(QStringLiteral("Duplicate"), [&c, &grid] { c.movieDatabase.duplicate(c.selectedMovies(grid)); });
     on(QStringLiteral("Transfer"), [&c, &grid] { c.movieDatabase.transfer(c.selectedMovies(grid)); });
     on(QStringLiteral("CancelReservation"), [&c, &grid] { c.movieDatabase.cancelReservations(c.selectedMovies(grid)); });
+    on(QStringLiteral("LoanClose"), [&c, &grid] {
+        QList<TLoan *> open;
+        for (TMovie *movie : c.selectedMovies(grid)) {
+            TMovie *source = movie->SourceMovie ? movie->SourceMovie : movie;
+            if (source->Loaned && source->CurrentLoan)
+                open.append(source->CurrentLoan);
+        }
+        c.loanDatabase.close(open);
+    });
 }
 
 void TMain::refreshRecentActions()
@@ -355,6 +381,8 @@ void TMain::refreshStatus()
     counts.movies = c.movies.count();
     counts.artists = c.artists.count();
     counts.searchResults = c.search.count();
+    counts.loans = c.loans.count();
+    counts.borrowers = c.borrowers.count();
     const QHash<QString, bool> states = TMainRules::commandStates(m_settings, counts, tab);
     for (auto it = states.begin(); it != states.end(); ++it) {
         if (QAction *a = action(it.key()))
@@ -381,6 +409,26 @@ void TMain::refreshStatus()
             enable(prefix + QLatin1String(name), selected && allowed.movieChanges);
     }
     enable(QStringLiteral("actMovieDeleteAll"), counts.movies > 0 && allowed.movieChanges);
+    for (const QString &infix : {QString(), QStringLiteral("Search")}) {
+        TGrid &grid = infix.isEmpty() ? c.grdMovies : c.grdMoviesSearch;
+        bool lent = false;
+        for (TMovie *movie : c.selectedMovies(grid)) {
+            const TMovie *source = movie->SourceMovie ? movie->SourceMovie : movie;
+            lent = lent || source->Loaned;
+        }
+        enable(QStringLiteral("actMovie") + infix + QStringLiteral("LoanClose"),
+               m_settings.LoanMode && lent && allowed.loanChanges);
+    }
+    const bool loansAllowed = m_settings.LoanMode && allowed.loanChanges;
+    const bool loanSelected = !c.grdLoans.selection().isEmpty() && c.grdLoans.ShownRecordCount() > 0;
+    enable(QStringLiteral("actLoanClose"), loansAllowed && loanSelected);
+    enable(QStringLiteral("actLoanDelete"), loansAllowed && loanSelected);
+    enable(QStringLiteral("actLoanDeleteAll"), loansAllowed && counts.loans > 0);
+    const bool borrowersAllowed = m_settings.BorrowerMode && allowed.borrowerChanges;
+    const bool borrowerSelected = !c.grdBorrowers.selection().isEmpty() && c.grdBorrowers.ShownRecordCount() > 0;
+    enable(QStringLiteral("actBorrowerDelete"), borrowersAllowed && borrowerSelected);
+    enable(QStringLiteral("actBorrowerCloseLoans"), borrowersAllowed && borrowerSelected);
+    enable(QStringLiteral("actBorrowerDeleteAll"), borrowersAllowed && counts.borrowers > 0);
     enable(QStringLiteral("actMovieSearchDeleteAll"), counts.searchResults > 0);
     for (const char *name : {"actMoviePictureShowBadLinks", "actMoviePictureRepairBadLinks",
                              "actMoviePictureDeleteBadLinks", "actMoviePictureDeleteAllLinks"})
@@ -433,6 +481,12 @@ void TMain::showCurrentRecords()
     m_searchPanel->showRecord(found.get());
     const QList<TArtist *> artists = c.selectedArtists();
     m_artistPanel->showRecord(artists.isEmpty() ? nullptr : artists.first());
+    const QList<TLoan *> loans = c.selectedLoans(c.grdLoans);
+    m_loanPanel->showRecord(loans.isEmpty() ? nullptr : loans.first());
+    const QList<TBorrower *> borrowers = c.selectedBorrowers();
+    m_borrowerPanel->showRecord(borrowers.isEmpty() ? nullptr : borrowers.first());
+    if (c.borrowerLoans.selectionChanged(borrowers, c.loans))
+        c.refill(c.grdBorrowerLoans);
     if (c.artistMovies.update(artists, c.movies, c.artists.count()))
         c.refill(c.grdArtistMovies);
 }

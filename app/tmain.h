@@ -76,6 +76,8 @@ private:
     TRecordPanel *m_moviePanel = nullptr;
     TRecordPanel *m_artistPanel = nullptr;
     TRecordPanel *m_searchPanel = nullptr;
+    TRecordPanel *m_loanPanel = nullptr;
+    TRecordPanel *m_borrowerPanel = nullptr;
     QLabel *m_hint = nullptr;
     QLabel *m_counter = nullptr;
     QLabel *m_database = nullptr;

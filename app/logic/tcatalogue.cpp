@@ -11,6 +11,9 @@ TCatalogue::TCatalogue(TConfiguration &settings, TUserPrompts &prompts, QObject 
       movieDatabase(settings, prompts, movies, *this),
       artistDatabase(settings, prompts, artists, artistMovies, movies, *this),
       pictures(settings, prompts, movies, *this),
+      borrowerDatabase(settings, prompts, borrowers, loans, borrowerLoans, movies, *this),
+      loanDatabase(settings, prompts, loans, movies, borrowerDatabase, borrowerLoans, *this),
+      reservations(settings, movies, borrowers, loans, *this),
       m_settings(settings),
       m_prompts(prompts)
 {
@@ -56,6 +59,12 @@ void TCatalogue::setUpGrids()
     declare(grdMoviesSearch, movieColumns);
     declare(grdArtistMovies, movieColumns);
     declare(grdArtists, TArtist::columnSpecs(m_settings));
+    declare(grdLoans, TLoan::columnSpecs());
+    declare(grdBorrowerLoans, TLoan::columnSpecs());
+    declare(grdBorrowers, TBorrower::columnSpecs());
+    grdLoans.BindRecords(&loans);
+    grdBorrowerLoans.BindRecords(&borrowerLoans);
+    grdBorrowers.BindRecords(&borrowers);
     grdMovies.BindRecords(&movies);
     grdMoviesSearch.BindRecords(&search);
     grdArtistMovies.BindRecords(&artistMovies);
@@ -70,6 +79,7 @@ void TCatalogue::setUpGrids()
 void TCatalogue::load(const QString &database)
 {
     artistDatabase.load();
+    borrowerDatabase.load();
     QString path = database;
     if (path.isEmpty() && !m_settings.MovieDatabase.isEmpty()
         && QFileInfo::exists(TPaths::makeAbsolute(m_settings.MovieDatabase, m_settings.programFolder)))
@@ -78,6 +88,115 @@ void TCatalogue::load(const QString &database)
         movieDatabase.open(path);
     else
         refreshDatabaseView();
+    loanDatabase.linkArtists();
+    refill(grdLoans);
+    refill(grdBorrowers);
+}
+
+void TCatalogue::refillSelecting(TGrid &grid, const QList<TGridRow *> &records)
+{
+    if (records.isEmpty()) {
+        refill(grid);
+        return;
+    }
+    grid.ClearSelection();
+    grid.ResetGroups(true);
+    grid.FillGrid();
+    for (TGridRow *record : records) {
+        const int row = grid.RowOfObject(record);
+        if (row > 0)
+            grid.SetRowSelected(row, true);
+    }
+    grid.RevealSelection();
+    grid.RefreshPictureGrid();
+}
+
+void TCatalogue::clearLoans()
+{
+    grdLoans.ClearSelection();
+    grdBorrowerLoans.ClearSelection();
+    loanDatabase.clear();
+}
+
+void TCatalogue::readLoans(const QString &path, bool addToExisting)
+{
+    loanDatabase.load(TPaths::makeAbsolute(path, m_settings.programFolder), addToExisting);
+    refill(grdLoans);
+}
+
+bool TCatalogue::writeLoans(const QString &path)
+{
+    return path.isEmpty() || loanDatabase.save(TPaths::makeAbsolute(path, m_settings.programFolder));
+}
+
+void TCatalogue::deleteLoansOf(TMovie &movie)
+{
+    loanDatabase.deleteLoansOf(movie);
+}
+
+bool TCatalogue::transferLoans(const QList<TMovie *> &moved, const QString &targetLoanFile, bool move)
+{
+    return loanDatabase.transferLoans(moved, TPaths::makeAbsolute(targetLoanFile, m_settings.programFolder), move);
+}
+
+void TCatalogue::writeBorrowers()
+{
+    borrowerDatabase.save();
+}
+
+void TCatalogue::borrowersRefilled(const QList<TBorrower *> &selection)
+{
+    refillSelecting(grdBorrowers, QList<TGridRow *>(selection.begin(), selection.end()));
+    emit statusChanged();
+}
+
+void TCatalogue::borrowerShown(TBorrower &borrower)
+{
+    emit showBorrower(&borrower);
+}
+
+void TCatalogue::borrowerRemoving(TBorrower &borrower)
+{
+    grdBorrowers.ForgetObject(&borrower);
+}
+
+void TCatalogue::borrowerPanelChanged()
+{
+    emit statusChanged();
+}
+
+void TCatalogue::loansRefilled(const QList<TLoan *> &selection)
+{
+    refillSelecting(grdLoans, QList<TGridRow *>(selection.begin(), selection.end()));
+    refill(grdBorrowerLoans);
+    emit statusChanged();
+}
+
+void TCatalogue::loanRemoving(TLoan &loan)
+{
+    grdLoans.ForgetObject(&loan);
+    for (const auto &copy : borrowerLoans) {
+        if (copy->SourceLoan == &loan)
+            grdBorrowerLoans.ForgetObject(copy.get());
+    }
+}
+
+void TCatalogue::movieChanged(TMovie &)
+{
+    search.refreshFromSources();
+    artistMovies.refreshFromSources();
+    refill(grdMovies);
+}
+
+TGridRow *TCatalogue::artistNamed(const QString &displayName)
+{
+    return artists.findByDisplayName(displayName);
+}
+
+QString TCatalogue::artistName(const TGridRow &artist)
+{
+    const auto *a = dynamic_cast<const TArtist *>(&artist);
+    return a ? a->DisplayName() : QString();
 }
 
 void TCatalogue::refill(TGrid &grid)
@@ -116,6 +235,43 @@ QList<TArtist *> TCatalogue::selectedArtists() const
             result.append(artist);
     }
     return result;
+}
+
+QList<TLoan *> TCatalogue::selectedLoans(const TGrid &grid) const
+{
+    QList<TLoan *> result;
+    for (TGridRow *row : grid.selectedRecords()) {
+        if (auto *loan = dynamic_cast<TLoan *>(row))
+            result.append(loan);
+    }
+    return result;
+}
+
+QList<TBorrower *> TCatalogue::selectedBorrowers() const
+{
+    QList<TBorrower *> result;
+    for (TGridRow *row : grdBorrowers.selectedRecords()) {
+        if (auto *borrower = dynamic_cast<TBorrower *>(row))
+            result.append(borrower);
+    }
+    return result;
+}
+
+void TCatalogue::clearArtistReferences(const TArtist &artist)
+{
+    loanDatabase.artistRemoved(&artist);
+}
+
+void TCatalogue::clearAllArtistReferences()
+{
+    for (const auto &artist : artists)
+        loanDatabase.artistRemoved(artist.get());
+}
+
+void TCatalogue::refreshArtistReferences()
+{
+    loanDatabase.artistsChanged();
+    refill(grdLoans);
 }
 
 void TCatalogue::movieAdded(TMovie &movie)
@@ -170,6 +326,7 @@ void TCatalogue::refreshViews()
 
 void TCatalogue::movieRemoved(TMovie &movie)
 {
+    loanDatabase.movieRemoved(movie);
     for (TGrid *grid : {&grdMovies, &grdMoviesSearch, &grdArtistMovies})
         grid->ForgetObject(&movie);
     for (TMovieCopyCollection *view : {static_cast<TMovieCopyCollection *>(&search),

@@ -6,18 +6,25 @@
 #include "tartistdatabase.h"
 #include "tartistmoviescollection.h"
 #include "tartistservices.h"
+#include "tborrowercollection.h"
+#include "tborrowerdatabase.h"
+#include "tborrowerloanscollection.h"
 #include "tcatalogueservices.h"
 #include "tgrid.h"
+#include "tloancollection.h"
+#include "tloandatabase.h"
+#include "tloanhooks.h"
 #include "tmoviecollection.h"
 #include "tmoviedatabase.h"
 #include "tmoviepictures.h"
+#include "treservations.h"
 
 #include <QObject>
 
 class TConfiguration;
 class TUserPrompts;
 
-class TCatalogue : public QObject, public TCatalogueServices, public TArtistServices
+class TCatalogue : public QObject, public TCatalogueServices, public TArtistServices, public TLoanHooks
 {
     Q_OBJECT
 public:
@@ -43,6 +50,9 @@ public:
     TArtistCollection artists;
     TMovieSearchCollection search;
     TArtistMoviesCollection artistMovies;
+    TLoanCollection loans;
+    TBorrowerCollection borrowers;
+    TBorrowerLoansCollection borrowerLoans;
 
     TGrid grdMovies{QStringLiteral("grdMovies")};
     TGrid grdArtists{QStringLiteral("grdArtists")};
@@ -56,6 +66,9 @@ public:
     TMovieDatabase movieDatabase;
     TArtistDatabase artistDatabase;
     TMoviePictures pictures;
+    TBorrowerDatabase borrowerDatabase;
+    TLoanDatabase loanDatabase;
+    TReservations reservations;
 
     // TCatalogueServices
     TGrid *movieGrid() override { return &grdMovies; }
@@ -70,14 +83,39 @@ public:
     void movieRemoved(TMovie &movie) override;
     void refreshDatabaseView() override;
     void reapplyQuickFilter() override;
+    void clearLoans() override;
+    void readLoans(const QString &path, bool addToExisting) override;
+    bool writeLoans(const QString &path) override;
+    void deleteLoansOf(TMovie &movie) override;
+    bool transferLoans(const QList<TMovie *> &movies, const QString &targetLoanFile, bool move) override;
+    void writeBorrowers() override;
+
+    QList<TLoan *> selectedLoans(const TGrid &grid) const;
+    QList<TBorrower *> selectedBorrowers() const;
 
     // TArtistServices
     TGrid *artistGrid() override { return &grdArtists; }
+    void clearArtistReferences(const TArtist &artist) override;
+    void clearAllArtistReferences() override;
+    void refreshArtistReferences() override;
     void artistsChanged(const QList<TArtist *> &select) override;
     void artistAdded(TArtist &artist) override;
     void artistsRemoved() override;
     void moviesChanged() override;
     void showBadLinksChecked(bool on) override;
+
+    // TLoanHooks
+    TGrid *loanGrid() override { return &grdLoans; }
+    TGrid *borrowerGrid() override { return &grdBorrowers; }
+    void borrowersRefilled(const QList<TBorrower *> &selection) override;
+    void borrowerShown(TBorrower &borrower) override;
+    void borrowerRemoving(TBorrower &borrower) override;
+    void borrowerPanelChanged() override;
+    void loansRefilled(const QList<TLoan *> &selection) override;
+    void loanRemoving(TLoan &loan) override;
+    void movieChanged(TMovie &movie) override;
+    TGridRow *artistNamed(const QString &displayName) override;
+    QString artistName(const TGridRow &artist) override;
 
 signals:
     // The counters, the title and the enabled commands may have changed.
@@ -87,9 +125,12 @@ signals:
     void artistCheckChanged(bool on);
     // A new artist should become the current row of the Artists tab.
     void showArtist(TArtist *artist);
+    void showBorrower(TBorrower *borrower);
 
 private:
     void declare(TGrid &grid, const TColumnSpecs &specs);
+    // Refills a grid selecting the given records (none: the selection stays as it was).
+    void refillSelecting(TGrid &grid, const QList<TGridRow *> &records);
 
     TConfiguration &m_settings;
     TUserPrompts &m_prompts;

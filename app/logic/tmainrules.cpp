@@ -3,11 +3,9 @@
 #include "tconfiguration.h"
 #include "tpaths.h"
 
-#include <QCollator>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QLocale>
-#include <QSet>
 
 namespace {
 
@@ -183,26 +181,6 @@ bool ctrlLetterAllowed(TMainTab tab, QChar letter, const TPermissions &allowed)
     case TMainTab::Borrowers: return allowed.borrowerChanges;
     }
     return true;
-}
-
-QStringList borrowerNames(const QStringList &loanBorrowers, const QStringList &borrowers)
-{
-    QSet<QString> seen;
-    QStringList names;
-    for (const QStringList *list : {&loanBorrowers, &borrowers}) {
-        for (const QString &name : *list) {
-            const QString trimmed = name.trimmed();
-            if (!trimmed.isEmpty() && !seen.contains(trimmed)) {
-                seen.insert(trimmed);
-                names.append(trimmed);
-            }
-        }
-    }
-    QCollator collator(QLocale::system());
-    std::sort(names.begin(), names.end(), [&collator](const QString &a, const QString &b) {
-        return collator.compare(a, b) < 0;
-    });
-    return names;
 }
 
 } // namespace TMainRules

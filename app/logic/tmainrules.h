@@ -46,6 +46,4 @@ QHash<QString, bool> commandStates(const TConfiguration &settings, const TCatalo
 QString ctrlLetterAction(TMainTab tab, QChar letter);
 // Whether that action is allowed by the locks.
 bool ctrlLetterAllowed(TMainTab tab, QChar letter, const TPermissions &allowed);
-// The names offered by the "Prêter à" and "Réserver à" submenus: trimmed, sorted, once each.
-QStringList borrowerNames(const QStringList &loanBorrowers, const QStringList &borrowers);
 } // namespace TMainRules

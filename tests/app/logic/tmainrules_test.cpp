@@ -57,10 +57,3 @@ TEST(MainRules, LocksGovernCommandsAndCtrlLetters)
     EXPECT_TRUE(TMainRules::ctrlLetterAction(TMainTab::Borrowers, QLatin1Char('F')).isEmpty());
     EXPECT_EQ(TMainRules::ctrlLetterAction(TMainTab::Search, QLatin1Char('P')), QStringLiteral("actMovieSearchLoan"));
 }
-
-TEST(MainRules, LendToNamesAreSortedOnce)
-{
-    EXPECT_EQ(TMainRules::borrowerNames({QStringLiteral(" Martin Léa "), QStringLiteral("Durand Paul")},
-                                        {QStringLiteral("Martin Léa"), QStringLiteral("Élise Bon"), QString()}),
-              (QStringList{QStringLiteral("Durand Paul"), QStringLiteral("Élise Bon"), QStringLiteral("Martin Léa")}));
-}

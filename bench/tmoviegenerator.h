@@ -1,0 +1,54 @@
+#pragma once
+// Builds large catalogues of realistic movies for benchmarks and timed runs: French titles, names
+// and texts with accents, pictures, links, cast lists, multi-line summaries, a few reservations.
+// The same seed gives the same movies on every platform (the draws never go through the
+// standard library's distributions, whose results differ between implementations).
+#include <QString>
+#include <QStringView>
+
+#include <cstdint>
+#include <memory>
+#include <random>
+#include <span>
+
+class TConfiguration;
+class TMovie;
+class TMovieCollection;
+struct TDatabaseHeader;
+
+class TMovieGenerator
+{
+public:
+    explicit TMovieGenerator(std::uint32_t seed = 1);
+
+    // Appends n movies built with the collection's Settings, which must be set. Numbering goes on
+    // from the movies already there, so that Ids and numbers stay unique.
+    void fill(TMovieCollection &movies, int n);
+    // The movie of the given 0-based index: the index makes its Id and its number.
+    std::unique_ptr<TMovie> movie(const TConfiguration &settings, int index);
+    // A header such as a user would have set: description, flag labels, publisher label, location.
+    static void fillHeader(TDatabaseHeader &header);
+
+    // The Id of the movie of an index: a fixed run of digits followed by the index.
+    static QString idOf(int index);
+
+private:
+    // A whole number from low to high, both included.
+    int between(int low, int high);
+    bool chance(int percent);
+    QString pick(std::span<const QStringView> words);
+
+    QString title();
+    QString englishTitle();
+    QString sentence(int minLength, int maxLength);
+    QString paragraph(int minLines, int maxLines, int minLength, int maxLength);
+    // Items picked from the list, one per line.
+    QString lines(std::span<const QStringView> items, int minLines, int maxLines);
+    QString dateBetween(int firstYear, int lastYear);
+    QString amount(int lowEuros, int highEuros);
+    QString barcode();
+    void addCast(TMovie &movie);
+    void addLanguages(TMovie &movie);
+
+    std::mt19937 m_random;
+};

@@ -1,0 +1,179 @@
+// Reading and writing movie database files of 10 000 and 100 000 generated movies. The files are
+// generated once per run into a temporary folder; times are wall-clock times (the reader restores
+// lines on every core), and the process CPU time is shown beside them.
+#include "tconfiguration.h"
+#include "tmoviecollection.h"
+#include "tmoviefile.h"
+#include "tmoviegenerator.h"
+#include "tquietprompts.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <memory>
+
+namespace {
+
+constexpr std::uint32_t seed = 1;
+
+// The generated movies and their file, one set per size, made on first use.
+class TBenchData
+{
+public:
+    struct Set
+    {
+        TConfiguration fileSettings;
+        TMovieCollection movies;
+        QString path;
+        qint64 bytes = 0;
+    };
+
+    static TBenchData &instance()
+    {
+        static TBenchData data;
+        return data;
+    }
+
+    bool valid() const { return m_dir.isValid(); }
+    // Settings of the program as vidorama-cli has them, with its folder in the temporary folder
+    // (the generated pictures are missing there, so each is looked for as a real reading does).
+    TConfiguration &program() { return m_program; }
+    QString pathIn(const QString &name) const { return m_dir.filePath(name); }
+
+    Set &set(int count)
+    {
+        std::unique_ptr<Set> &set = m_sets[count];
+        if (!set) {
+            set = std::make_unique<Set>();
+            TMovieGenerator::fillHeader(set->fileSettings.Header);
+            set->movies.Settings = &set->fileSettings;
+            TMovieGenerator(seed).fill(set->movies, count);
+            set->path = pathIn(QStringLiteral("movies-%1.fil").arg(count));
+            TQuietPrompts prompts;
+            TMovieFile file(m_program, prompts);
+            if (file.write(set->movies, set->path, false, false).status == TMovieFile::WriteStatus::Written)
+                set->bytes = QFileInfo(set->path).size();
+        }
+        return *set;
+    }
+
+private:
+    TBenchData()
+    {
+        m_program.programFolder = m_dir.path() + QLatin1Char('/');
+        m_program.MoviePictureFolder = m_program.programFolder;
+        // Each written file replaces the previous one; the ".old" copy is not what is measured.
+        m_program.BackupDatabases = false;
+    }
+
+    QTemporaryDir m_dir;
+    TConfiguration m_program;
+    std::map<int, std::unique_ptr<Set>> m_sets;
+};
+
+void readMovieFile(benchmark::State &state, int count)
+{
+    TBenchData &data = TBenchData::instance();
+    const TBenchData::Set &set = data.set(count);
+    if (set.bytes <= 0) {
+        state.SkipWithError("the generated file could not be written");
+        return;
+    }
+    TQuietPrompts prompts;
+    for (auto _ : state) {
+        TConfiguration fileSettings;
+        auto movies = std::make_unique<TMovieCollection>();
+        movies->Settings = &fileSettings;
+        TMovieFile file(data.program(), prompts);
+        const TMovieFile::ReadResult result = file.read(*movies, set.path, {});
+        // Freeing 100 000 movies is not part of reading them.
+        state.PauseTiming();
+        const bool complete =
+            result.status == TMovieFile::ReadStatus::Complete && result.recordsRead == count;
+        movies.reset();
+        state.ResumeTiming();
+        if (!complete || prompts.messages() > 0) {
+            state.SkipWithError("the generated file did not read back whole and silently");
+            return;
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * count);
+    state.SetBytesProcessed(state.iterations() * set.bytes);
+    state.counters["file_MB"] = double(set.bytes) / 1e6;
+}
+
+void writeMovieFile(benchmark::State &state, int count)
+{
+    TBenchData &data = TBenchData::instance();
+    TBenchData::Set &set = data.set(count);
+    if (set.bytes <= 0) {
+        state.SkipWithError("the generated file could not be written");
+        return;
+    }
+    const QString path = data.pathIn(QStringLiteral("written-%1.fil").arg(count));
+    TQuietPrompts prompts;
+    for (auto _ : state) {
+        TMovieFile file(data.program(), prompts);
+        const TMovieFile::WriteResult result = file.write(set.movies, path, false, false);
+        if (result.status != TMovieFile::WriteStatus::Written) {
+            state.SkipWithError(result.error.toUtf8().constData());
+            return;
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * count);
+    state.SetBytesProcessed(state.iterations() * set.bytes);
+    state.counters["file_MB"] = double(set.bytes) / 1e6;
+}
+
+void registerCases()
+{
+    struct Case
+    {
+        const char *name;
+        void (*function)(benchmark::State &, int);
+        int count;
+        int iterations;
+    };
+    // Few iterations: a 100 000-movie file takes about a second each way, and the whole run
+    // should stay within a minute or two.
+    static const Case cases[] = {
+        {"ReadMovieFile/10000", readMovieFile, 10000, 20},
+        {"ReadMovieFile/100000", readMovieFile, 100000, 5},
+        {"WriteMovieFile/10000", writeMovieFile, 10000, 20},
+        {"WriteMovieFile/100000", writeMovieFile, 100000, 5},
+    };
+    for (const Case &c : cases) {
+        benchmark::RegisterBenchmark(c.name, c.function, c.count)
+            ->Iterations(c.iterations)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime()
+            ->MeasureProcessCPUTime();
+    }
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // Amounts are read with the user's decimal separator: pin the locale the catalogue is written
+    // for, unless the caller chose one.
+    if (qEnvironmentVariableIsEmpty("LC_ALL"))
+        qputenv("LC_ALL", "fr_FR.UTF-8");
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    if (!TBenchData::instance().valid()) {
+        std::fputs("vr-bench-moviefile: cannot create a temporary folder\n", stderr);
+        return 1;
+    }
+    registerCases();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,5 +1,7 @@
 #include "tgridrow.h"
 
+#include <algorithm>
+
 namespace {
 const QString emptyText;
 
@@ -12,7 +14,6 @@ bool validCheckCode(const QString &code)
 TGridRow::TGridRow(int cellCount)
 {
     Cells.resize(cellCount);
-    DisplayCells.resize(cellCount);
 }
 
 const QString &TGridRow::cell(int i) const
@@ -41,7 +42,7 @@ void TGridRow::setDisplayCell(int i, const QString &text)
     if (i < 0)
         return;
     if (i >= DisplayCells.size())
-        DisplayCells.resize(i + 1);
+        DisplayCells.resize(std::max(i + 1, int(Cells.size())));
     DisplayCells[i] = text;
 }
 

@@ -32,6 +32,8 @@ public:
     virtual QString HintText() const = 0;
 
     QStringList Cells;
+    // Empty until the first override is set: most records never have one, and a large database
+    // would otherwise hold a second list of empty texts per record.
     QStringList DisplayCells;
     bool Visible = true;
     TGrid *Grid = nullptr;

@@ -76,6 +76,8 @@ void TScrambledLineReader::prepareAll()
 {
     char *data = m_data.data();
     const qsizetype size = m_data.size();
+    if (size >= qsizetype(0xFFFFFFFFu))
+        return;
     const unsigned threads = size < (1 << 20) ? 1u : std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
 
     std::vector<qsizetype> bounds(threads + 1);
@@ -92,7 +94,7 @@ void TScrambledLineReader::prepareAll()
         while (pos < bounds[t + 1]) {
             const qsizetype end = lineEnd(data, size, pos);
             const qsizetype length = unscrambleInPlace(data + pos, end - pos);
-            spans.push_back({pos, length});
+            spans.push_back({quint32(pos), quint32(length)});
             pos = afterBreak(data, size, end);
         }
     };

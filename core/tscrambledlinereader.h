@@ -27,10 +27,12 @@ public:
     bool pastEnd() const { return m_pastEnd; }
 
 private:
+    // Offsets of 32 bits halve the table of a large file; files of 4 GiB or more are restored
+    // line by line instead.
     struct Span
     {
-        qsizetype start;
-        qsizetype length;
+        quint32 start;
+        quint32 length;
     };
     static qsizetype lineStartAtOrAfter(const char *data, qsizetype size, qsizetype position);
 

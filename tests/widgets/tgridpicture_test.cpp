@@ -154,7 +154,7 @@ TEST_F(PictureViewTest, TilesTakeThePicturePathFromTheFirstPictureColumnOrStayEm
 {
     addRecords(3, QStringLiteral("/covers/a.jpg"));
     records.at(1)->Cells[1] = QStringLiteral("/covers/b.jpg");
-    records.at(1)->DisplayCells[1] = QStringLiteral("shown instead"); // not a path
+    records.at(1)->setDisplayCell(1, QStringLiteral("shown instead")); // not a path
     show(7);
     EXPECT_EQ(view.pathAt(1, 0), QStringLiteral("/covers/b.jpg"));
     EXPECT_EQ(view.recordAt(1, 0), records.at(1));

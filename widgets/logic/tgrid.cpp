@@ -400,7 +400,8 @@ bool TGrid::gatherRecords(std::vector<TGridRow *> &records, std::vector<quint8> 
         if (i + fetchAhead < count)
             __builtin_prefetch(&records[i + fetchAhead]->Cells);
         const TGridRow *record = records[i];
-        if (record->Cells.size() != columns || record->DisplayCells.size() != columns) {
+        if (record->Cells.size() != columns
+            || (!record->DisplayCells.isEmpty() && record->DisplayCells.size() != columns)) {
             if (error)
                 *error = formatted("%s : Invalid amount of data : %d columns required",
                                    {name(), QString::number(columns)});
@@ -518,7 +519,8 @@ void TGrid::refreshKeys(TKeyColumn &keys, const std::vector<TGridRow *> &records
             __builtin_prefetch(&records[i + 2 * fetchAhead]->Cells);
         if (i + fetchAhead < count) {
             const TGridRow *ahead = records[i + fetchAhead];
-            __builtin_prefetch(ahead->DisplayCells.constData() + cell);
+            if (!ahead->DisplayCells.isEmpty())
+                __builtin_prefetch(ahead->DisplayCells.constData() + cell);
             __builtin_prefetch(ahead->Cells.constData() + cell);
         }
         TCellKey &entry = entries[i];
@@ -1314,7 +1316,8 @@ QString TGrid::clipboardText() const
             if (i + cellsAhead < to) {
                 const TGridRow *ahead = lines[i + cellsAhead];
                 for (int cell : cells) {
-                    __builtin_prefetch(ahead->DisplayCells.constData() + cell);
+                    if (!ahead->DisplayCells.isEmpty())
+                        __builtin_prefetch(ahead->DisplayCells.constData() + cell);
                     __builtin_prefetch(ahead->Cells.constData() + cell);
                 }
             }

@@ -5,6 +5,8 @@
 #include "tformat.h"
 #include "tmainactions.h"
 #include "tpaths.h"
+#include "tgridpicture.h"
+#include "tgridview.h"
 #include "trecordpanel.h"
 
 #include <QAction>
@@ -21,12 +23,12 @@
 #include <QMimeData>
 #include <QProgressBar>
 #include <QSplitter>
+#include <QStackedWidget>
+#include <QToolButton>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
-
-QWidget *createGridView(TGrid &grid, QWidget *parent);
 
 namespace {
 
@@ -53,6 +55,14 @@ TMain::TMain(TConfiguration &settings, QWidget *parent)
     buildStatusBar();
     connectActions();
     connect(m_catalogue.get(), &TCatalogue::statusChanged, this, &TMain::refreshStatus);
+    connect(m_catalogue.get(), &TCatalogue::headerChanged, this, [this] {
+        const TColumnSpecs specs = TMovie::columnSpecs(m_settings);
+        for (TRecordPanel *panel : {m_moviePanel, m_searchPanel}) {
+            for (int cell : {int(MovieCol::Publisher), int(MovieCol::Flag1), int(MovieCol::Flag2), int(MovieCol::Flag3),
+                             int(MovieCol::Flag4)})
+                panel->setCaption(cell, specs.at(cell).caption);
+        }
+    });
     connect(m_catalogue.get(), &TCatalogue::pictureCheckChanged, this,
             [this](bool on) { action(QStringLiteral("actMoviePictureShowBadLinks"))->setChecked(on); });
     for (TGrid *grid : m_catalogue->grids())
@@ -130,7 +140,188 @@ void TMain::buildToolbar()
 
 QWidget *TMain::listSide(TGrid &grid)
 {
-    return createGridView(grid, this);
+    auto *side = new QWidget;
+    auto *layout = new QVBoxLayout(side);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *stack = new QStackedWidget;
+    auto *view = new TGridView;
+    view->setObjectName(grid.name());
+    view->setGrid(&grid);
+    view->setContextMenu(popupMenu(grid));
+    stack->addWidget(view);
+    m_views.insert(&grid, view);
+    connect(view, &TGridView::doubleClicked, this, [this, &grid](int) { gridDoubleClicked(grid); });
+    connect(view, &TGridView::keyPressed, this, [this, &grid](QKeyEvent *event) { gridKey(grid, event); });
+    connect(view, &TGridView::hintChanged, this, [this](const QString &hint) { m_hint->setText(hint); });
+
+    // The movies, the artists and the search result can also be shown as pictures.
+    TCatalogue &c = *m_catalogue;
+    bool *pictureMode = &grid == &c.grdMovies      ? &m_settings.MoviesPictureGrid
+                        : &grid == &c.grdArtists   ? &m_settings.ArtistsPictureGrid
+                        : &grid == &c.grdMoviesSearch ? &m_settings.MoviesSearchPictureGrid
+                                                      : nullptr;
+    if (pictureMode) {
+        auto *pictures = new TGridPicture;
+        pictures->setObjectName(grid.name() + QStringLiteral("Picture"));
+        pictures->setGrid(&grid);
+        pictures->setNoPicture(TGridPicture::defaultNoPicture());
+        pictures->setBadPicture(TGridPicture::defaultBadPicture());
+        pictures->setMultiSelect(true);
+        pictures->setPathResolver(
+            [this](const QString &path) { return TPaths::makeAbsolute(path, m_settings.programFolder); });
+        connect(pictures, &TGridPicture::doubleClicked, this, [this, &grid] { gridDoubleClicked(grid); });
+        connect(pictures, &TGridPicture::keyPressed, this, [this, &grid](QKeyEvent *event) { gridKey(grid, event); });
+        stack->addWidget(pictures);
+        m_pictures.insert(&grid, pictures);
+        auto *toggle = new QToolButton;
+        const QString base = grid.name().mid(3);
+        toggle->setObjectName(QStringLiteral("btn") + base + QStringLiteral("Switch"));
+        toggle->setCheckable(true);
+        toggle->setText(tr("Mode image"));
+        toggle->setToolTip(tr("Affichage sous forme de liste ou d'images"));
+        toggle->setChecked(*pictureMode);
+        stack->setCurrentIndex(*pictureMode ? 1 : 0);
+        connect(toggle, &QToolButton::toggled, this, [stack, pictureMode, pictures, &grid](bool on) {
+            *pictureMode = on;
+            stack->setCurrentIndex(on ? 1 : 0);
+            if (on) {
+                pictures->LayoutTiles();
+                pictures->PushSelection();
+            }
+            stack->currentWidget()->setFocus();
+            Q_UNUSED(grid);
+        });
+        layout->addWidget(toggle, 0, Qt::AlignLeft);
+    }
+    layout->addWidget(stack);
+    return side;
+}
+
+QMenu *TMain::popupMenu(TGrid &grid)
+{
+    TCatalogue &c = *m_catalogue;
+    auto *menu = new QMenu(this);
+    const auto add = [this, menu](const char *name) {
+        if (QAction *a = action(QString::fromLatin1(name)))
+            menu->addAction(a);
+    };
+    const bool movies = &grid == &c.grdMovies || &grid == &c.grdMoviesSearch || &grid == &c.grdArtistMovies;
+    if (&grid == &c.grdMovies || &grid == &c.grdArtistMovies) {
+        menu->setObjectName(&grid == &c.grdMovies ? QStringLiteral("mnpMovie") : QStringLiteral("mnpMovieArtist"));
+        for (const char *name : {"actMovieAdd", "actMovieDelete", "actMovieUpdate", "actMovieDuplicate", "actMovieTransfer",
+                                 "actMoviePrint", "actMovieLoan", "actMovieLoanEdit", "actMovieLoanClose", "actMovieReserve",
+                                 "actMovieCancelReservation"})
+            add(name);
+    } else if (&grid == &c.grdMoviesSearch) {
+        menu->setObjectName(QStringLiteral("mnpMovieSearch"));
+        for (const char *name : {"actMovieSearchUpdate", "actMovieSearchDuplicate", "actMovieSearchTransfer",
+                                 "actMovieSearchPrint", "actMovieSearchLoan", "actMovieSearchLoanEdit",
+                                 "actMovieSearchLoanClose", "actMovieSearchReserve", "actMovieSearchCancelReservation"})
+            add(name);
+    } else if (&grid == &c.grdArtists) {
+        menu->setObjectName(QStringLiteral("mnpArtist"));
+        for (const char *name : {"actArtistAdd", "actArtistDelete", "actArtistUpdate"})
+            add(name);
+    } else if (&grid == &c.grdLoans || &grid == &c.grdBorrowerLoans) {
+        menu->setObjectName(&grid == &c.grdLoans ? QStringLiteral("mnpLoan") : QStringLiteral("mnpLoanBorrower"));
+        for (const char *name : {"actLoanAdd", "actLoanDelete", "actLoanUpdate", "actLoanClose"})
+            add(name);
+    } else {
+        menu->setObjectName(QStringLiteral("mnpBorrower"));
+        for (const char *name : {"actBorrowerAdd", "actBorrowerDelete", "actBorrowerUpdate", "actBorrowerCloseLoans"})
+            add(name);
+    }
+    if (movies) {
+        QMenu *lendTo = menu->addMenu(tr("Prêter à"));
+        QMenu *reserveTo = menu->addMenu(tr("Réserver à"));
+        const QString infix = &grid == &c.grdMovies ? QStringLiteral("Movie")
+                              : &grid == &c.grdArtistMovies ? QStringLiteral("ArtistMovie")
+                                                            : QStringLiteral("MovieSearch");
+        connect(menu, &QMenu::aboutToShow, this, [this, lendTo, reserveTo, infix, &grid, &c] {
+            lendTo->clear();
+            reserveTo->clear();
+            const bool lending = m_settings.LoanMode && m_settings.LoanTo;
+            lendTo->menuAction()->setVisible(lending);
+            reserveTo->menuAction()->setVisible(lending && m_settings.Reservation);
+            if (!lending)
+                return;
+            const QStringList names = c.reservations.borrowerNames();
+            for (int i = 0; i < names.size(); ++i) {
+                QAction *lend = lendTo->addAction(names.at(i));
+                lend->setObjectName(QStringLiteral("mnp%1LoanToBorrower%2").arg(infix).arg(i));
+                connect(lend, &QAction::triggered, this, [this, &c, &grid, name = names.at(i)] {
+                    c.loanDatabase.lendTo(c.selectedMovies(grid), name);
+                    refreshStatus();
+                });
+                QAction *reserve = reserveTo->addAction(names.at(i));
+                reserve->setObjectName(QStringLiteral("mnp%1ReserveToBorrower%2").arg(infix).arg(i));
+                connect(reserve, &QAction::triggered, this, [this, &c, &grid, name = names.at(i)] {
+                    c.reservations.reserveTo(c.selectedMovies(grid), name);
+                    refreshStatus();
+                });
+            }
+        });
+    }
+    QMenu *selection = menu->addMenu(tr("Sélection"));
+    const auto afterSelection = [this, &grid] {
+        m_catalogue->refill(grid);
+        showCurrentRecords();
+        refreshStatus();
+    };
+    connect(selection->addAction(tr("Tout sélectionner")), &QAction::triggered, this, [&grid, afterSelection] {
+        grid.SelectAll();
+        afterSelection();
+    });
+    connect(selection->addAction(tr("Supprimer la sélection")), &QAction::triggered, this, [&grid, afterSelection] {
+        grid.ClearSelection();
+        afterSelection();
+    });
+    connect(selection->addAction(tr("Inverser la sélection")), &QAction::triggered, this, [&grid, afterSelection] {
+        grid.InvertSelection();
+        afterSelection();
+    });
+    selection->addSeparator();
+    QAction *copy = selection->addAction(tr("Copier la sélection"));
+    copy->setStatusTip(tr("Copie dans le presse papier les cellules sélectionnées afin de pouvoir les coller dans un "
+                          "tableur par exemple"));
+    connect(copy, &QAction::triggered, this, [this, &grid] {
+        if (TGridView *view = m_views.value(&grid))
+            view->CopyToClipboard();
+    });
+    return menu;
+}
+
+void TMain::gridDoubleClicked(TGrid &grid)
+{
+    // The editing dialogs open here once they exist; meanwhile the record shows in its panel.
+    showCurrentRecords();
+    Q_UNUSED(grid);
+}
+
+void TMain::gridKey(TGrid &grid, QKeyEvent *event)
+{
+    TCatalogue &c = *m_catalogue;
+    if (event->modifiers() != Qt::NoModifier)
+        return;
+    const QString prefix = &grid == &c.grdMovies      ? QStringLiteral("actMovie")
+                           : &grid == &c.grdArtists   ? QStringLiteral("actArtist")
+                           : &grid == &c.grdLoans     ? QStringLiteral("actLoan")
+                           : &grid == &c.grdBorrowers ? QStringLiteral("actBorrower")
+                                                      : QString();
+    if (event->key() == Qt::Key_Space) {
+        if (&grid == &c.grdMoviesSearch || !prefix.isEmpty())
+            gridDoubleClicked(grid);
+        return;
+    }
+    if (prefix.isEmpty())
+        return;
+    QAction *a = nullptr;
+    if (event->key() == Qt::Key_Insert)
+        a = action(prefix + QStringLiteral("Add"));
+    else if (event->key() == Qt::Key_Delete)
+        a = action(prefix + QStringLiteral("Delete"));
+    if (a && a->isEnabled())
+        a->trigger();
 }
 
 void TMain::buildTabs()
@@ -493,6 +684,8 @@ void TMain::showCurrentRecords()
 
 void TMain::loadDatabases(const QString &database)
 {
+    for (TGrid *grid : m_catalogue->grids())
+        grid->LoadLayout(m_settings.gridSections);
     m_catalogue->load(database);
     for (TGrid *grid : {&m_catalogue->grdArtists, &m_catalogue->grdMovies}) {
         if (grid->ShownRecordCount() > 0 && grid->selection().isEmpty())

@@ -17,6 +17,9 @@ class QProgressBar;
 class QSplitter;
 class QTabWidget;
 class TRecordPanel;
+class TGridView;
+class TGridPicture;
+class QStackedWidget;
 
 class TMain : public QMainWindow
 {
@@ -60,6 +63,9 @@ private:
     void refreshRecentActions();
     void showCurrentRecords();
     QWidget *listSide(TGrid &grid);
+    QMenu *popupMenu(TGrid &grid);
+    void gridKey(TGrid &grid, QKeyEvent *event);
+    void gridDoubleClicked(TGrid &grid);
     TGrid &gridOf(TMainTab tab);
     QList<TMovie *> selectedMovies(TGrid &grid);
     void runMovieCommand(const QString &suffix, TGrid &grid);
@@ -82,6 +88,8 @@ private:
     QLabel *m_counter = nullptr;
     QLabel *m_database = nullptr;
     QProgressBar *m_gauge = nullptr;
+    QHash<TGrid *, TGridView *> m_views;
+    QHash<TGrid *, TGridPicture *> m_pictures;
     bool m_saveOnQuit = true;
     bool m_closing = false;
 };

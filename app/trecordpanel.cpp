@@ -15,6 +15,7 @@ TRecordPanel::TRecordPanel(const QString &title, const TColumnSpecs &columns, co
 {
     auto *layout = new QVBoxLayout(this);
     m_values.resize(columns.size());
+    m_captions.resize(columns.size());
     for (const TColumnSpec &column : columns)
         m_flags.append(column.kind == SortFlag);
     const auto buildPage = [this, &columns](const QList<int> &cells) {
@@ -29,7 +30,9 @@ TRecordPanel::TRecordPanel(const QString &title, const TColumnSpecs &columns, co
             value->setWordWrap(true);
             value->setObjectName(QStringLiteral("value%1").arg(cell));
             m_values[cell] = value;
-            form->addRow(columns.at(cell).caption + QStringLiteral(" :"), value);
+            auto *caption = new QLabel(columns.at(cell).caption + QStringLiteral(" :"));
+            m_captions[cell] = caption;
+            form->addRow(caption, value);
         }
         auto *scroll = new QScrollArea;
         scroll->setWidget(page);
@@ -58,6 +61,12 @@ void TRecordPanel::showRecord(const TGridRow *record)
             m_values.at(cell)->setText(text);
         }
     }
+}
+
+void TRecordPanel::setCaption(int cell, const QString &caption)
+{
+    if (cell >= 0 && cell < m_captions.size() && m_captions.at(cell))
+        m_captions.at(cell)->setText(caption + QStringLiteral(" :"));
 }
 
 QString TRecordPanel::valueText(int cell) const

@@ -26,9 +26,12 @@ public:
     // Shows the record (nullptr: an empty panel).
     void showRecord(const TGridRow *record);
     QString valueText(int cell) const;
+    // Renames the caption of a cell (the flag and publisher labels belong to each database).
+    void setCaption(int cell, const QString &caption);
 
 private:
     QList<QLabel *> m_values; // by cell
+    QList<QLabel *> m_captions; // by cell
     QList<bool> m_flags;      // by cell: shown as Oui/Non
     QTabWidget *m_pages = nullptr;
 };

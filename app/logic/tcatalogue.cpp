@@ -281,6 +281,14 @@ void TCatalogue::movieAdded(TMovie &movie)
 
 void TCatalogue::mainDatabaseRead(TMovieCollection &)
 {
+    // The flag and publisher columns carry the labels of the database just read.
+    const TColumnSpecs specs = TMovie::columnSpecs(m_settings);
+    for (TGrid *grid : {&grdMovies, &grdMoviesSearch, &grdArtistMovies}) {
+        for (int cell : {int(MovieCol::Publisher), int(MovieCol::Flag1), int(MovieCol::Flag2), int(MovieCol::Flag3),
+                         int(MovieCol::Flag4)})
+            grid->RenameColumn(cell + 1, specs.at(cell).caption, specs.at(cell).caption);
+    }
+    emit headerChanged();
     grdMovies.ResetGroups(false);
     refreshDatabaseView();
 }

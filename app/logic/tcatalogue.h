@@ -126,6 +126,8 @@ signals:
     // A new artist should become the current row of the Artists tab.
     void showArtist(TArtist *artist);
     void showBorrower(TBorrower *borrower);
+    // The open database's labels (flags, publisher) changed.
+    void headerChanged();
 
 private:
     void declare(TGrid &grid, const TColumnSpecs &specs);

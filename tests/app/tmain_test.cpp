@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QMessageBox>
 #include <QMimeData>
@@ -137,6 +138,37 @@ TEST_F(MainWindowTest, DroppingOneDatabaseFileOpensIt)
     EXPECT_TRUE(drop({QUrl::fromLocalFile(database)}));
     EXPECT_EQ(window.catalogue().movies.count(), 2);
     EXPECT_EQ(settings.MovieDatabase, database);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MainWindowTest, ScreenshotsOfEveryTab)
+{
+    // The sample catalogue written at build time, opened as a new user sees it.
+    const QString sample = QStringLiteral(VR_BUILD_DIR "/app/Exemple/Exemple.FIL");
+    if (!QFile::exists(sample))
+        GTEST_SKIP() << "the sample catalogue is built with the program";
+    settings.setUpProgram(QStringLiteral(VR_BUILD_DIR "/app"));
+    settings.settingsFile = dir.filePath(QStringLiteral("Vidorama.ini"));
+    TMain window(settings);
+    window.resize(1200, 800);
+    window.loadDatabases(sample);
+    window.show();
+    QApplication::processEvents();
+    EXPECT_EQ(window.counterText(), QStringLiteral("36 films"));
+    const QString folder = QStringLiteral(VR_BUILD_DIR "/screenshots");
+    QDir().mkpath(folder);
+    const char *names[] = {"films", "artistes", "prets", "emprunteurs", "recherche"};
+    for (int tab = 0; tab < 5; ++tab) {
+        window.setCurrentTab(TMainTab(tab));
+        QApplication::processEvents();
+        EXPECT_TRUE(window.grab().save(folder + QStringLiteral("/main-%1.png").arg(QString::fromLatin1(names[tab]))));
+    }
+    window.setCurrentTab(TMainTab::Artists);
+    EXPECT_EQ(window.counterText(), QStringLiteral("%1 artistes").arg(window.catalogue().artists.count()));
+    EXPECT_GT(window.catalogue().artists.count(), 50);
 }
 
 } // namespace

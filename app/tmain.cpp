@@ -32,11 +32,6 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("TMain", text);
-}
-
 const char *const version = "v2.3b";
 
 } // namespace

@@ -6,6 +6,8 @@
 #include "tconfiguration.h"
 #include "tformat.h"
 #include "tlinescrambler.h"
+#include "trecordlinereader.h"
+#include "trecordlinewriter.h"
 #include "tscrambledlinereader.h"
 #include "ttexthelpers.h"
 #include "tuserprompts.h"
@@ -27,106 +29,6 @@ int readInt(QStringView text, int fallback)
     const int value = text.trimmed().toInt(&ok);
     return ok ? value : fallback;
 }
-
-bool readBool(QStringView text)
-{
-    bool ok = false;
-    const int value = text.trimmed().toInt(&ok);
-    if (ok)
-        return value != 0;
-    return text.trimmed().compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
-}
-
-// The lines of one artist record as they are read back, in file order.
-class TRecordReader
-{
-public:
-    TRecordReader(TScrambledLineReader &lines, const TConfiguration &settings) : m_lines(lines), m_settings(settings)
-    {
-    }
-
-    QByteArrayView raw() { return m_lines.next(); }
-    QString plain() { return TCodec::decode(m_lines.next()); }
-    QString repaired(QByteArrayView line)
-    {
-        // The restored line lives in the reader's own buffer, so it may be repaired in place.
-        repairOemBytes(const_cast<char *>(line.data()), line.size());
-        return TCodec::decode(line);
-    }
-    QString repaired() { return repaired(m_lines.next()); }
-    QString filled(const QString &text) { return FillEmpty(text, m_settings); }
-    QString repairedFilled() { return filled(repaired()); }
-    int count() { return std::max(0, readInt(plain(), 0)); }
-    bool yes() { return raw() == QByteArrayView("O"); }
-
-    // A list: its count, then one line per item; reading stops at the end of the file.
-    template <typename Add>
-    void list(Add add)
-    {
-        const int n = count();
-        for (int i = 0; i < n && !m_lines.atEnd(); ++i)
-            add(plain());
-    }
-    // Comment lines: each repaired, joined by CR LF.
-    QString multiLine()
-    {
-        const int n = count();
-        QString text;
-        for (int i = 0; i < n && !m_lines.atEnd(); ++i) {
-            if (i > 0)
-                text += QLatin1String("\r\n");
-            text += repaired();
-        }
-        return text;
-    }
-    bool boolean() { return readBool(repaired()); }
-    TColor color(TColor fallback) { return readInt(repaired(), fallback); }
-
-private:
-    TScrambledLineReader &m_lines;
-    const TConfiguration &m_settings;
-};
-
-// Lines of the file being written, scrambled and collected in one buffer.
-class TRecordWriter
-{
-public:
-    void line(QStringView text)
-    {
-        appendScrambledLine(TCodec::encode(text), m_buffer);
-        m_buffer.append("\r\n", 2);
-    }
-    // A one-line field: a line break inside it would cut the record in two, so it becomes a space.
-    void singleLine(QString text)
-    {
-        if (text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n'))) {
-            text.replace(QLatin1String("\r\n"), QLatin1String(" "));
-            text.replace(QLatin1Char('\r'), QLatin1Char(' '));
-            text.replace(QLatin1Char('\n'), QLatin1Char(' '));
-        }
-        line(text);
-    }
-    void number(qint64 value) { line(QString::number(value)); }
-    void boolean(bool value) { line(value ? QStringLiteral("-1") : QStringLiteral("0")); }
-    void yesNo(bool value) { line(value ? QStringLiteral("O") : QStringLiteral("N")); }
-    void list(const QStringList &items)
-    {
-        number(items.size());
-        for (const QString &item : items)
-            singleLine(item);
-    }
-    void multiLine(const QString &text)
-    {
-        const QStringList lines = splitLines(text);
-        number(lines.size());
-        for (const QString &l : lines)
-            line(l);
-    }
-    const QByteArray &bytes() const { return m_buffer; }
-
-private:
-    QByteArray m_buffer;
-};
 
 } // namespace
 
@@ -173,7 +75,7 @@ TArtistFile::ReadResult TArtistFile::read(TArtistCollection &artists, const QStr
     }
     lines.prepareAll();
 
-    TRecordReader in(lines, m_settings);
+    TRecordLineReader in(lines, m_settings);
     TLinkRepair repair(m_settings);
     // The count was a 16-bit number, so a negative one wraps; a count above 65,535 is taken
     // whole, or a database that grew beyond it would lose its last artists at the next load.
@@ -293,7 +195,12 @@ TArtistFile::WriteResult TArtistFile::write(const TArtistCollection &artists, co
     if (backup)
         TBackupCopy::make(path);
 
-    TRecordWriter out;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        result.error = file.errorString();
+        return result;
+    }
+    TRecordLineWriter out(file);
     out.line(headerLine());
     const int n = artists.count();
     out.number(n);
@@ -313,23 +220,13 @@ TArtistFile::WriteResult TArtistFile::write(const TArtistCollection &artists, co
         out.multiLine(a.Comments());
         out.list(a.Pictures.items());
         out.list(a.Links.items());
-        out.number(a.UserStyle.Color);
-        out.number(a.UserStyle.ColorTo);
-        out.number(a.UserStyle.FontColor);
-        out.boolean(a.UserStyle.FontBold);
-        out.boolean(a.UserStyle.FontItalic);
-        out.boolean(a.UserStyle.ApplyOnLinks);
+        out.style(a.UserStyle);
         m_prompts.progressStep(i + 1);
     }
     if (n > 0)
         m_prompts.progressEnd();
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        result.error = file.errorString();
-        return result;
-    }
-    if (file.write(out.bytes()) != out.bytes().size() || !file.commit()) {
+    if (!out.flush() || !file.commit()) {
         result.error = file.errorString();
         file.cancelWriting();
         return result;

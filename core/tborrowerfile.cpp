@@ -4,8 +4,8 @@
 #include "tborrowercollection.h"
 #include "tconfiguration.h"
 #include "tformat.h"
-#include "tloanlinereader.h"
-#include "tloanlinewriter.h"
+#include "trecordlinereader.h"
+#include "trecordlinewriter.h"
 #include "tscrambledlinereader.h"
 #include "ttexthelpers.h"
 #include "tuserprompts.h"
@@ -100,7 +100,7 @@ TBorrowerFile::ReadResult TBorrowerFile::read(TBorrowerCollection &borrowers, co
     }
 
     lines.prepareAll();
-    TLoanLineReader in(lines, m_settings);
+    TRecordLineReader in(lines, m_settings);
     const int n = in.recordCount();
     if (n > 0)
         m_prompts.progressStart(tr("Ouverture de la base des emprunteurs"), 1, n);
@@ -159,7 +159,7 @@ TBorrowerFile::WriteResult TBorrowerFile::write(const TBorrowerCollection &borro
         result.error = file.errorString();
         return result;
     }
-    TLoanLineWriter out(file);
+    TRecordLineWriter out(file);
     out.line(borrowers.SharedHeader.isEmpty() ? ownHeader() : borrowers.SharedHeader);
     const int n = borrowers.count();
     out.number(n);

@@ -4,8 +4,8 @@
 #include "tconfiguration.h"
 #include "tformat.h"
 #include "tloancollection.h"
-#include "tloanlinereader.h"
-#include "tloanlinewriter.h"
+#include "trecordlinereader.h"
+#include "trecordlinewriter.h"
 #include "tscrambledlinereader.h"
 #include "ttexthelpers.h"
 #include "tuserprompts.h"
@@ -70,7 +70,7 @@ TLoanFile::ReadResult TLoanFile::read(TLoanCollection &loans, const QString &pat
     }
 
     lines.prepareAll();
-    TLoanLineReader in(lines, m_settings);
+    TRecordLineReader in(lines, m_settings);
     const int n = in.recordCount();
     if (n > 0)
         m_prompts.progressStart(tr("Ouverture de la base des prêts"), 1, n);
@@ -135,7 +135,7 @@ TLoanFile::WriteResult TLoanFile::write(const TLoanCollection &loans, const QStr
         result.error = file.errorString();
         return result;
     }
-    TLoanLineWriter out(file);
+    TRecordLineWriter out(file);
     out.line(header());
     const int n = loans.count();
     out.number(n);

@@ -8,6 +8,8 @@
 #include "tlinescrambler.h"
 #include "tmoviecollection.h"
 #include "tpaths.h"
+#include "trecordlinereader.h"
+#include "trecordlinewriter.h"
 #include "tscrambledlinereader.h"
 #include "ttexthelpers.h"
 #include "tuserprompts.h"
@@ -27,136 +29,12 @@ QString tr(const char *text)
     return QCoreApplication::translate(context, text);
 }
 
-bool readBool(QStringView text)
-{
-    bool ok = false;
-    const int value = text.trimmed().toInt(&ok);
-    if (ok)
-        return value != 0;
-    return text.trimmed().compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
-}
-
 int readInt(QStringView text, int fallback)
 {
     bool ok = false;
     const int value = text.trimmed().toInt(&ok);
     return ok ? value : fallback;
 }
-
-// The fields of one movie record as they are read back, in file order.
-class TRecordReader
-{
-public:
-    TRecordReader(TScrambledLineReader &lines, const TConfiguration &settings)
-        : m_lines(lines), m_settings(settings)
-    {
-    }
-
-    QByteArrayView raw() { return m_lines.next(); }
-    QString plain() { return TCodec::decode(m_lines.next()); }
-    QString repaired(QByteArrayView line)
-    {
-        // The restored line lives in the reader's own buffer, so it may be repaired in place.
-        repairOemBytes(const_cast<char *>(line.data()), line.size());
-        return TCodec::decode(line);
-    }
-    QString repaired() { return repaired(m_lines.next()); }
-    QString filled(const QString &text) { return FillEmpty(text, m_settings); }
-    QString repairedFilled() { return filled(repaired()); }
-    int count() { return std::max(0, readInt(plain(), 0)); }
-
-    // A list: its count, then one line per item; reading stops at the end of the file.
-    template <typename Add>
-    void list(Add add)
-    {
-        const int n = count();
-        for (int i = 0; i < n && !m_lines.atEnd(); ++i)
-            add(plain());
-    }
-    QStringList plainList()
-    {
-        QStringList items;
-        list([&items](const QString &item) { items.append(item); });
-        return items;
-    }
-    // A multi-line text: its line count, then each line repaired; joined by CR LF.
-    QString multiLine()
-    {
-        const int n = count();
-        QString text;
-        for (int i = 0; i < n && !m_lines.atEnd(); ++i) {
-            if (i > 0)
-                text += QLatin1String("\r\n");
-            text += repaired();
-        }
-        return text;
-    }
-    bool boolean() { return readBool(repaired()); }
-    TColor color(TColor fallback) { return readInt(repaired(), fallback); }
-
-private:
-    TScrambledLineReader &m_lines;
-    const TConfiguration &m_settings;
-};
-
-// Lines of the file being written, scrambled and collected in large blocks.
-class TRecordWriter
-{
-public:
-    explicit TRecordWriter(QSaveFile &file) : m_file(file) { m_buffer.reserve(BlockSize + 65536); }
-
-    void line(QStringView text)
-    {
-        appendScrambledLine(TCodec::encode(text), m_buffer);
-        m_buffer.append("\r\n", 2);
-        if (m_buffer.size() >= BlockSize)
-            flush();
-    }
-    // A one-line field: a line break inside it would cut the record in two, so it becomes a space.
-    void singleLine(const QString &text)
-    {
-        if (!text.contains(QLatin1Char('\r')) && !text.contains(QLatin1Char('\n'))) {
-            line(text);
-            return;
-        }
-        QString flat = text;
-        flat.replace(QLatin1String("\r\n"), QLatin1String(" "));
-        flat.replace(QLatin1Char('\r'), QLatin1Char(' '));
-        flat.replace(QLatin1Char('\n'), QLatin1Char(' '));
-        line(flat);
-    }
-    void number(qint64 value) { line(QString::number(value)); }
-    void boolean(bool value) { line(value ? QStringLiteral("-1") : QStringLiteral("0")); }
-    void list(const QStringList &items)
-    {
-        number(items.size());
-        for (const QString &item : items)
-            singleLine(item);
-    }
-    void multiLine(const QString &text)
-    {
-        const QStringList lines = splitLines(text);
-        number(lines.size());
-        for (const QString &l : lines)
-            line(l);
-    }
-    bool flush()
-    {
-        if (m_buffer.isEmpty())
-            return true;
-        const bool ok = m_file.write(m_buffer) == m_buffer.size();
-        m_buffer.clear();
-        m_ok = m_ok && ok;
-        return ok;
-    }
-    bool ok() const { return m_ok; }
-
-private:
-    static constexpr qsizetype BlockSize = 4 << 20;
-    QSaveFile &m_file;
-    QByteArray m_buffer;
-    bool m_ok = true;
-};
 
 // Blanks and control characters cut from both ends.
 QString trimControls(const QString &text)
@@ -306,7 +184,7 @@ TMovieFile::ReadResult TMovieFile::read(TMovieCollection &movies, const QString 
             m_program.setMovieDatabase(QString());
     } else {
         lines.prepareAll();
-        TRecordReader in(lines, settings);
+        TRecordLineReader in(lines, settings);
         TLinkRepair repair(settings);
         TDatabaseHeader &header = settings.Header;
 
@@ -376,7 +254,7 @@ TMovieFile::ReadResult TMovieFile::read(TMovieCollection &movies, const QString 
             m.SetCost(in.filled(KeepDigits(in.plain(), true)));
             m.SetCurrency(in.filled(in.plain()));
             for (int flag = 1; flag <= 4; ++flag)
-                m.SetFlag(flag, in.raw() == QByteArrayView("O"));
+                m.SetFlag(flag, in.yes());
 
             QStringList pictures;
             in.list([&](const QString &line) {
@@ -545,7 +423,7 @@ TMovieFile::WriteResult TMovieFile::write(TMovieCollection &movies, const QStrin
         result.error = file.errorString();
         return result;
     }
-    TRecordWriter out(file);
+    TRecordLineWriter out(file);
     const TDatabaseHeader &header = settings.Header;
     out.line(QString(headerPrefix() + QStringLiteral("7.0")));
     out.singleLine(header.DatabaseDescription);
@@ -561,7 +439,6 @@ TMovieFile::WriteResult TMovieFile::write(TMovieCollection &movies, const QStrin
 
     if (n > 0)
         m_prompts.progressStart(tr("Sauvegarde de la base des films"), 1, n);
-    const QString yes = QStringLiteral("O"), no = QStringLiteral("N");
     for (int i = 0; i < n && out.ok(); ++i) {
         const TMovie &m = *movies.at(i);
         out.singleLine(QChar(0xE8) + m.LastName());
@@ -572,7 +449,7 @@ TMovieFile::WriteResult TMovieFile::write(TMovieCollection &movies, const QStrin
                       MovieCol::Location, MovieCol::AcquisitionDate, MovieCol::Cost, MovieCol::Currency})
             out.singleLine(m.cell(c));
         for (int flag = 1; flag <= 4; ++flag)
-            out.line(m.Flag(flag) ? yes : no);
+            out.yesNo(m.Flag(flag));
         out.list(m.Pictures.items());
         out.multiLine(m.Comments());
         out.list(m.Links.items());
@@ -597,12 +474,7 @@ TMovieFile::WriteResult TMovieFile::write(TMovieCollection &movies, const QStrin
         out.list(m.Formats.items());
         out.list(m.Subtitles.items());
         out.multiLine(m.Bonus());
-        out.number(m.UserStyle.Color);
-        out.number(m.UserStyle.ColorTo);
-        out.number(m.UserStyle.FontColor);
-        out.boolean(m.UserStyle.FontBold);
-        out.boolean(m.UserStyle.FontItalic);
-        out.boolean(m.UserStyle.ApplyOnLinks);
+        out.style(m.UserStyle);
         out.singleLine(m.Id);
         m_prompts.progressStep(i + 1);
     }

@@ -273,8 +273,9 @@ TEST_F(MovieFileTest, ALargerFileOnDiskIsOverwrittenOnlyOnYes)
         EXPECT_EQ(prompts.shown[0].text,
                   QStringLiteral("La base des films que vous vous apprêtez à mettre à jour contient plus d'entrées (2) "
                                  "que la base courante en mémoire (1).\r\nVoulez-vous vraiment continuer ?"));
-        if (c.status != TMovieFile::WriteStatus::Written)
+        if (c.status != TMovieFile::WriteStatus::Written) {
             EXPECT_EQ(TFixtures::readBytes(target), before);
+        }
     }
     EXPECT_EQ(TMovieFile::readSummary(target).count, 1);
 }

@@ -281,10 +281,12 @@ TEST_F(PictureViewTest, NoPictureAndBadPictureArePlacedByTheirSize)
         const auto expectSquare = [&](QRect at, QColor color) {
             EXPECT_EQ(painted.pixelColor(at.topLeft()), color) << at.x() << "," << at.y();
             EXPECT_EQ(painted.pixelColor(at.bottomRight()), color) << at.x() << "," << at.y();
-            if (at.left() > 0 && at.top() > 0)
+            if (at.left() > 0 && at.top() > 0) {
                 EXPECT_NE(painted.pixelColor(at.topLeft() - QPoint(1, 1)), color);
-            if (at.right() < 99)
+            }
+            if (at.right() < 99) {
                 EXPECT_NE(painted.pixelColor(at.bottomRight() + QPoint(1, 1)), color);
+            }
         };
         expectSquare(c.noPictureAt, QColor(Qt::blue));
         expectSquare(c.badPictureAt.translated(100, 0), QColor(Qt::green));

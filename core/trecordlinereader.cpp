@@ -1,4 +1,4 @@
-#include "tloanlinereader.h"
+#include "trecordlinereader.h"
 
 #include "tcodec.h"
 #include "tscrambledlinereader.h"
@@ -15,50 +15,67 @@ int readInt(QStringView text, int fallback)
 }
 } // namespace
 
-TLoanLineReader::TLoanLineReader(TScrambledLineReader &lines, const TConfiguration &settings)
+TRecordLineReader::TRecordLineReader(TScrambledLineReader &lines, const TConfiguration &settings)
     : m_lines(lines), m_settings(settings)
 {
 }
 
-QByteArrayView TLoanLineReader::raw()
+QByteArrayView TRecordLineReader::raw()
 {
     return m_lines.next();
 }
 
-QString TLoanLineReader::repaired(QByteArrayView line)
+QString TRecordLineReader::plain()
+{
+    return TCodec::decode(m_lines.next());
+}
+
+bool TRecordLineReader::yes()
+{
+    return m_lines.next() == QByteArrayView("O");
+}
+
+QStringList TRecordLineReader::plainList()
+{
+    QStringList items;
+    list([&items](const QString &item) { items.append(item); });
+    return items;
+}
+
+QString TRecordLineReader::repaired(QByteArrayView line)
 {
     // The restored line lives in the reader's own buffer, so it may be repaired in place.
     repairOemBytes(const_cast<char *>(line.data()), line.size());
     return TCodec::decode(line);
 }
 
-QString TLoanLineReader::repaired()
+QString TRecordLineReader::repaired()
 {
     return repaired(m_lines.next());
 }
 
-QString TLoanLineReader::filled(const QString &text) const
+QString TRecordLineReader::filled(const QString &text) const
 {
     return FillEmpty(text, m_settings);
 }
 
-QString TLoanLineReader::repairedFilled()
+QString TRecordLineReader::repairedFilled()
 {
     return filled(repaired());
 }
 
-int TLoanLineReader::count()
+int TRecordLineReader::count()
 {
     return std::max(0, readInt(TCodec::decode(m_lines.next()), 0));
 }
 
-int TLoanLineReader::recordCount()
+int TRecordLineReader::recordCount()
 {
     const int n = readInt(TCodec::decode(m_lines.next()), 0);
     return n < 0 ? n & 0xFFFF : n;
 }
 
-QString TLoanLineReader::multiLine()
+QString TRecordLineReader::multiLine()
 {
     const int n = count();
     QString text;
@@ -70,7 +87,7 @@ QString TLoanLineReader::multiLine()
     return text;
 }
 
-QStringList TLoanLineReader::filledList()
+QStringList TRecordLineReader::filledList()
 {
     const int n = count();
     QStringList items;
@@ -79,12 +96,12 @@ QStringList TLoanLineReader::filledList()
     return items;
 }
 
-TColor TLoanLineReader::color(TColor fallback)
+TColor TRecordLineReader::color(TColor fallback)
 {
     return readInt(repaired(), fallback);
 }
 
-bool TLoanLineReader::boolean()
+bool TRecordLineReader::boolean()
 {
     const QString text = repaired().trimmed();
     bool ok = false;
@@ -94,12 +111,12 @@ bool TLoanLineReader::boolean()
     return text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
 }
 
-bool TLoanLineReader::atEnd() const
+bool TRecordLineReader::atEnd() const
 {
     return m_lines.atEnd();
 }
 
-bool TLoanLineReader::pastEnd() const
+bool TRecordLineReader::pastEnd() const
 {
     return m_lines.pastEnd();
 }

@@ -1,6 +1,6 @@
 #pragma once
-// Lines of a loan or borrower file being written: each line scrambled, ended by CR LF and
-// collected before it goes to the file.
+// Lines of a database file being written: each line scrambled, ended by CR LF and collected in
+// large blocks before they go to the file.
 #include "trowstyle.h"
 
 #include <QByteArray>
@@ -9,10 +9,10 @@
 
 class QSaveFile;
 
-class TLoanLineWriter
+class TRecordLineWriter
 {
 public:
-    explicit TLoanLineWriter(QSaveFile &file);
+    explicit TRecordLineWriter(QSaveFile &file);
 
     void line(QStringView text);
     // A one-line field: a line break inside it would cut the record in two, so it becomes a space.
@@ -20,6 +20,8 @@ public:
     void number(qint64 value);
     // "-1" for true, "0" for false.
     void boolean(bool value);
+    // A user flag: "O" for true, "N" for false.
+    void yesNo(bool value);
     // The number of lines, then each line.
     void multiLine(const QString &text);
     // The number of items, then each item on its line.
@@ -28,6 +30,8 @@ public:
     void style(const TRowStyle &style);
     // Hands the remaining lines to the file; false when a write failed.
     bool flush();
+    // No write has failed so far.
+    bool ok() const { return m_ok; }
 
 private:
     QSaveFile &m_file;

@@ -1,7 +1,7 @@
 #pragma once
-// The fields of a loan or borrower record as the two files store them, read back line by line
-// from the restored lines: plain, repaired, filled, counted lists, multi-line texts, colours and
-// booleans. Reading past the last line gives empty lines.
+// The fields of a record as the database files store them, read back line by line from the
+// restored lines: plain, repaired, filled, counted lists, multi-line texts, colours and booleans.
+// Reading past the last line gives empty lines.
 #include "tcolor.h"
 
 #include <QByteArrayView>
@@ -11,12 +11,16 @@
 class TConfiguration;
 class TScrambledLineReader;
 
-class TLoanLineReader
+class TRecordLineReader
 {
 public:
-    TLoanLineReader(TScrambledLineReader &lines, const TConfiguration &settings);
+    TRecordLineReader(TScrambledLineReader &lines, const TConfiguration &settings);
 
     QByteArrayView raw();
+    // The line decoded as it is.
+    QString plain();
+    // A user flag: only exactly "O" is true.
+    bool yes();
     // The line with bytes 0x80 to 0x9A repaired, then decoded.
     QString repaired(QByteArrayView line);
     QString repaired();
@@ -31,6 +35,16 @@ public:
     QString multiLine();
     // A count, then that many lines, each repaired and filled.
     QStringList filledList();
+    // A count, then that many lines as they are; reading stops at the end of the file.
+    QStringList plainList();
+    // A count, then each line handed to the function as it is.
+    template <typename Add>
+    void list(Add add)
+    {
+        const int n = count();
+        for (int i = 0; i < n && !atEnd(); ++i)
+            add(plain());
+    }
     TColor color(TColor fallback);
     // "-1" or any non-zero integer, or the word True, is true; anything else false.
     bool boolean();

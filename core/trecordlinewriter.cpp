@@ -1,4 +1,4 @@
-#include "tloanlinewriter.h"
+#include "trecordlinewriter.h"
 
 #include "tcodec.h"
 #include "tlinescrambler.h"
@@ -7,12 +7,15 @@
 #include <QSaveFile>
 
 namespace {
-constexpr qsizetype BlockSize = 1 << 20;
+constexpr qsizetype BlockSize = 4 << 20;
 }
 
-TLoanLineWriter::TLoanLineWriter(QSaveFile &file) : m_file(file) {}
+TRecordLineWriter::TRecordLineWriter(QSaveFile &file) : m_file(file)
+{
+    m_buffer.reserve(BlockSize + 65536);
+}
 
-void TLoanLineWriter::line(QStringView text)
+void TRecordLineWriter::line(QStringView text)
 {
     appendScrambledLine(TCodec::encode(text), m_buffer);
     m_buffer.append("\r\n", 2);
@@ -20,7 +23,7 @@ void TLoanLineWriter::line(QStringView text)
         flush();
 }
 
-void TLoanLineWriter::singleLine(const QString &text)
+void TRecordLineWriter::singleLine(const QString &text)
 {
     if (!text.contains(QLatin1Char('\r')) && !text.contains(QLatin1Char('\n'))) {
         line(text);
@@ -33,17 +36,22 @@ void TLoanLineWriter::singleLine(const QString &text)
     line(flat);
 }
 
-void TLoanLineWriter::number(qint64 value)
+void TRecordLineWriter::number(qint64 value)
 {
     line(QString::number(value));
 }
 
-void TLoanLineWriter::boolean(bool value)
+void TRecordLineWriter::boolean(bool value)
 {
     line(value ? QStringLiteral("-1") : QStringLiteral("0"));
 }
 
-void TLoanLineWriter::multiLine(const QString &text)
+void TRecordLineWriter::yesNo(bool value)
+{
+    line(value ? QStringLiteral("O") : QStringLiteral("N"));
+}
+
+void TRecordLineWriter::multiLine(const QString &text)
 {
     const QStringList lines = splitLines(text);
     number(lines.size());
@@ -51,14 +59,14 @@ void TLoanLineWriter::multiLine(const QString &text)
         line(l);
 }
 
-void TLoanLineWriter::list(const QStringList &items)
+void TRecordLineWriter::list(const QStringList &items)
 {
     number(items.size());
     for (const QString &item : items)
         singleLine(item);
 }
 
-void TLoanLineWriter::style(const TRowStyle &style)
+void TRecordLineWriter::style(const TRowStyle &style)
 {
     number(style.Color);
     number(style.ColorTo);
@@ -68,7 +76,7 @@ void TLoanLineWriter::style(const TRowStyle &style)
     boolean(style.ApplyOnLinks);
 }
 
-bool TLoanLineWriter::flush()
+bool TRecordLineWriter::flush()
 {
     if (!m_buffer.isEmpty()) {
         m_ok = m_file.write(m_buffer) == m_buffer.size() && m_ok;

@@ -71,12 +71,21 @@ int usage()
     return Usage;
 }
 
-std::unique_ptr<TCliKind> kindOrComplain(const QString &path)
+// The kind of the command, with the records it read. It lives until the process ends: the tool
+// leaves through std::_Exit, so that the system takes the memory back at once instead of the
+// records being freed one by one (a large part of a run on 100 000 movies).
+std::unique_ptr<TCliKind> &runningKind()
 {
-    std::unique_ptr<TCliKind> kind = cliKindFor(path);
-    if (!kind)
+    static auto *kind = new std::unique_ptr<TCliKind>;
+    return *kind;
+}
+
+TCliKind *kindOrComplain(const QString &path)
+{
+    runningKind() = cliKindFor(path);
+    if (!runningKind())
         TCliOutput::printError(QStringLiteral("vidorama-cli: unknown kind of database file: ") + path);
-    return kind;
+    return runningKind().get();
 }
 
 } // namespace
@@ -105,11 +114,11 @@ int run(const QStringList &arguments)
     }
 
     if (words.size() == 2 && words.at(0) == QLatin1String("dump")) {
-        const auto kind = kindOrComplain(words.at(1));
+        TCliKind *kind = kindOrComplain(words.at(1));
         return kind ? kind->dump(words.at(1), settings) : int(Usage);
     }
     if (words.size() == 3 && words.at(0) == QLatin1String("rewrite")) {
-        const auto kind = kindOrComplain(words.at(1));
+        TCliKind *kind = kindOrComplain(words.at(1));
         return kind ? kind->rewrite(words.at(1), words.at(2), settings) : int(Usage);
     }
     return usage();

@@ -19,6 +19,7 @@
 #include <QLocale>
 #include <QSaveFile>
 #include <QSet>
+#include <thread>
 
 namespace {
 
@@ -34,6 +35,51 @@ int readInt(QStringView text, int fallback)
     bool ok = false;
     const int value = text.trimmed().toInt(&ok);
     return ok ? value : fallback;
+}
+
+// The lines of the movies from..to-1, in file order.
+QByteArray movieLines(const TMovieCollection &movies, int from, int to)
+{
+    TRecordLineWriter out;
+    for (int i = from; i < to; ++i) {
+        const TMovie &m = *movies.at(i);
+        out.singleLine(QChar(0xE8) + m.LastName());
+        for (int c : {MovieCol::FirstName, MovieCol::NickName, MovieCol::Title, MovieCol::OriginalTitle,
+                      MovieCol::Rating, MovieCol::Category, MovieCol::MediaType, MovieCol::Characteristics,
+                      MovieCol::Nationality, MovieCol::Code, MovieCol::Number, MovieCol::Duration,
+                      MovieCol::RegionCode, MovieCol::TheatricalYear, MovieCol::PublishedYear, MovieCol::Publisher,
+                      MovieCol::Location, MovieCol::AcquisitionDate, MovieCol::Cost, MovieCol::Currency})
+            out.singleLine(m.cell(c));
+        for (int flag = 1; flag <= 4; ++flag)
+            out.yesNo(m.Flag(flag));
+        out.list(m.Pictures.items());
+        out.multiLine(m.Comments());
+        out.list(m.Links.items());
+        out.singleLine(m.Dimensions());
+        out.singleLine(m.Weight());
+        out.list(m.ArtistLastNames.items());
+        out.list(m.ArtistFirstNames.items());
+        out.list(m.ArtistNickNames.items());
+        out.list(m.ArtistRoles.items());
+        out.list(m.ArtistCharacters.items());
+        out.multiLine(m.Summary());
+        out.singleLine(m.Keywords());
+        out.singleLine(m.Quote());
+        out.singleLine(m.QuoteCurrency());
+        out.boolean(m.Reserved());
+        out.singleLine(m.ReservationDate());
+        out.singleLine(m.ReservationLastName());
+        out.singleLine(m.ReservationFirstName());
+        out.singleLine(m.DiscNb());
+        out.singleLine(m.AspectRatio());
+        out.list(m.Languages.items());
+        out.list(m.Formats.items());
+        out.list(m.Subtitles.items());
+        out.multiLine(m.Bonus());
+        out.style(m.UserStyle);
+        out.singleLine(m.Id);
+    }
+    return out.takeLines();
 }
 
 // Blanks and control characters cut from both ends.
@@ -439,44 +485,22 @@ TMovieFile::WriteResult TMovieFile::write(TMovieCollection &movies, const QStrin
 
     if (n > 0)
         m_prompts.progressStart(tr("Sauvegarde de la base des films"), 1, n);
-    for (int i = 0; i < n && out.ok(); ++i) {
-        const TMovie &m = *movies.at(i);
-        out.singleLine(QChar(0xE8) + m.LastName());
-        for (int c : {MovieCol::FirstName, MovieCol::NickName, MovieCol::Title, MovieCol::OriginalTitle,
-                      MovieCol::Rating, MovieCol::Category, MovieCol::MediaType, MovieCol::Characteristics,
-                      MovieCol::Nationality, MovieCol::Code, MovieCol::Number, MovieCol::Duration,
-                      MovieCol::RegionCode, MovieCol::TheatricalYear, MovieCol::PublishedYear, MovieCol::Publisher,
-                      MovieCol::Location, MovieCol::AcquisitionDate, MovieCol::Cost, MovieCol::Currency})
-            out.singleLine(m.cell(c));
-        for (int flag = 1; flag <= 4; ++flag)
-            out.yesNo(m.Flag(flag));
-        out.list(m.Pictures.items());
-        out.multiLine(m.Comments());
-        out.list(m.Links.items());
-        out.singleLine(m.Dimensions());
-        out.singleLine(m.Weight());
-        out.list(m.ArtistLastNames.items());
-        out.list(m.ArtistFirstNames.items());
-        out.list(m.ArtistNickNames.items());
-        out.list(m.ArtistRoles.items());
-        out.list(m.ArtistCharacters.items());
-        out.multiLine(m.Summary());
-        out.singleLine(m.Keywords());
-        out.singleLine(m.Quote());
-        out.singleLine(m.QuoteCurrency());
-        out.boolean(m.Reserved());
-        out.singleLine(m.ReservationDate());
-        out.singleLine(m.ReservationLastName());
-        out.singleLine(m.ReservationFirstName());
-        out.singleLine(m.DiscNb());
-        out.singleLine(m.AspectRatio());
-        out.list(m.Languages.items());
-        out.list(m.Formats.items());
-        out.list(m.Subtitles.items());
-        out.multiLine(m.Bonus());
-        out.style(m.UserStyle);
-        out.singleLine(m.Id);
-        m_prompts.progressStep(i + 1);
+    // Records are independent: batches are turned into lines on both cores, then written in order.
+    constexpr int batch = 4096;
+    for (int from = 0; from < n && out.ok(); from += batch) {
+        const int to = std::min(n, from + batch);
+        const int middle = from + (to - from) / 2;
+        QByteArray secondHalf;
+        std::thread helper;
+        if (to - from >= 64)
+            helper = std::thread([&] { secondHalf = movieLines(movies, middle, to); });
+        else
+            secondHalf = movieLines(movies, middle, to);
+        out.append(movieLines(movies, from, middle));
+        if (helper.joinable())
+            helper.join();
+        out.append(secondHalf);
+        m_prompts.progressStep(to);
     }
     if (n > 0)
         m_prompts.progressEnd();

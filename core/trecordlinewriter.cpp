@@ -4,22 +4,29 @@
 #include "tlinescrambler.h"
 #include "ttexthelpers.h"
 
-#include <QSaveFile>
+#include <QIODevice>
 
 namespace {
 constexpr qsizetype BlockSize = 4 << 20;
 }
 
-TRecordLineWriter::TRecordLineWriter(QSaveFile &file) : m_file(file)
+TRecordLineWriter::TRecordLineWriter(QIODevice &file) : m_file(&file)
 {
     m_buffer.reserve(BlockSize + 65536);
+}
+
+void TRecordLineWriter::append(const QByteArray &lines)
+{
+    m_buffer.append(lines);
+    if (m_file && m_buffer.size() >= BlockSize)
+        flush();
 }
 
 void TRecordLineWriter::line(QStringView text)
 {
     appendScrambledLine(TCodec::encode(text), m_buffer);
     m_buffer.append("\r\n", 2);
-    if (m_buffer.size() >= BlockSize)
+    if (m_file && m_buffer.size() >= BlockSize)
         flush();
 }
 
@@ -78,8 +85,8 @@ void TRecordLineWriter::style(const TRowStyle &style)
 
 bool TRecordLineWriter::flush()
 {
-    if (!m_buffer.isEmpty()) {
-        m_ok = m_file.write(m_buffer) == m_buffer.size() && m_ok;
+    if (m_file && !m_buffer.isEmpty()) {
+        m_ok = m_file->write(m_buffer) == m_buffer.size() && m_ok;
         m_buffer.clear();
     }
     return m_ok;

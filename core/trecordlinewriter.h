@@ -6,13 +6,20 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <utility>
 
-class QSaveFile;
+class QIODevice;
 
 class TRecordLineWriter
 {
 public:
-    explicit TRecordLineWriter(QSaveFile &file);
+    explicit TRecordLineWriter(QIODevice &file);
+    // Collects the lines in memory only, for a part of a file prepared on another thread.
+    TRecordLineWriter() = default;
+    // The lines collected so far (all of them without a file).
+    QByteArray takeLines() { return std::exchange(m_buffer, QByteArray()); }
+    // Adds lines prepared elsewhere.
+    void append(const QByteArray &lines);
 
     void line(QStringView text);
     // A one-line field: a line break inside it would cut the record in two, so it becomes a space.
@@ -34,7 +41,7 @@ public:
     bool ok() const { return m_ok; }
 
 private:
-    QSaveFile &m_file;
+    QIODevice *m_file = nullptr;
     QByteArray m_buffer;
     bool m_ok = true;
 };

@@ -4,6 +4,7 @@
 #include "tconfiguration.h"
 #include "tformat.h"
 #include "tmainactions.h"
+#include "trecorddialogs.h"
 #include "tpaths.h"
 #include "tgridpicture.h"
 #include "tgridview.h"
@@ -48,6 +49,8 @@ TMain::TMain(TConfiguration &settings, QWidget *parent)
     buildToolbar();
     buildTabs();
     buildStatusBar();
+    installLoanDialogs(*m_catalogue, this);
+    installRecordDialogs(*m_catalogue, this);
     connectActions();
     connect(m_catalogue.get(), &TCatalogue::statusChanged, this, &TMain::refreshStatus);
     connect(m_catalogue.get(), &TCatalogue::headerChanged, this, [this] {
@@ -497,7 +500,13 @@ void TMain::connectActions()
         refreshStatus();
     });
 
- on("actLoanClose", [&c] { c.loanDatabase.close(c.selectedLoans(c.grdLoans)); });
+ on("actLoanAdd", [&c] { c.loanDatabase.lend(QList<TMovie *>()); });
+    on("actLoanUpdate", [&c] { c.loanDatabase.modify(c.selectedLoans(c.grdLoans)); });
+    on("actBorrowerAdd", [&c] { c.borrowerDatabase.add(); });
+    on("actBorrowerUpdate", [&c] { c.borrowerDatabase.modify(c.selectedBorrowers()); });
+    on("actArtistAdd", [&c] { c.addArtist(); });
+    on("actArtistUpdate", [&c] { c.modifyArtists(); });
+    on("actLoanClose", [&c] { c.loanDatabase.close(c.selectedLoans(c.grdLoans)); });
     on("actLoanDelete", [&c] { c.loanDatabase.remove(c.selectedLoans(c.grdLoans)); });
     on("actLoanDeleteAll", [&c] { c.loanDatabase.removeAll(); });
     on("actBorrowerDelete", [&c] { c.borrowerDatabase.remove(c.selectedBorrowers()); });
@@ -530,6 +539,17 @@ void TMain::runMovieCommand(const QString &infix, TGrid &grid)
     on(QStringLiteral("Duplicate"), [&c, &grid] { c.movieDatabase.duplicate(c.selectedMovies(grid)); });
     on(QStringLiteral("Transfer"), [&c, &grid] { c.movieDatabase.transfer(c.selectedMovies(grid)); });
     on(QStringLiteral("CancelReservation"), [&c, &grid] { c.movieDatabase.cancelReservations(c.selectedMovies(grid)); });
+    on(QStringLiteral("Loan"), [&c, &grid] { c.loanDatabase.lend(c.selectedMovies(grid)); });
+    on(QStringLiteral("Reserve"), [&c, &grid] { c.reservations.reserve(c.selectedMovies(grid)); });
+    on(QStringLiteral("LoanEdit"), [&c, &grid] {
+        QList<TLoan *> lent;
+        for (TMovie *movie : c.selectedMovies(grid)) {
+            TMovie *source = movie->SourceMovie ? movie->SourceMovie : movie;
+            if (source->Loaned && source->CurrentLoan)
+                lent.append(source->CurrentLoan);
+        }
+        c.loanDatabase.modify(lent);
+    });
     on(QStringLiteral("LoanClose"), [&c, &grid] {
         QList<TLoan *> open;
         for (TMovie *movie : c.selectedMovies(grid)) {
@@ -591,8 +611,9 @@ void TMain::refreshStatus()
         TGrid &grid = infix.isEmpty() ? c.grdMovies : c.grdMoviesSearch;
         const bool selected = !grid.selection().isEmpty() && grid.ShownRecordCount() > 0;
         const QString prefix = QStringLiteral("actMovie") + infix;
-        for (const char *name : {"Delete", "Duplicate", "Transfer", "CancelReservation"})
+        for (const char *name : {"Delete", "Duplicate", "CancelReservation"})
             enable(prefix + QLatin1String(name), selected && allowed.movieChanges);
+        enable(prefix + QStringLiteral("Transfer"), selected && allowed.movieChanges && bool(c.transferDialog));
     }
     enable(QStringLiteral("actMovieDeleteAll"), counts.movies > 0 && allowed.movieChanges);
     for (const QString &infix : {QString(), QStringLiteral("Search")}) {
@@ -606,6 +627,17 @@ void TMain::refreshStatus()
                m_settings.LoanMode && lent && allowed.loanChanges);
     }
     const bool loansAllowed = m_settings.LoanMode && allowed.loanChanges;
+    const bool loanDialog = bool(c.loanDialog);
+    enable(QStringLiteral("actLoanAdd"), loansAllowed && loanDialog);
+    enable(QStringLiteral("actLoanUpdate"), loansAllowed && loanDialog && !c.grdLoans.selection().isEmpty());
+    for (const QString &infix : {QString(), QStringLiteral("Search")}) {
+        TGrid &grid = infix.isEmpty() ? c.grdMovies : c.grdMoviesSearch;
+        const bool any = !grid.selection().isEmpty() && grid.ShownRecordCount() > 0;
+        enable(QStringLiteral("actMovie") + infix + QStringLiteral("Loan"), loansAllowed && loanDialog && any);
+        enable(QStringLiteral("actMovie") + infix + QStringLiteral("LoanEdit"), loansAllowed && loanDialog && any);
+        enable(QStringLiteral("actMovie") + infix + QStringLiteral("Reserve"),
+               loansAllowed && m_settings.Reservation && bool(c.reservationDialog) && any);
+    }
     const bool loanSelected = !c.grdLoans.selection().isEmpty() && c.grdLoans.ShownRecordCount() > 0;
     enable(QStringLiteral("actLoanClose"), loansAllowed && loanSelected);
     enable(QStringLiteral("actLoanDelete"), loansAllowed && loanSelected);
@@ -613,6 +645,8 @@ void TMain::refreshStatus()
     const bool borrowersAllowed = m_settings.BorrowerMode && allowed.borrowerChanges;
     const bool borrowerSelected = !c.grdBorrowers.selection().isEmpty() && c.grdBorrowers.ShownRecordCount() > 0;
     enable(QStringLiteral("actBorrowerDelete"), borrowersAllowed && borrowerSelected);
+    enable(QStringLiteral("actBorrowerAdd"), borrowersAllowed && bool(c.borrowerDialog));
+    enable(QStringLiteral("actBorrowerUpdate"), borrowersAllowed && borrowerSelected && bool(c.borrowerDialog));
     enable(QStringLiteral("actBorrowerCloseLoans"), borrowersAllowed && borrowerSelected);
     enable(QStringLiteral("actBorrowerDeleteAll"), borrowersAllowed && counts.borrowers > 0);
     enable(QStringLiteral("actMovieSearchDeleteAll"), counts.searchResults > 0);
@@ -621,6 +655,8 @@ void TMain::refreshStatus()
         enable(QString::fromLatin1(name), counts.movies > 0 && allowed.movieChanges);
     const bool artistsAllowed = m_settings.ArtistMode && allowed.artistChanges;
     enable(QStringLiteral("actArtistDelete"), artistsAllowed && !c.grdArtists.selection().isEmpty());
+    enable(QStringLiteral("actArtistAdd"), artistsAllowed && bool(c.artistDialog));
+    enable(QStringLiteral("actArtistUpdate"), artistsAllowed && bool(c.artistDialog) && !c.grdArtists.selection().isEmpty());
     enable(QStringLiteral("actArtistDeleteAll"), artistsAllowed && counts.artists > 0);
     enable(QStringLiteral("actArtistCreateDatabase"), artistsAllowed && counts.movies > 0);
     enable(QStringLiteral("actArtistPurgeDatabase"), artistsAllowed && counts.artists > 0);

@@ -2,6 +2,7 @@
 
 #include "tconfiguration.h"
 #include "tpaths.h"
+#include "ttexthelpers.h"
 #include "tuserprompts.h"
 
 #include <QFileInfo>
@@ -235,6 +236,26 @@ QList<TArtist *> TCatalogue::selectedArtists() const
             result.append(artist);
     }
     return result;
+}
+
+void TCatalogue::addArtist()
+{
+    TArtist working(m_settings);
+    if (artistDialog && artistDialog(working, 0))
+        artistDatabase.add(working);
+}
+
+void TCatalogue::modifyArtists()
+{
+    const QList<TArtist *> selected = selectedArtists();
+    if (selected.isEmpty() || !artistDialog)
+        return;
+    std::unique_ptr<TArtist> working = artistDatabase.mergedView(selected);
+    if (!working || !artistDialog(*working, int(selected.size())))
+        return;
+    const QString mixed = MixedValue();
+    artistDatabase.modify(selected, *working, working->Pictures.items() == QStringList{mixed},
+                          working->Links.items() == QStringList{mixed});
 }
 
 QList<TLoan *> TCatalogue::selectedLoans(const TGrid &grid) const

@@ -20,6 +20,7 @@
 #include "treservations.h"
 
 #include <QObject>
+#include <functional>
 
 class TConfiguration;
 class TUserPrompts;
@@ -69,6 +70,27 @@ public:
     TBorrowerDatabase borrowerDatabase;
     TLoanDatabase loanDatabase;
     TReservations reservations;
+
+    // The dialogs that edit records, installed by the window (each answers true on OK, once the
+    // checks passed); without one the command does nothing.
+    std::function<bool(TLoanForm &)> loanDialog;
+    std::function<bool(TBorrowerForm &)> borrowerDialog;
+    std::function<bool(TBorrowerName &)> reservationDialog;
+    std::function<std::optional<TTransferChoice>(int movieCount)> transferDialog;
+    // The artist dialog edits a working artist (a merged view for several) and answers whether
+    // the user confirmed; the window then applies it.
+    std::function<bool(TArtist &working, int artistCount)> artistDialog;
+
+    bool editLoans(TLoanForm &form) override { return loanDialog && loanDialog(form); }
+    bool editBorrowers(TBorrowerForm &form) override { return borrowerDialog && borrowerDialog(form); }
+    bool chooseReservationBorrower(TBorrowerName &name) override { return reservationDialog && reservationDialog(name); }
+    std::optional<TTransferChoice> chooseTransfer(int movieCount) override
+    {
+        return transferDialog ? transferDialog(movieCount) : std::nullopt;
+    }
+    // Adds an artist, or modifies the selected ones, through the artist dialog.
+    void addArtist();
+    void modifyArtists();
 
     // TCatalogueServices
     TGrid *movieGrid() override { return &grdMovies; }

@@ -1,0 +1,32 @@
+#pragma once
+// The borrower chooser of the reservations (the window TBorrowerForm, titled "Réservation"):
+// last name, first name and code with name completion. It is filled from a TBorrowerName and,
+// once the reservation checks pass on OK, writes the boxes back into it.
+#include "tborrowerform.h"
+
+#include <QDialog>
+
+class QComboBox;
+class TCatalogue;
+
+class TBorrowerChooser : public QDialog
+{
+    Q_OBJECT
+public:
+    TBorrowerChooser(TCatalogue &catalogue, TBorrowerName &name, QWidget *parent = nullptr);
+
+    QComboBox *cbxLastName = nullptr;
+    QComboBox *cbxFirstName = nullptr;
+    QComboBox *cbxCode = nullptr;
+
+    TBorrowerName currentName() const;
+
+public slots:
+    void accept() override;
+
+private:
+    void complete(QComboBox *typed);
+
+    TCatalogue &m_catalogue;
+    TBorrowerName &m_name;
+};

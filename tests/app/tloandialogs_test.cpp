@@ -235,9 +235,9 @@ TEST_F(LoanDialogsTest, ModifyingSeveralLoansPaintsTheDifferingBoxesAndKeepsThei
         EXPECT_EQ(dialog.edtDueDate->text(), QStringLiteral("..."));
         EXPECT_EQ(dialog.edtDueDate->palette().color(QPalette::Base), LightYellow);
         EXPECT_EQ(dialog.cbxTitle->currentText(), QStringLiteral("..."));
-        EXPECT_EQ(dialog.cbxTitle->palette().color(QPalette::Base), LightYellow);
+        EXPECT_EQ(dialog.cbxTitle->lineEdit()->palette().color(QPalette::Base), LightYellow);
         EXPECT_EQ(dialog.cbxLastName->currentText(), QStringLiteral("Martin"));
-        EXPECT_NE(dialog.cbxLastName->palette().color(QPalette::Base), LightYellow);
+        EXPECT_NE(dialog.cbxLastName->lineEdit()->palette().color(QPalette::Base), LightYellow);
         EXPECT_NE(dialog.memComments->palette().color(QPalette::Base), LightYellow);
         EXPECT_TRUE(dialog.lblDelay->text().isEmpty());
         dialog.memComments->setPlainText(QStringLiteral("Rendus ensemble"));

@@ -140,11 +140,18 @@ TEST_F(RecordDialogsTest, CancellingTheArtistDialogAddsNothing)
 
 TEST_F(RecordDialogsTest, ModifyingSeveralArtistsKeepsWhatStillShowsMixed)
 {
-    addArtist(QStringLiteral("Dupont"), QStringLiteral("Paris"), true);
+    addArtist(QStringLiteral("Dupont"), QStringLiteral("Paris"), true)->UserStyle.FontBold = true;
     addArtist(QStringLiteral("Durand"), QStringLiteral("Lyon"), false);
     catalogue->grdArtists.SelectAll();
+    prompts.expect({TPromptAnswer::No});
 
-    whenOpen<TEditArtistForm>([](TEditArtistForm &dialog) {
+    whenOpen<TEditArtistForm>([this](TEditArtistForm &dialog) {
+        dialog.findChild<QPushButton *>(QStringLiteral("btnArtistStyle"))->click();
+        EXPECT_EQ(prompts.texts(),
+                  QStringList{QStringLiteral("La modification des couleurs s'appliquera à "
+                                             "l'ensemble des artistes sélectionnés. Voulez-vous "
+                                             "continuer ?")});
+        EXPECT_EQ(QApplication::activeModalWidget(), &dialog) << "declining opens no style dialog";
         EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Modification des artistes"));
         QLineEdit *place = dialog.box(ArtistCol::BirthPlace);
         EXPECT_EQ(place->text(), QStringLiteral("..."));
@@ -166,6 +173,7 @@ TEST_F(RecordDialogsTest, ModifyingSeveralArtistsKeepsWhatStillShowsMixed)
         EXPECT_EQ(artist.Nationality(), QStringLiteral("Française"));
         EXPECT_TRUE(artist.Composer());
         EXPECT_EQ(artist.Actor(), artist.LastName() == QStringLiteral("Dupont"));
+        EXPECT_EQ(artist.UserStyle.FontBold, artist.LastName() == QStringLiteral("Dupont"));
     }
 }
 

@@ -1,3 +1,4 @@
+#include "tclirun.h"
 #include "tfixtures.h"
 
 #include <QJsonArray>
@@ -8,36 +9,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-struct CliRun
-{
-    int exitCode = -1;
-    QList<QByteArray> lines;
-    QString errors;
-};
-
-CliRun runCli(const QStringList &arguments)
-{
-    QProcess process;
-    process.start(QStringLiteral(VR_CLI_PATH), arguments);
-    process.waitForFinished(60000);
-    CliRun run;
-    run.exitCode = process.exitCode();
-    for (const QByteArray &line : process.readAllStandardOutput().split('\n')) {
-        if (!line.isEmpty())
-            run.lines.append(line);
-    }
-    run.errors = QString::fromUtf8(process.readAllStandardError());
-    return run;
-}
-
-QJsonObject json(const QByteArray &line)
-{
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(line, &error);
-    EXPECT_EQ(error.error, QJsonParseError::NoError) << line.constData();
-    return document.object();
-}
 
 TEST(VidoramaCliArtists, DumpPrintsTheHeaderThenOneLinePerArtist)
 {

@@ -8,6 +8,7 @@
 #include "tartistmoviescollection.h"
 #include "tartistservices.h"
 #include "tconfiguration.h"
+#include "tconsoleprompts.h"
 #include "tmoviecollection.h"
 #include "tmoviefile.h"
 #include "tuserprompts.h"
@@ -21,25 +22,6 @@
 #include <cstdio>
 
 namespace {
-
-class TSilentPrompts : public TUserPrompts
-{
-public:
-    TPromptAnswer ask(TPromptKind, TPromptButtons buttons, const QString &text) override
-    {
-        std::fprintf(stderr, "%s\n", text.toUtf8().constData());
-        return buttons == TPromptButtons::Ok ? TPromptAnswer::Ok : TPromptAnswer::No;
-    }
-    void progressStart(const QString &, int, int) override {}
-    void progressStep(int) override {}
-    void progressEnd() override {}
-    std::optional<QString> chooseFolder(const QString &, const QString &) override { return std::nullopt; }
-    std::optional<QString> chooseOpenFile(const QString &, const QString &, const QString &) override { return std::nullopt; }
-    std::optional<QString> chooseSaveFile(const QString &, const QString &, const QString &) override { return std::nullopt; }
-    std::optional<QString> inputText(const QString &, const QString &, const QString &, bool) override { return std::nullopt; }
-    void busy(bool) override {}
-    void beep() override {}
-};
 
 struct SampleMovie
 {
@@ -163,7 +145,7 @@ int main(int argc, char **argv)
     const QString folder = program + QStringLiteral("Exemple/");
     QDir().mkpath(folder + QStringLiteral("Jaquettes"));
 
-    TSilentPrompts prompts;
+    TConsolePrompts prompts;
     TConfiguration settings;
     settings.setUpProgram(program);
     settings.AutomaticDirectorCreation = settings.AutomaticActorCreation = true;

@@ -1,5 +1,5 @@
 #pragma once
-// Prompts of the command-line tool: every text goes to the error stream, and every question gets
+// Prompts of the programs without a window (the command-line tool, the generators): every text goes to the error stream, and every question gets
 // the answer that changes nothing on disk. It never waits for the user.
 #include "tuserprompts.h"
 

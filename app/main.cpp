@@ -3,6 +3,7 @@
 #include "tguiprompts.h"
 #include "tmain.h"
 #include "tprogramfolder.h"
+#include "trecentdatabasesform.h"
 #include "tsingleinstance.h"
 
 #include <QApplication>
@@ -118,6 +119,12 @@ int main(int argc, char **argv)
     QString database = commandLine.database;
     if (database.isEmpty() && neverUsedADatabase(settings))
         database = sampleDatabase(settings);
+    if (TRecentDatabase::launcherWanted(settings, commandLine.database)) {
+        TRecentDatabasesForm launcher(TRecentDatabasesForm::Mode::Launcher, settings.RecentDatabases,
+                                      settings.programFolder, window.prompts());
+        if (launcher.exec() == QDialog::Accepted && launcher.chosenDatabase())
+            database = *launcher.chosenDatabase();
+    }
     window.loadDatabases(database);
     window.show();
     return app.exec();

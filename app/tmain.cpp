@@ -8,6 +8,8 @@
 #include "tpaths.h"
 #include "tgridpicture.h"
 #include "tgridview.h"
+#include "tlockform.h"
+#include "trecentdatabasesform.h"
 #include "trecordpanel.h"
 
 #include <QAction>
@@ -467,6 +469,22 @@ void TMain::connectActions()
             c.movieDatabase.open(path);
         });
     }
+    on("actFileRecentManage", [this, &c] {
+        TRecentDatabasesForm form(TRecentDatabasesForm::Mode::Management, m_settings.RecentDatabases,
+                                  m_settings.programFolder, m_prompts, [&c] { return c.movieDatabase.savePrompt(); },
+                                  this);
+        if (form.exec() != QDialog::Accepted)
+            return;
+        m_settings.RecentDatabases = form.entries();
+        if (const std::optional<QString> chosen = form.chosenDatabase())
+            c.movieDatabase.open(*chosen);
+        refreshStatus();
+    });
+    on("actFileLockDatabases", [this] {
+        TLockForm form(m_settings, this);
+        form.exec();
+        refreshStatus();
+    });
     on("actFileQuit", [this] {
         m_saveOnQuit = true;
         close();
@@ -596,7 +614,7 @@ void TMain::refreshStatus()
     }
     action(QStringLiteral("actFileLockDatabases"))->setVisible(states.value(QStringLiteral("actFileLockDatabases")));
     action(QStringLiteral("actFileUnlockDatabases"))->setVisible(states.value(QStringLiteral("actFileUnlockDatabases")));
-    action(QStringLiteral("actFileLockDatabases"))->setEnabled(false);
+    action(QStringLiteral("actFileRecentManage"))->setEnabled(true);
     action(QStringLiteral("actFileQuit"))->setEnabled(true);
     action(QStringLiteral("actFileQuitWithoutSaving"))->setEnabled(true);
     action(QStringLiteral("actHelpAbout"))->setEnabled(true);

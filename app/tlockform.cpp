@@ -30,6 +30,17 @@ TLockForm::TLockForm(TConfiguration &settings, QWidget *parent) : QDialog(parent
         if (m_settings.hasLockPassword())
             box->setText(passwordMask);
         box->setModified(false);
+        // The first edit of a box that shows the mask starts a new password: the mask goes.
+        connect(box, &QLineEdit::textEdited, this, [box](const QString &text) {
+            if (!box->property("unmasked").toBool()) {
+                box->setProperty("unmasked", true);
+                if (text != passwordMask && text.startsWith(passwordMask))
+                    box->setText(text.mid(passwordMask.size()));
+                else if (passwordMask.startsWith(text))
+                    box->clear();
+                box->setModified(true);
+            }
+        });
         connect(box, &QLineEdit::textChanged, this, [this] { refreshButtons(); });
         return box;
     };

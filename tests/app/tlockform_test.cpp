@@ -47,6 +47,16 @@ TEST(LockFormTest, SauverStoresWithoutLockingAndVerrouillerLocks)
     EXPECT_TRUE(settings.checkLockPassword(QStringLiteral("secret")));
 
     {
+        // Typing into the masked boxes starts a new password.
+        TLockForm form(settings);
+        QTest::keyClicks(form.edtPassword, QStringLiteral("neuf"));
+        QTest::keyClicks(form.edtConfirmation, QStringLiteral("neuf"));
+        QTest::mouseClick(form.btnSave, Qt::LeftButton);
+    }
+    EXPECT_TRUE(settings.checkLockPassword(QStringLiteral("neuf")));
+    EXPECT_TRUE(settings.LockActive) << "Sauver leaves an active lock as it is";
+
+    {
         // Emptying both boxes removes the password.
         TLockForm form(settings);
         for (QLineEdit *box : {form.edtPassword, form.edtConfirmation}) {

@@ -11,9 +11,8 @@ bool validCheckCode(const QString &code)
 }
 } // namespace
 
-TGridRow::TGridRow(int cellCount)
+TGridRow::TGridRow(int cellCount) : Cells(cellCount)
 {
-    Cells.resize(cellCount);
 }
 
 const QString &TGridRow::cell(int i) const

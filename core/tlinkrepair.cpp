@@ -23,12 +23,19 @@ QString TLinkRepair::substituteDrive(const QString &path, TLinkCounters &counter
 }
 
 QString TLinkRepair::repairFile(const QString &path, TLinkCounters &counters, const QString &formerFolder,
-                                const QString &newFolder, bool onlyWhenChecking) const
+                                const QString &newFolder, bool onlyWhenChecking, bool *exists) const
 {
+    if (exists)
+        *exists = false;
     if (onlyWhenChecking && !m_settings.CheckExternalLinks)
         return path;
-    if (path.trimmed().isEmpty() || fileExists(path))
+    if (path.trimmed().isEmpty())
         return path;
+    if (fileExists(path)) {
+        if (exists)
+            *exists = true;
+        return path;
+    }
 
     if (!newFolder.isEmpty() && folderExists(newFolder)) {
         const QString programFolder = m_settings.programFolder;
@@ -46,6 +53,8 @@ QString TLinkRepair::repairFile(const QString &path, TLinkCounters &counters, co
         }
         if (!candidate.isEmpty() && fileExists(candidate)) {
             ++counters.fixed;
+            if (exists)
+                *exists = true;
             if (TPaths::isRelative(path)) {
                 const QString relative = TPaths::makeRelative(candidate, programFolder);
                 return relative.isEmpty() ? candidate : relative;

@@ -17,8 +17,10 @@ public:
     explicit TLinkRepair(const TConfiguration &settings) : m_settings(settings) {}
 
     // A file path; the former folder is replaced by the new one when a new folder is given.
+    // `exists`, when given, tells whether the returned path names an existing file (unknown,
+    // and so false, when the check was skipped).
     QString repairFile(const QString &path, TLinkCounters &counters, const QString &formerFolder = {},
-                       const QString &newFolder = {}, bool onlyWhenChecking = true) const;
+                       const QString &newFolder = {}, bool onlyWhenChecking = true, bool *exists = nullptr) const;
     QString repairFolder(const QString &path, TLinkCounters &counters, bool onlyWhenChecking = true) const;
     // A web address stays as it is; an existing folder is a folder; anything else is a file.
     QString repairLink(const QString &link, TLinkCounters &counters) const;

@@ -82,6 +82,20 @@ QByteArray movieLines(const TMovieCollection &movies, int from, int to)
     return out.takeLines();
 }
 
+// An amount as the file stores it, currency signs and spaces taken out. Both separators are
+// kept: a file written where the decimal separator is "," read where it is "." would otherwise
+// turn 29,90 into 2990.
+QString amountOf(const QString &text)
+{
+    QString amount;
+    amount.reserve(text.size());
+    for (const QChar c : text) {
+        if ((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char(',') || c == QLatin1Char('.'))
+            amount += c;
+    }
+    return amount;
+}
+
 // Blanks and control characters cut from both ends.
 QString trimControls(const QString &text)
 {
@@ -297,15 +311,16 @@ TMovieFile::ReadResult TMovieFile::read(TMovieCollection &movies, const QString 
             m.SetPublisher(in.repairedFilled());
             m.SetLocation(in.repairedFilled());
             m.SetAcquisitionDate(in.repairedFilled());
-            m.SetCost(in.filled(KeepDigits(in.plain(), true)));
+            m.SetCost(in.filled(amountOf(in.plain())));
             m.SetCurrency(in.filled(in.plain()));
             for (int flag = 1; flag <= 4; ++flag)
                 m.SetFlag(flag, in.yes());
 
             QStringList pictures;
             in.list([&](const QString &line) {
-                QString picture = repair.repairFile(line, m_counters.pictures);
-                if (!picture.isEmpty() && !repair.fileExists(picture)) {
+                bool exists = false;
+                QString picture = repair.repairFile(line, m_counters.pictures, {}, {}, true, &exists);
+                if (!picture.isEmpty() && !exists && !repair.fileExists(picture)) {
                     const auto tryFolder = [&](const QString &from, const QString &to) {
                         QString moved = picture;
                         replaceFolder(moved, from, to);
@@ -346,7 +361,7 @@ TMovieFile::ReadResult TMovieFile::read(TMovieCollection &movies, const QString 
             if (version > 2)
                 m.SetKeywords(in.repaired());
             if (version > 4) {
-                m.SetQuote(in.filled(KeepDigits(in.plain(), true)));
+                m.SetQuote(in.filled(amountOf(in.plain())));
                 m.SetQuoteCurrency(in.filled(in.plain()));
             } else {
                 m.SetQuoteCurrency(settings.Currency);

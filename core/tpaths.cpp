@@ -23,6 +23,11 @@ QString makeAbsolute(const QString &path, const QString &programFolder)
 {
     if (!isRelative(path))
         return path;
+    // The common case, "./folder/file" under a program folder ending with "/", needs no cleaning.
+    if (path.startsWith(QLatin1String("./")) && programFolder.endsWith(QLatin1Char('/'))
+        && QDir::isAbsolutePath(programFolder) && !path.contains(QLatin1Char('\\'))
+        && !path.contains(QLatin1String("/.")) && !path.contains(QLatin1String("//")))
+        return programFolder + QStringView(path).mid(2);
     QString unixPath = path;
     unixPath.replace(QLatin1Char('\\'), QLatin1Char('/'));
     return QDir::cleanPath(QDir(programFolder).absoluteFilePath(unixPath));

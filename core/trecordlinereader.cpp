@@ -37,8 +37,11 @@ bool TRecordLineReader::yes()
 
 QStringList TRecordLineReader::plainList()
 {
+    const int n = count();
     QStringList items;
-    list([&items](const QString &item) { items.append(item); });
+    items.reserve(std::min(n, 4096));
+    for (int i = 0; i < n && !atEnd(); ++i)
+        items.append(plain());
     return items;
 }
 
@@ -66,7 +69,9 @@ QString TRecordLineReader::repairedFilled()
 
 int TRecordLineReader::count()
 {
-    return std::max(0, readInt(TCodec::decode(m_lines.next()), 0));
+    bool ok = false;
+    const int value = m_lines.next().trimmed().toInt(&ok);
+    return ok ? std::max(0, value) : 0;
 }
 
 int TRecordLineReader::recordCount()

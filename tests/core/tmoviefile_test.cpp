@@ -440,3 +440,28 @@ TEST_F(MovieFileTest, AMissingPictureFolderIsAskedFor)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(MovieFileTest, AmountsKeepTheirSeparatorWhateverTheLocale)
+{
+    // Files move between machines whose decimal separator differs: an amount is never multiplied.
+    for (const char *amount : {"29,90", "29.90", "7"}) {
+        movies.clear();
+        auto movie = std::make_unique<TMovie>(fileSettings);
+        movie->SetCost(QString::fromLatin1(amount));
+        movie->SetQuote(QString::fromLatin1(amount));
+        movies.add(std::move(movie));
+        const QString out = tempPath(QStringLiteral("amounts.fil"));
+        TMovieFile(settings, prompts).write(movies, out, false, false);
+        TConfiguration again;
+        TMovieCollection reread;
+        reread.Settings = &again;
+        TMovieFile(settings, prompts).read(reread, out, {});
+        ASSERT_EQ(reread.count(), 1);
+        EXPECT_EQ(reread.at(0)->Cost(), QString::fromLatin1(amount));
+        EXPECT_EQ(reread.at(0)->Quote(), QString::fromLatin1(amount));
+    }
+}
+
+} // namespace

@@ -5,7 +5,7 @@
 #include "tmoviecollection.h"
 #include "tmoviefile.h"
 #include "tmoviegenerator.h"
-#include "tquietprompts.h"
+#include "tconsoleprompts.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -54,7 +54,7 @@ public:
             set->movies.Settings = &set->fileSettings;
             TMovieGenerator(seed).fill(set->movies, count);
             set->path = pathIn(QStringLiteral("movies-%1.fil").arg(count));
-            TQuietPrompts prompts;
+            TConsolePrompts prompts;
             TMovieFile file(m_program, prompts);
             if (file.write(set->movies, set->path, false, false).status == TMovieFile::WriteStatus::Written)
                 set->bytes = QFileInfo(set->path).size();
@@ -84,7 +84,7 @@ void readMovieFile(benchmark::State &state, int count)
         state.SkipWithError("the generated file could not be written");
         return;
     }
-    TQuietPrompts prompts;
+    TConsolePrompts prompts;
     for (auto _ : state) {
         TConfiguration fileSettings;
         auto movies = std::make_unique<TMovieCollection>();
@@ -116,7 +116,7 @@ void writeMovieFile(benchmark::State &state, int count)
         return;
     }
     const QString path = data.pathIn(QStringLiteral("written-%1.fil").arg(count));
-    TQuietPrompts prompts;
+    TConsolePrompts prompts;
     for (auto _ : state) {
         TMovieFile file(data.program(), prompts);
         const TMovieFile::WriteResult result = file.write(set.movies, path, false, false);

@@ -4,7 +4,7 @@
 #include "tmoviecollection.h"
 #include "tmoviefile.h"
 #include "tmoviegenerator.h"
-#include "tquietprompts.h"
+#include "tconsoleprompts.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -54,7 +54,7 @@ int main(int argc, char **argv)
     movies.Settings = &fileSettings;
     TMovieGenerator(seed).fill(movies, count);
 
-    TQuietPrompts prompts;
+    TConsolePrompts prompts;
     TMovieFile file(program, prompts);
     const TMovieFile::WriteResult result = file.write(movies, path, false, false);
     if (result.status != TMovieFile::WriteStatus::Written) {

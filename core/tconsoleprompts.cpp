@@ -4,6 +4,7 @@
 
 TPromptAnswer TConsolePrompts::ask(TPromptKind, TPromptButtons buttons, const QString &text)
 {
+    ++m_messages;
     const QByteArray bytes = text.toUtf8();
     std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stderr);
     std::fputc('\n', stderr);

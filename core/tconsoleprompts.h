@@ -25,4 +25,10 @@ public:
     }
     void busy(bool) override {}
     void beep() override {}
+
+    // How many texts were shown (a timed run that shows one did not do what it measures).
+    int messages() const { return m_messages; }
+
+private:
+    int m_messages = 0;
 };

@@ -19,6 +19,7 @@
 #include <QLocale>
 #include <QSaveFile>
 #include <QSet>
+#include <functional>
 #include <thread>
 
 namespace {
@@ -114,6 +115,175 @@ void replaceFolder(QString &path, const QString &from, const QString &to)
     const qsizetype at = path.indexOf(from, 0, Qt::CaseInsensitive);
     if (at >= 0)
         path.replace(at, from.size(), to);
+}
+
+// What the records of one reading share, whatever thread reads them.
+struct TRecordContext
+{
+    const TConfiguration &settings;
+    double version;
+    int checkMode;
+    QDate today;
+    QString firstMissingFolder;
+    bool pictureFolderChanged;
+};
+
+// Records read from one place of the file, on any thread: no prompt, no collection.
+struct TRecordRun
+{
+    std::vector<std::unique_ptr<TMovie>> movies;
+    TLinkCounters pictures, links;
+    bool modified = false;
+    // Stopped at a bad record, after the movies read.
+    bool corrupt = false;
+    // Stopped at the stop line, where a record begins.
+    bool reachedStop = false;
+    // Progress steps already shown.
+    int progressed = 0;
+};
+
+// One movie record from the reader's position; nullptr when the record is bad.
+std::unique_ptr<TMovie> readRecord(TScrambledLineReader &lines, TRecordLineReader &in, const TRecordContext &context,
+                                   TRecordRun &run)
+{
+    QByteArrayView first = in.raw();
+    if (first.isEmpty() || uchar(first.at(0)) != 0xE8)
+        return nullptr;
+    TLinkRepair repair(context.settings);
+        auto movie = std::make_unique<TMovie>(context.settings);
+        TMovie &m = *movie;
+        m.SetLastName(in.filled(in.repaired(first.sliced(1))));
+        m.SetFirstName(in.repairedFilled());
+        m.SetNickName(in.repairedFilled());
+        m.SetTitle(in.repairedFilled());
+        m.SetOriginalTitle(in.repairedFilled());
+        m.SetRating(in.repairedFilled());
+        m.SetCategory(in.repairedFilled());
+        m.SetMediaType(in.repairedFilled());
+        QString characteristics = in.repairedFilled();
+        if (characteristics.contains(QStringView(u"\r\0", 2))) {
+            characteristics = trimControls(characteristics);
+            in.raw();
+        }
+        m.SetCharacteristics(characteristics);
+        m.SetNationality(in.repairedFilled());
+        m.SetCode(in.repairedFilled());
+        m.SetNumber(in.repairedFilled());
+        m.SetDuration(in.repairedFilled());
+        m.SetRegionCode(in.repairedFilled());
+        m.SetTheatricalYear(in.repairedFilled());
+        m.SetPublishedYear(in.repairedFilled());
+        m.SetPublisher(in.repairedFilled());
+        m.SetLocation(in.repairedFilled());
+        m.SetAcquisitionDate(in.repairedFilled());
+        m.SetCost(in.filled(amountOf(in.plain())));
+        m.SetCurrency(in.filled(in.plain()));
+        for (int flag = 1; flag <= 4; ++flag)
+            m.SetFlag(flag, in.yes());
+
+        QStringList pictures;
+        in.list([&](const QString &line) {
+            bool exists = false;
+            QString picture = repair.repairFile(line, run.pictures, {}, {}, true, &exists);
+            if (!picture.isEmpty() && !exists && !repair.fileExists(picture)) {
+                const auto tryFolder = [&](const QString &from, const QString &to) {
+                    QString moved = picture;
+                    replaceFolder(moved, from, to);
+                    if (moved != picture && repair.fileExists(moved)) {
+                        picture = moved;
+                        ++run.pictures.fixed;
+                        run.pictures.invalid = std::max(0, run.pictures.invalid - 1);
+                        run.modified = true;
+                        return true;
+                    }
+                    return false;
+                };
+                if (!(!context.settings.formerMoviePictureFolder.isEmpty()
+                      && tryFolder(context.settings.formerMoviePictureFolder, context.settings.MoviePictureFolder))
+                    && context.pictureFolderChanged)
+                    tryFolder(context.firstMissingFolder, context.settings.Header.DatabasePictureFolder);
+            }
+            if (!picture.isEmpty())
+                pictures.append(picture);
+        });
+        m.Pictures.assign(pictures);
+        m.SetComments(in.multiLine());
+        QStringList links;
+        in.list([&](const QString &line) {
+            const QString link = repair.repairLink(line, run.links);
+            if (!link.isEmpty())
+                links.append(link);
+        });
+        m.Links.assign(links);
+        m.SetDimensions(in.repairedFilled());
+        m.SetWeight(in.repairedFilled());
+        m.ArtistLastNames.assign(in.plainList());
+        m.ArtistFirstNames.assign(in.plainList());
+        m.ArtistNickNames.assign(in.plainList());
+        m.ArtistRoles.assign(in.plainList());
+        m.ArtistCharacters.assign(in.plainList());
+        m.SetSummary(in.multiLine());
+        if (context.version > 2)
+            m.SetKeywords(in.repaired());
+        if (context.version > 4) {
+            m.SetQuote(in.filled(amountOf(in.plain())));
+            m.SetQuoteCurrency(in.filled(in.plain()));
+        } else {
+            m.SetQuoteCurrency(context.settings.Currency);
+        }
+        if (context.version > 6) {
+            m.SetReserved(in.boolean());
+            m.SetReservationDate(in.repaired());
+            m.SetReservationLastName(in.repaired());
+            m.SetReservationFirstName(in.repaired());
+        }
+        m.SetDiscNb(in.repairedFilled());
+        m.SetAspectRatio(in.repairedFilled());
+        m.Languages.assign(in.plainList());
+        m.Formats.assign(in.plainList());
+        m.Subtitles.assign(in.plainList());
+        m.SetBonus(in.multiLine());
+        m.UserStyle.Color = in.color(TColors::clWindow);
+        m.UserStyle.ColorTo = in.color(TColors::clWindow);
+        m.UserStyle.FontColor = in.color(TColors::clWindowText);
+        m.UserStyle.FontBold = in.boolean();
+        m.UserStyle.FontItalic = in.boolean();
+        m.UserStyle.ApplyOnLinks = in.boolean();
+        m.Id = in.repairedFilled().left(50);
+        // A file that ends inside a record lost the rest of it: the record is not taken.
+        if (lines.pastEnd())
+            return nullptr;
+
+
+    m.normalizeAcquisitionDate();
+    m.expireReservation(context.today);
+    if (m.Reserved())
+        m.computeStateStyle(context.checkMode);
+    return movie;
+}
+
+// Reads up to `limit` records, stopping early at a bad record or, when a stop line is given,
+// before a record that begins on it.
+void readRun(TScrambledLineReader &lines, const TRecordContext &context, int limit, qsizetype stopLine,
+             TRecordRun &run, const std::function<void(int)> &progress)
+{
+    TRecordLineReader in(lines, context.settings);
+    for (int i = 1; i <= limit; ++i) {
+        if (stopLine >= 0 && lines.position() == stopLine) {
+            run.reachedStop = true;
+            return;
+        }
+        if (progress) {
+            progress(i);
+            run.progressed = i;
+        }
+        std::unique_ptr<TMovie> movie = readRecord(lines, in, context, run);
+        if (!movie) {
+            run.corrupt = true;
+            return;
+        }
+        run.movies.push_back(std::move(movie));
+    }
 }
 
 } // namespace
@@ -263,6 +433,55 @@ TMovieFile::ReadResult TMovieFile::read(TMovieCollection &movies, const QString 
         const int n = in.count();
         if (n > 0)
             m_prompts.progressStart(tr("Ouverture de la base des films"), 1, n);
+        const TRecordContext context{settings, version, movies.CheckMode, TClock::current().today(),
+                                     firstMissingFolder, pictureFolderChanged};
+
+        // Records are read on both cores: a second thread starts at a record marker halfway
+        // through the lines. Its records count only when the first thread, reading on from the
+        // start, ends a record exactly there; otherwise the first thread reads on to the end.
+        TRecordRun head, tail;
+        qsizetype split = -1;
+        if (n >= 1000) {
+            for (qsizetype line = lines.position() + (lines.lineCount() - lines.position()) / 2;
+                 line < lines.lineCount(); ++line) {
+                const QByteArrayView text = lines.lineAt(line);
+                if (!text.isEmpty() && uchar(text.at(0)) == 0xE8) {
+                    split = line;
+                    break;
+                }
+            }
+        }
+        std::thread helper;
+        if (split > 0) {
+            helper = std::thread([&, split] {
+                TScrambledLineReader rest = lines;
+                rest.seek(split);
+                readRun(rest, context, n, -1, tail, {});
+            });
+        }
+        readRun(lines, context, n, split, head, [this](int i) { m_prompts.progressStep(i); });
+        if (helper.joinable())
+            helper.join();
+        if (head.reachedStop) {
+            const int wanted = n - int(head.movies.size());
+            if (int(tail.movies.size()) >= wanted) {
+                tail.movies.resize(size_t(wanted));
+                tail.corrupt = false;
+            }
+            head.corrupt = tail.corrupt;
+            for (auto &movie : tail.movies)
+                head.movies.push_back(std::move(movie));
+            head.pictures.fixed += tail.pictures.fixed;
+            head.pictures.invalid += tail.pictures.invalid;
+            head.links.fixed += tail.links.fixed;
+            head.links.invalid += tail.links.invalid;
+            head.modified = head.modified || tail.modified;
+        }
+        m_counters.pictures.fixed += head.pictures.fixed;
+        m_counters.pictures.invalid += head.pictures.invalid;
+        m_counters.links = head.links;
+        if (head.modified)
+            settings.databaseModified = true;
 
         QSet<QString> knownIds;
         if (options.skipExisting) {
@@ -270,142 +489,26 @@ TMovieFile::ReadResult TMovieFile::read(TMovieCollection &movies, const QString 
                 knownIds.insert(movie->Id);
         }
         TGrid *grid = options.main && m_hooks ? m_hooks->movieGrid() : nullptr;
-        const QDate today = TClock::current().today();
-
-        result.status = ReadStatus::Complete;
-        for (int i = 1; i <= n; ++i) {
-            m_prompts.progressStep(i);
-            const auto corrupt = [&] {
-                m_prompts.tell(TPromptKind::Error, FormatText(tr("Le fichier %s est corrompu (film no %d)."),
-                                                              {path, QString::number(i - 1)}));
-                result.status = ReadStatus::Corrupt;
-            };
-            QByteArrayView first = in.raw();
-            if (first.isEmpty() || uchar(first.at(0)) != 0xE8) {
-                corrupt();
-                break;
-            }
-            auto movie = std::make_unique<TMovie>(settings);
-            TMovie &m = *movie;
-            m.SetLastName(in.filled(in.repaired(first.sliced(1))));
-            m.SetFirstName(in.repairedFilled());
-            m.SetNickName(in.repairedFilled());
-            m.SetTitle(in.repairedFilled());
-            m.SetOriginalTitle(in.repairedFilled());
-            m.SetRating(in.repairedFilled());
-            m.SetCategory(in.repairedFilled());
-            m.SetMediaType(in.repairedFilled());
-            QString characteristics = in.repairedFilled();
-            if (characteristics.contains(QStringView(u"\r\0", 2))) {
-                characteristics = trimControls(characteristics);
-                in.raw();
-            }
-            m.SetCharacteristics(characteristics);
-            m.SetNationality(in.repairedFilled());
-            m.SetCode(in.repairedFilled());
-            m.SetNumber(in.repairedFilled());
-            m.SetDuration(in.repairedFilled());
-            m.SetRegionCode(in.repairedFilled());
-            m.SetTheatricalYear(in.repairedFilled());
-            m.SetPublishedYear(in.repairedFilled());
-            m.SetPublisher(in.repairedFilled());
-            m.SetLocation(in.repairedFilled());
-            m.SetAcquisitionDate(in.repairedFilled());
-            m.SetCost(in.filled(amountOf(in.plain())));
-            m.SetCurrency(in.filled(in.plain()));
-            for (int flag = 1; flag <= 4; ++flag)
-                m.SetFlag(flag, in.yes());
-
-            QStringList pictures;
-            in.list([&](const QString &line) {
-                bool exists = false;
-                QString picture = repair.repairFile(line, m_counters.pictures, {}, {}, true, &exists);
-                if (!picture.isEmpty() && !exists && !repair.fileExists(picture)) {
-                    const auto tryFolder = [&](const QString &from, const QString &to) {
-                        QString moved = picture;
-                        replaceFolder(moved, from, to);
-                        if (moved != picture && repair.fileExists(moved)) {
-                            picture = moved;
-                            ++m_counters.pictures.fixed;
-                            m_counters.pictures.invalid = std::max(0, m_counters.pictures.invalid - 1);
-                            settings.databaseModified = true;
-                            return true;
-                        }
-                        return false;
-                    };
-                    if (!(!settings.formerMoviePictureFolder.isEmpty()
-                          && tryFolder(settings.formerMoviePictureFolder, settings.MoviePictureFolder))
-                        && pictureFolderChanged)
-                        tryFolder(firstMissingFolder, header.DatabasePictureFolder);
-                }
-                if (!picture.isEmpty())
-                    pictures.append(picture);
-            });
-            m.Pictures.assign(pictures);
-            m.SetComments(in.multiLine());
-            QStringList links;
-            in.list([&](const QString &line) {
-                const QString link = repair.repairLink(line, m_counters.links);
-                if (!link.isEmpty())
-                    links.append(link);
-            });
-            m.Links.assign(links);
-            m.SetDimensions(in.repairedFilled());
-            m.SetWeight(in.repairedFilled());
-            m.ArtistLastNames.assign(in.plainList());
-            m.ArtistFirstNames.assign(in.plainList());
-            m.ArtistNickNames.assign(in.plainList());
-            m.ArtistRoles.assign(in.plainList());
-            m.ArtistCharacters.assign(in.plainList());
-            m.SetSummary(in.multiLine());
-            if (version > 2)
-                m.SetKeywords(in.repaired());
-            if (version > 4) {
-                m.SetQuote(in.filled(amountOf(in.plain())));
-                m.SetQuoteCurrency(in.filled(in.plain()));
-            } else {
-                m.SetQuoteCurrency(settings.Currency);
-            }
-            if (version > 6) {
-                m.SetReserved(in.boolean());
-                m.SetReservationDate(in.repaired());
-                m.SetReservationLastName(in.repaired());
-                m.SetReservationFirstName(in.repaired());
-            }
-            m.SetDiscNb(in.repairedFilled());
-            m.SetAspectRatio(in.repairedFilled());
-            m.Languages.assign(in.plainList());
-            m.Formats.assign(in.plainList());
-            m.Subtitles.assign(in.plainList());
-            m.SetBonus(in.multiLine());
-            m.UserStyle.Color = in.color(TColors::clWindow);
-            m.UserStyle.ColorTo = in.color(TColors::clWindow);
-            m.UserStyle.FontColor = in.color(TColors::clWindowText);
-            m.UserStyle.FontBold = in.boolean();
-            m.UserStyle.FontItalic = in.boolean();
-            m.UserStyle.ApplyOnLinks = in.boolean();
-            m.Id = in.repairedFilled().left(50);
-            // A file that ends inside a record lost the rest of it: the record is not taken.
-            if (lines.pastEnd()) {
-                corrupt();
-                break;
-            }
-
-            m.normalizeAcquisitionDate();
-            m.expireReservation(today);
-            if (m.Reserved())
-                m.computeStateStyle(movies.CheckMode);
+        result.status = head.corrupt ? ReadStatus::Corrupt : ReadStatus::Complete;
+        movies.reserve(movies.count() + int(head.movies.size()));
+        int index = 0;
+        for (auto &movie : head.movies) {
+            if (++index > head.progressed)
+                m_prompts.progressStep(index);
             if (options.skipExisting) {
-                if (knownIds.contains(m.Id))
+                if (knownIds.contains(movie->Id))
                     continue;
-                knownIds.insert(m.Id);
+                knownIds.insert(movie->Id);
             }
-            m.Grid = grid;
+            movie->Grid = grid;
             TMovie *added = movies.add(std::move(movie));
             ++result.recordsRead;
             if (options.main && m_hooks)
                 m_hooks->movieAdded(*added);
         }
+        if (head.corrupt)
+            m_prompts.tell(TPromptKind::Error, FormatText(tr("Le fichier %s est corrompu (film no %d)."),
+                                                          {path, QString::number(head.movies.size())}));
         if (n > 0)
             m_prompts.progressEnd();
     }

@@ -5,6 +5,7 @@
 #include "ttexthelpers.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 int readInt(QStringView text, int fallback)
@@ -47,9 +48,13 @@ QStringList TRecordLineReader::plainList()
 
 QString TRecordLineReader::repaired(QByteArrayView line)
 {
-    // The restored line lives in the reader's own buffer, so it may be repaired in place.
-    repairOemBytes(const_cast<char *>(line.data()), line.size());
-    return TCodec::decode(line);
+    // The line is repaired in a copy: the file's lines may be read by another thread at the
+    // same time, and a line that one reader repairs is read as it is by another.
+    m_scratch.resize(line.size());
+    if (!line.isEmpty())
+        std::memcpy(m_scratch.data(), line.data(), size_t(line.size()));
+    repairOemBytes(m_scratch.data(), m_scratch.size());
+    return TCodec::decode(m_scratch);
 }
 
 QString TRecordLineReader::repaired()

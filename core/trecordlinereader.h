@@ -4,6 +4,7 @@
 // Reading past the last line gives empty lines.
 #include "tcolor.h"
 
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 #include <QStringList>
@@ -54,6 +55,7 @@ public:
     bool pastEnd() const;
 
 private:
+    QByteArray m_scratch;
     TScrambledLineReader &m_lines;
     const TConfiguration &m_settings;
 };

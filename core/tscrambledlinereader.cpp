@@ -53,7 +53,7 @@ void TScrambledLineReader::setData(QByteArray data)
     m_data = std::move(data);
     m_data.detach();
     m_pos = 0;
-    m_spans.clear();
+    m_spans.reset();
     m_prepared = false;
     m_nextSpan = 0;
     m_pastEnd = false;
@@ -108,10 +108,11 @@ void TScrambledLineReader::prepareAll()
     size_t total = 0;
     for (const auto &part : parts)
         total += part.size();
-    m_spans.clear();
-    m_spans.reserve(total);
+    auto spans = std::make_shared<std::vector<Span>>();
+    spans->reserve(total);
     for (const auto &part : parts)
-        m_spans.insert(m_spans.end(), part.begin(), part.end());
+        spans->insert(spans->end(), part.begin(), part.end());
+    m_spans = std::move(spans);
     m_nextSpan = 0;
     m_prepared = true;
     m_pos = size;
@@ -119,17 +120,17 @@ void TScrambledLineReader::prepareAll()
 
 bool TScrambledLineReader::atEnd() const
 {
-    return m_prepared ? m_nextSpan >= m_spans.size() : m_pos >= m_data.size();
+    return m_prepared ? m_nextSpan >= m_spans->size() : m_pos >= m_data.size();
 }
 
 QByteArrayView TScrambledLineReader::next()
 {
     if (m_prepared) {
-        if (m_nextSpan >= m_spans.size()) {
+        if (m_nextSpan >= m_spans->size()) {
             m_pastEnd = true;
             return {};
         }
-        const Span span = m_spans[m_nextSpan++];
+        const Span span = (*m_spans)[m_nextSpan++];
         return QByteArrayView(m_data.constData() + span.start, span.length);
     }
     const qsizetype size = m_data.size();
@@ -143,6 +144,20 @@ QByteArrayView TScrambledLineReader::next()
     const QByteArrayView line(data + m_pos, length);
     m_pos = afterBreak(data, size, end);
     return line;
+}
+
+QByteArrayView TScrambledLineReader::lineAt(qsizetype line) const
+{
+    if (!m_spans || line < 0 || line >= qsizetype(m_spans->size()))
+        return {};
+    const Span span = (*m_spans)[size_t(line)];
+    return QByteArrayView(m_data.constData() + span.start, span.length);
+}
+
+void TScrambledLineReader::seek(qsizetype line)
+{
+    m_nextSpan = size_t(std::clamp(line, qsizetype(0), lineCount()));
+    m_pastEnd = false;
 }
 
 QString TScrambledLineReader::nextText()

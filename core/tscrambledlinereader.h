@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <memory>
 #include <vector>
 
 class TScrambledLineReader
@@ -26,6 +27,14 @@ public:
     // A line was asked for after the last one.
     bool pastEnd() const { return m_pastEnd; }
 
+    // After prepareAll: the number of lines, the index of the next line, a line by index, and a
+    // jump to another line. A copy of a prepared reader shares its lines, so that another thread
+    // can read another part of the file.
+    qsizetype lineCount() const { return m_spans ? qsizetype(m_spans->size()) : 0; }
+    qsizetype position() const { return qsizetype(m_nextSpan); }
+    QByteArrayView lineAt(qsizetype line) const;
+    void seek(qsizetype line);
+
 private:
     // Offsets of 32 bits halve the table of a large file; files of 4 GiB or more are restored
     // line by line instead.
@@ -38,7 +47,7 @@ private:
 
     QByteArray m_data;
     qsizetype m_pos = 0;
-    std::vector<Span> m_spans;
+    std::shared_ptr<const std::vector<Span>> m_spans;
     bool m_prepared = false;
     size_t m_nextSpan = 0;
     bool m_pastEnd = false;

@@ -10,10 +10,10 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <csignal>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
-#include <csignal>
 #include <unistd.h>
 
 namespace {
@@ -62,9 +62,9 @@ TEST_F(MovieFileTest, ReadsEveryVersionWithTheLinesItHas)
     {
         const char *file;
         double version;
-    } cases[] = {{"movies-v1.fil", 1}, {"movies-v2.fil", 2},   {"movies-v2_5.fil", 2.5}, {"movies-v3.fil", 3},
-                 {"movies-v4.fil", 4}, {"movies-v5.fil", 5},   {"movies-v6.fil", 6},     {"movies-v7.fil", 7},
-                 {"movies-v8.fil", 8}};
+    } cases[] = {{"movies-v1.fil", 1}, {"movies-v2.fil", 2}, {"movies-v2_5.fil", 2.5},
+                 {"movies-v3.fil", 3}, {"movies-v4.fil", 4}, {"movies-v5.fil", 5},
+                 {"movies-v6.fil", 6}, {"movies-v7.fil", 7}, {"movies-v8.fil", 8}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.file);
         movies.clear();
@@ -103,7 +103,8 @@ TEST_F(MovieFileTest, ReadsEveryFieldOfACurrentFile)
     EXPECT_FALSE(m.Flag(2));
     EXPECT_EQ(m.cell(MovieCol::Flag3), QStringLiteral("1"));
     EXPECT_EQ(m.Links.items(), QStringList{QStringLiteral("http://www.example.org/2001")});
-    EXPECT_EQ(m.ArtistCharacters.items(), (QStringList{QStringLiteral("Dave Bowman"), QStringLiteral("Frank Poole")}));
+    EXPECT_EQ(m.ArtistCharacters.items(),
+              (QStringList{QStringLiteral("Dave Bowman"), QStringLiteral("Frank Poole")}));
     EXPECT_EQ(m.cell(MovieCol::ArtistLastName), QStringLiteral("Dullea"));
     EXPECT_EQ(m.Formats.items(), (QStringList{QStringLiteral("Dolby Digital 5.1"), QStringLiteral("DTS")}));
     EXPECT_EQ(m.Bonus(), QStringLiteral("Making of\r\nBande-annonce"));
@@ -172,11 +173,14 @@ TEST_F(MovieFileTest, RefusedAndDamagedFilesSayWhy)
         int kept;
         const char *message;
     } cases[] = {
-        {"absent.fil", TMovieFile::ReadStatus::Refused, 0, "Le fichier %1 n'existe plus. Chargement impossible."},
+        {"absent.fil", TMovieFile::ReadStatus::Refused, 0,
+         "Le fichier %1 n'existe plus. Chargement impossible."},
         {"movies-bad-header.fil", TMovieFile::ReadStatus::Refused, 0,
          "Le fichier %1 n'est pas un fichier de films valide."},
-        {"movies-bad-marker.fil", TMovieFile::ReadStatus::Corrupt, 1, "Le fichier %1 est corrompu (film no 1)."},
-        {"movies-truncated.fil", TMovieFile::ReadStatus::Corrupt, 1, "Le fichier %1 est corrompu (film no 1)."},
+        {"movies-bad-marker.fil", TMovieFile::ReadStatus::Corrupt, 1,
+         "Le fichier %1 est corrompu (film no 1)."},
+        {"movies-truncated.fil", TMovieFile::ReadStatus::Corrupt, 1,
+         "Le fichier %1 est corrompu (film no 1)."},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.file);
@@ -271,8 +275,9 @@ TEST_F(MovieFileTest, ALargerFileOnDiskIsOverwrittenOnlyOnYes)
         EXPECT_EQ(file.write(movies, target, true, false).status, c.status);
         ASSERT_EQ(prompts.shown.size(), 1u);
         EXPECT_EQ(prompts.shown[0].text,
-                  QStringLiteral("La base des films que vous vous apprêtez à mettre à jour contient plus d'entrées (2) "
-                                 "que la base courante en mémoire (1).\r\nVoulez-vous vraiment continuer ?"));
+                  QStringLiteral(
+                      "La base des films que vous vous apprêtez à mettre à jour contient plus d'entrées (2) "
+                      "que la base courante en mémoire (1).\r\nVoulez-vous vraiment continuer ?"));
         if (c.status != TMovieFile::WriteStatus::Written) {
             EXPECT_EQ(TFixtures::readBytes(target), before);
         }
@@ -286,7 +291,8 @@ TEST_F(MovieFileTest, SummaryGivesDescriptionAndCount)
     EXPECT_EQ(summary.description, QStringLiteral("Ma collection"));
     EXPECT_EQ(summary.count, 2);
     EXPECT_EQ(TMovieFile::readSummary(tempPath(QStringLiteral("none.fil"))).count, -1);
-    EXPECT_EQ(TMovieFile::readSummary(TFixtures::path(QStringLiteral("movies-v1.fil"))).description, QString());
+    EXPECT_EQ(TMovieFile::readSummary(TFixtures::path(QStringLiteral("movies-v1.fil"))).description,
+              QString());
 }
 
 TEST_F(MovieFileTest, BackupKeepsTheLargerCopy)
@@ -396,10 +402,11 @@ TEST_F(MovieFileTest, AMainReadingBecomesTheOpenDatabaseAndReportsItsLinks)
     EXPECT_EQ(hooks.pictureChecks, 1);
     ASSERT_EQ(prompts.shown.size(), 1u);
     EXPECT_EQ(prompts.shown[0].text,
-              QStringLiteral("Bilan concernant la base des films :\r\n"
-                             " - 1 liens invalides vers des images ont été détectés\r\n"
-                             " - 1 liens externes invalides ont été détectés\r\n\r\n"
-                             "Souhaitez-vous visualiser dès à présent les liens invalides en question dans la base ?"));
+              QStringLiteral(
+                  "Bilan concernant la base des films :\r\n"
+                  " - 1 liens invalides vers des images ont été détectés\r\n"
+                  " - 1 liens externes invalides ont été détectés\r\n\r\n"
+                  "Souhaitez-vous visualiser dès à présent les liens invalides en question dans la base ?"));
     EXPECT_EQ(open.at(0)->Links.count(), 2);
 }
 
@@ -434,7 +441,8 @@ TEST_F(MovieFileTest, AMissingPictureFolderIsAskedFor)
         EXPECT_EQ(own.Header.DatabasePictureFolder, c.folder);
         EXPECT_EQ(prompts.shown.size(), c.questions);
         EXPECT_TRUE(prompts.shown[0].text.startsWith(
-            QStringLiteral("Le répertoire de recherche des images (%1) associé").arg(tempPath(QStringLiteral("Disparu")))));
+            QStringLiteral("Le répertoire de recherche des images (%1) associé")
+                .arg(tempPath(QStringLiteral("Disparu")))));
         EXPECT_FALSE(prompts.answersLeft());
     }
 }
@@ -461,6 +469,98 @@ TEST_F(MovieFileTest, AmountsKeepTheirSeparatorWhateverTheLocale)
         ASSERT_EQ(reread.count(), 1);
         EXPECT_EQ(reread.at(0)->Cost(), QString::fromLatin1(amount));
         EXPECT_EQ(reread.at(0)->Quote(), QString::fromLatin1(amount));
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Large files are read on two threads; these cases check that they read exactly as one would.
+class LargeMovieFileTest : public MovieFileTest
+{
+protected:
+    // With `accented`, many lines begin with "è", the byte that also marks a record's first line,
+    // so the second thread's starting line is most likely no record's first line; without, it is.
+    void makeMovies(int count, bool accented = true)
+    {
+        const QString e = accented ? QStringLiteral("è") : QStringLiteral("e");
+        for (int i = 0; i < count; ++i) {
+            auto movie = std::make_unique<TMovie>(fileSettings);
+            movie->SetLastName(QStringLiteral("Nom %1").arg(i));
+            movie->SetNickName(e + QStringLiteral("va"));
+            movie->SetTitle(e + QStringLiteral("re numéro %1").arg(i));
+            movie->SetSummary(e + QStringLiteral(" première ligne\r\n") + e +
+                              QStringLiteral("t une autre %1").arg(i));
+            for (int a = 0; a < i % 5; ++a) {
+                movie->ArtistLastNames.add(e + QStringLiteral("lie %1").arg(a));
+                movie->ArtistFirstNames.add(QString());
+                movie->ArtistNickNames.add(QString());
+                movie->ArtistRoles.add(QStringLiteral("Acteur"));
+                movie->ArtistCharacters.add(QString());
+            }
+            movie->Id = QString::number(i);
+            movies.add(std::move(movie));
+        }
+    }
+    QString write(int count, const QString &name)
+    {
+        TMovieCollection part;
+        part.Settings = &fileSettings;
+        for (int i = 0; i < count; ++i) {
+            auto copy = std::make_unique<TMovie>(fileSettings);
+            copy->assign(*movies.at(i));
+            part.add(std::move(copy));
+        }
+        const QString path = tempPath(name);
+        TMovieFile(settings, prompts).write(part, path, false, false);
+        return path;
+    }
+};
+
+TEST_F(LargeMovieFileTest, ReadsWhatWasWritten)
+{
+    for (const bool accented : {true, false}) {
+        SCOPED_TRACE(accented);
+        movies.clear();
+        makeMovies(1500, accented);
+        const QString path = write(1500, QStringLiteral("large.fil"));
+        TConfiguration again;
+        TMovieCollection reread;
+        reread.Settings = &again;
+        ASSERT_EQ(TMovieFile(settings, prompts).read(reread, path, {}).status,
+                  TMovieFile::ReadStatus::Complete);
+        ASSERT_EQ(reread.count(), 1500);
+        for (int i = 0; i < 1500; ++i) {
+            ASSERT_EQ(reread.at(i)->Cells, movies.at(i)->Cells) << i;
+            ASSERT_EQ(reread.at(i)->ArtistLastNames.items(), movies.at(i)->ArtistLastNames.items()) << i;
+        }
+        EXPECT_TRUE(prompts.shown.empty());
+    }
+}
+
+TEST_F(LargeMovieFileTest, ACutInEitherHalfIsReportedWhereItIs)
+{
+    makeMovies(1500, false);
+    const QByteArray whole = TFixtures::readBytes(write(1500, QStringLiteral("whole.fil")));
+    for (const int kept : {300, 1200}) {
+        SCOPED_TRACE(kept);
+        // The file of the first movies has the same bytes up to its end (the count line has the
+        // same length): cutting the whole file just after it leaves a part of the next record.
+        const qsizetype prefix = TFixtures::readBytes(write(kept, QStringLiteral("prefix.fil"))).size();
+        const QString cut = tempPath(QStringLiteral("cut.fil"));
+        TFixtures::writeBytes(cut, whole.left(prefix + 40));
+        TConfiguration again;
+        TMovieCollection reread;
+        reread.Settings = &again;
+        prompts.shown.clear();
+        EXPECT_EQ(TMovieFile(settings, prompts).read(reread, cut, {}).status,
+                  TMovieFile::ReadStatus::Corrupt);
+        EXPECT_EQ(reread.count(), kept);
+        ASSERT_EQ(prompts.shown.size(), 1u);
+        EXPECT_EQ(prompts.shown[0].text,
+                  QStringLiteral("Le fichier %1 est corrompu (film no %2).").arg(cut).arg(kept));
+        EXPECT_EQ(reread.at(kept - 1)->Cells, movies.at(kept - 1)->Cells);
     }
 }
 

@@ -25,6 +25,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QProgressBar>
+#include <QScopeGuard>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QToolButton>
@@ -705,6 +706,12 @@ void TMain::refreshStatus()
 
 void TMain::showCurrentRecords()
 {
+    // Refilling the artist's movies or the borrower's loans selects rows again, which comes back
+    // here: the panels are filled once.
+    if (m_showingRecords)
+        return;
+    m_showingRecords = true;
+    const auto done = qScopeGuard([this] { m_showingRecords = false; });
     TCatalogue &c = *m_catalogue;
     const auto merged = [this](const QList<TMovie *> &movies) -> std::unique_ptr<TMovie> {
         if (movies.isEmpty())

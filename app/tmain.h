@@ -92,4 +92,5 @@ private:
     QHash<TGrid *, TGridPicture *> m_pictures;
     bool m_saveOnQuit = true;
     bool m_closing = false;
+    bool m_showingRecords = false;
 };

@@ -1,12 +1,19 @@
 // Writes the sample catalogue that a first start opens: a few dozen invented movies with their
-// covers, and the artists they name. Usage: vr-make-sample PROGRAM_FOLDER
-// The movie database goes to PROGRAM_FOLDER/Exemple/Exemple.FIL with its covers beside it; the
-// artist file is written to PROGRAM_FOLDER only when none is there yet.
+// covers and loans, the artists they name and a few borrowers. Usage: vr-make-sample PROGRAM_FOLDER
+// The movie database goes to PROGRAM_FOLDER/Exemple/Exemple.FIL with its covers and loan file
+// beside it, and the artist and borrower files to PROGRAM_FOLDER; nothing already there is
+// written over.
 #include "tartistcollection.h"
 #include "tartistdatabase.h"
 #include "tartistfile.h"
 #include "tartistmoviescollection.h"
 #include "tartistservices.h"
+#include "tborrower.h"
+#include "tborrowercollection.h"
+#include "tborrowerfile.h"
+#include "tloan.h"
+#include "tloancollection.h"
+#include "tloanfile.h"
 #include "tconfiguration.h"
 #include "tconsoleprompts.h"
 #include "tmoviecollection.h"
@@ -143,12 +150,16 @@ int main(int argc, char **argv)
     }
     const QString program = QDir(QString::fromLocal8Bit(argv[1])).absolutePath() + QLatin1Char('/');
     const QString folder = program + QStringLiteral("Exemple/");
+    // A sample that is already there may hold the user's own changes: it is never written over.
+    if (QFileInfo::exists(folder + QStringLiteral("Exemple.FIL")))
+        return 0;
     QDir().mkpath(folder + QStringLiteral("Jaquettes"));
 
     TConsolePrompts prompts;
     TConfiguration settings;
     settings.setUpProgram(program);
     settings.AutomaticDirectorCreation = settings.AutomaticActorCreation = true;
+    settings.BackupDatabases = false;
     settings.Header.DatabaseDescription = QStringLiteral("Catalogue d'exemple");
     settings.Header.FlagLabel = {QStringLiteral("Vu"), QStringLiteral("Coffret"), QStringLiteral("Version originale"),
                                  QStringLiteral("À revoir")};
@@ -195,11 +206,60 @@ int main(int argc, char **argv)
         ++index;
     }
     TMovieFile file(settings, prompts);
+
+    // A few borrowers, some of the movies lent (one overdue, one returned), one reserved.
+    struct Person
+    {
+        const char *last, *first, *city, *email, *code;
+    };
+    const Person people[] = {{"Martin", "Léa", "Lyon", "lea.martin@example.org", "E01"},
+                             {"Durand", "Paul", "Nantes", "paul.durand@example.org", "E02"},
+                             {"Petitjean", "Inès", "Lille", "ines.p@example.org", "E03"},
+                             {"Roussel", "Hugo", "Rennes", "", "E04"}};
+    TBorrowerCollection borrowers;
+    for (const Person &person : people) {
+        auto borrower = std::make_unique<TBorrower>(settings);
+        borrower->SetLastName(QString::fromUtf8(person.last));
+        borrower->SetFirstName(QString::fromUtf8(person.first));
+        borrower->SetCity(QString::fromUtf8(person.city));
+        borrower->SetEmail(QString::fromUtf8(person.email));
+        borrower->SetCode(QString::fromUtf8(person.code));
+        borrowers.add(std::move(borrower));
+    }
+    TLoanCollection loans;
+    const QDate today = QDate::currentDate();
+    const auto lend = [&](int movieIndex, const Person &person, int daysAgo, int duration, bool returned) {
+        const TMovie &movie = *movies.at(movieIndex);
+        auto loan = std::make_unique<TLoan>(settings);
+        loan->SetMovieDirector(movie.Director());
+        loan->SetMovieTitle(movie.Title());
+        loan->SetBorrowerLastName(QString::fromUtf8(person.last));
+        loan->SetBorrowerFirstName(QString::fromUtf8(person.first));
+        loan->SetBorrowerCode(QString::fromUtf8(person.code));
+        loan->SetLoanDate(today.addDays(-daysAgo).toString(QStringLiteral("dd/MM/yyyy")));
+        loan->SetDueDate(today.addDays(duration - daysAgo).toString(QStringLiteral("dd/MM/yyyy")));
+        if (returned)
+            loan->SetReturnedDate(today.addDays(-daysAgo + 5).toString(QStringLiteral("dd/MM/yyyy")));
+        loan->Id = movie.Id;
+        loans.add(std::move(loan));
+    };
+    lend(1, people[0], 3, 14, false);
+    lend(4, people[1], 30, 14, false);
+    lend(9, people[2], 60, 14, true);
+    lend(17, people[0], 10, 21, false);
+    TMovie &reserved = *movies.at(20);
+    reserved.SetReserved(true);
+    reserved.SetReservationDate(today.addDays(-2).toString(QStringLiteral("dd/MM/yyyy")));
+    reserved.SetReservationLastName(QStringLiteral("Roussel"));
+    reserved.SetReservationFirstName(QStringLiteral("Hugo"));
     const TMovieFile::WriteResult written = file.write(movies, folder + QStringLiteral("Exemple.FIL"), false, true);
     if (written.status != TMovieFile::WriteStatus::Written) {
         std::fprintf(stderr, "%s\n", written.error.toUtf8().constData());
         return 1;
     }
+    TLoanFile(settings, prompts).write(loans, folder + QStringLiteral("Exemple.PRE"));
+    if (!QFileInfo::exists(settings.borrowerDatabase()))
+        TBorrowerFile(settings, prompts).write(borrowers, settings.borrowerDatabase());
 
     const QString artistFile = settings.artistDatabase();
     if (!QFileInfo::exists(artistFile)) {

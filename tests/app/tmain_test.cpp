@@ -169,6 +169,13 @@ TEST_F(MainWindowTest, ScreenshotsOfEveryTab)
     window.setCurrentTab(TMainTab::Artists);
     EXPECT_EQ(window.counterText(), QStringLiteral("%1 artistes").arg(window.catalogue().artists.count()));
     EXPECT_GT(window.catalogue().artists.count(), 50);
+    // Selecting a borrower with loans fills the borrower's loans (and must not select itself again
+    // without end).
+    window.setCurrentTab(TMainTab::Borrowers);
+    window.catalogue().grdBorrowers.SetRowSelected(1, true);
+    EXPECT_GT(window.catalogue().borrowerLoans.count(), 0);
+    window.setCurrentTab(TMainTab::Loans);
+    EXPECT_EQ(window.counterText(), QStringLiteral("4 prêts"));
 }
 
 } // namespace

@@ -11,6 +11,9 @@
 #include "tlockform.h"
 #include "trecentdatabasesform.h"
 #include "trecordpanel.h"
+#include "tviewartistform.h"
+#include "tviewborrowerform.h"
+#include "tviewloanform.h"
 
 #include <QAction>
 #include <QApplication>
@@ -294,9 +297,29 @@ QMenu *TMain::popupMenu(TGrid &grid)
 
 void TMain::gridDoubleClicked(TGrid &grid)
 {
-    // The editing dialogs open here once they exist; meanwhile the record shows in its panel.
     showCurrentRecords();
-    Q_UNUSED(grid);
+    TCatalogue &c = *m_catalogue;
+    const TMainRules::TPermissions allowed = TMainRules::permissions(m_settings);
+    TGridRow *current = grid.RecordAt(grid.currentRow());
+    const auto openOrEdit = [this](bool locked, const char *update, const auto &view) {
+        QAction *edit = action(QString::fromLatin1(update));
+        if (!m_settings.ShowDetails || locked)
+            view();
+        else if (edit && edit->isEnabled())
+            edit->trigger();
+    };
+    if (&grid == &c.grdArtists) {
+        if (auto *artist = dynamic_cast<TArtist *>(current))
+            openOrEdit(!allowed.artistChanges, "actArtistUpdate",
+                       [&] { TViewArtistForm::view(*artist, m_settings, this); });
+    } else if (&grid == &c.grdBorrowers) {
+        if (auto *borrower = dynamic_cast<TBorrower *>(current))
+            openOrEdit(!allowed.borrowerChanges, "actBorrowerUpdate",
+                       [&] { TViewBorrowerForm::view(*borrower, this); });
+    } else if (&grid == &c.grdLoans) {
+        if (auto *loan = dynamic_cast<TLoan *>(current))
+            openOrEdit(!allowed.loanChanges, "actLoanUpdate", [&] { TViewLoanForm::view(*loan, this); });
+    }
 }
 
 void TMain::gridKey(TGrid &grid, QKeyEvent *event)

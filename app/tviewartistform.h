@@ -1,0 +1,29 @@
+#pragma once
+// The read-only sheet of one artist TViewArtistForm: every field of the record beside its
+// column caption, the comments on several lines, and a "Fermer" button. It keeps no reference
+// to the artist.
+#include <QDialog>
+#include <QHash>
+
+class QLabel;
+class QPlainTextEdit;
+class TArtist;
+class TConfiguration;
+
+class TViewArtistForm : public QDialog
+{
+    Q_OBJECT
+public:
+    TViewArtistForm(const TArtist &artist, const TConfiguration &settings, QWidget *parent = nullptr);
+
+    // Opens the sheet modally.
+    static void view(const TArtist &artist, const TConfiguration &settings, QWidget *parent = nullptr);
+
+    // The value shown for an artist cell (ArtistCol), the comments excepted; null for none.
+    QLabel *value(int cell) const { return m_values.value(cell); }
+    QPlainTextEdit *commentsBox() const { return m_comments; }
+
+private:
+    QHash<int, QLabel *> m_values;
+    QPlainTextEdit *m_comments = nullptr;
+};

@@ -1,12 +1,12 @@
 #include "tartistfile.h"
 
 #include "tartistcollection.h"
-#include "tbackupcopy.h"
 #include "tcodec.h"
 #include "tconfiguration.h"
 #include "tformat.h"
 #include "tlinescrambler.h"
 #include "trecordlinereader.h"
+#include "tdatabasefilewriter.h"
 #include "trecordlinewriter.h"
 #include "tscrambledlinereader.h"
 #include "ttexthelpers.h"
@@ -14,7 +14,6 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -192,15 +191,12 @@ bool TArtistFile::reportLinks()
 TArtistFile::WriteResult TArtistFile::write(const TArtistCollection &artists, const QString &path, bool backup)
 {
     WriteResult result;
-    if (backup)
-        TBackupCopy::make(path);
-
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        result.error = file.errorString();
+    TDatabaseFileWriter file(path, backup);
+    if (!file.isOpen()) {
+        result.error = file.error();
         return result;
     }
-    TRecordLineWriter out(file);
+    TRecordLineWriter &out = file.lines();
     out.line(headerLine());
     const int n = artists.count();
     out.number(n);
@@ -226,9 +222,8 @@ TArtistFile::WriteResult TArtistFile::write(const TArtistCollection &artists, co
     if (n > 0)
         m_prompts.progressEnd();
 
-    if (!out.flush() || !file.commit()) {
-        result.error = file.errorString();
-        file.cancelWriting();
+    if (!file.commit()) {
+        result.error = file.error();
         return result;
     }
     result.status = WriteStatus::Written;

@@ -1,10 +1,10 @@
 #include "tborrowerfile.h"
 
-#include "tbackupcopy.h"
 #include "tborrowercollection.h"
 #include "tconfiguration.h"
 #include "tformat.h"
 #include "trecordlinereader.h"
+#include "tdatabasefilewriter.h"
 #include "trecordlinewriter.h"
 #include "tscrambledlinereader.h"
 #include "ttexthelpers.h"
@@ -12,7 +12,6 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -152,14 +151,12 @@ TBorrowerFile::ReadResult TBorrowerFile::read(TBorrowerCollection &borrowers, co
 TBorrowerFile::WriteResult TBorrowerFile::write(const TBorrowerCollection &borrowers, const QString &path)
 {
     WriteResult result;
-    if (m_settings.BackupDatabases)
-        TBackupCopy::make(path);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        result.error = file.errorString();
+    TDatabaseFileWriter file(path, m_settings.BackupDatabases);
+    if (!file.isOpen()) {
+        result.error = file.error();
         return result;
     }
-    TRecordLineWriter out(file);
+    TRecordLineWriter &out = file.lines();
     out.line(borrowers.SharedHeader.isEmpty() ? ownHeader() : borrowers.SharedHeader);
     const int n = borrowers.count();
     out.number(n);
@@ -177,9 +174,8 @@ TBorrowerFile::WriteResult TBorrowerFile::write(const TBorrowerCollection &borro
     }
     if (n > 0)
         m_prompts.progressEnd();
-    if (!out.flush() || !file.commit()) {
-        result.error = file.errorString();
-        file.cancelWriting();
+    if (!file.commit()) {
+        result.error = file.error();
         return result;
     }
     result.written = true;

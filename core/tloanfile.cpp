@@ -1,10 +1,10 @@
 #include "tloanfile.h"
 
-#include "tbackupcopy.h"
 #include "tconfiguration.h"
 #include "tformat.h"
 #include "tloancollection.h"
 #include "trecordlinereader.h"
+#include "tdatabasefilewriter.h"
 #include "trecordlinewriter.h"
 #include "tscrambledlinereader.h"
 #include "ttexthelpers.h"
@@ -12,7 +12,6 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -128,14 +127,12 @@ TLoanFile::ReadResult TLoanFile::read(TLoanCollection &loans, const QString &pat
 TLoanFile::WriteResult TLoanFile::write(const TLoanCollection &loans, const QString &path)
 {
     WriteResult result;
-    if (m_settings.BackupDatabases)
-        TBackupCopy::make(path);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        result.error = file.errorString();
+    TDatabaseFileWriter file(path, m_settings.BackupDatabases);
+    if (!file.isOpen()) {
+        result.error = file.error();
         return result;
     }
-    TRecordLineWriter out(file);
+    TRecordLineWriter &out = file.lines();
     out.line(header());
     const int n = loans.count();
     out.number(n);
@@ -156,9 +153,8 @@ TLoanFile::WriteResult TLoanFile::write(const TLoanCollection &loans, const QStr
     }
     if (n > 0)
         m_prompts.progressEnd();
-    if (!out.flush() || !file.commit()) {
-        result.error = file.errorString();
-        file.cancelWriting();
+    if (!file.commit()) {
+        result.error = file.error();
         return result;
     }
     result.written = true;

@@ -1,6 +1,5 @@
 #include "tmoviefile.h"
 
-#include "tbackupcopy.h"
 #include "tclock.h"
 #include "tcodec.h"
 #include "tconfiguration.h"
@@ -9,6 +8,7 @@
 #include "tmoviecollection.h"
 #include "tpaths.h"
 #include "trecordlinereader.h"
+#include "tdatabasefilewriter.h"
 #include "trecordlinewriter.h"
 #include "tscrambledlinereader.h"
 #include "ttexthelpers.h"
@@ -17,7 +17,6 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QLocale>
-#include <QSaveFile>
 #include <QSet>
 #include <functional>
 #include <thread>
@@ -579,15 +578,12 @@ TMovieFile::WriteResult TMovieFile::write(TMovieCollection &movies, const QStrin
         }
     }
 
-    if (m_program.BackupDatabases)
-        TBackupCopy::make(path);
-
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        result.error = file.errorString();
+    TDatabaseFileWriter file(path, m_program.BackupDatabases);
+    if (!file.isOpen()) {
+        result.error = file.error();
         return result;
     }
-    TRecordLineWriter out(file);
+    TRecordLineWriter &out = file.lines();
     const TDatabaseHeader &header = settings.Header;
     out.line(QString(headerPrefix() + QStringLiteral("7.0")));
     out.singleLine(header.DatabaseDescription);
@@ -623,9 +619,8 @@ TMovieFile::WriteResult TMovieFile::write(TMovieCollection &movies, const QStrin
     if (n > 0)
         m_prompts.progressEnd();
 
-    if (!out.flush() || !out.ok() || !file.commit()) {
-        result.error = file.errorString();
-        file.cancelWriting();
+    if (!file.commit()) {
+        result.error = file.error();
         return result;
     }
     settings.databaseModified = false;

@@ -140,6 +140,9 @@ bool TMovieDatabase::open(const QString &path)
     m_movies.clear();
     m_services.clearLoans();
     m_services.clearViews();
+    // The grid lets go of the movies just freed before the reading shows its progress (and the
+    // window paints meanwhile).
+    m_services.refreshDatabaseView();
     TMovieFile file(m_settings, m_prompts, &m_services);
     TMovieFile::ReadOptions options;
     options.main = true;

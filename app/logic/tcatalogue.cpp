@@ -117,6 +117,9 @@ void TCatalogue::clearLoans()
     grdLoans.ClearSelection();
     grdBorrowerLoans.ClearSelection();
     loanDatabase.clear();
+    // The grids let go of the loans just freed before anything paints them.
+    grdLoans.FillGrid();
+    grdBorrowerLoans.FillGrid();
 }
 
 void TCatalogue::readLoans(const QString &path, bool addToExisting)

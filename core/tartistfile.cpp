@@ -22,13 +22,6 @@ QString tr(const char *text)
     return QCoreApplication::translate("TArtistFile", text);
 }
 
-int readInt(QStringView text, int fallback)
-{
-    bool ok = false;
-    const int value = text.trimmed().toInt(&ok);
-    return ok ? value : fallback;
-}
-
 } // namespace
 
 TArtistFile::TArtistFile(const TConfiguration &settings, TUserPrompts &prompts)
@@ -76,11 +69,7 @@ TArtistFile::ReadResult TArtistFile::read(TArtistCollection &artists, const QStr
 
     TRecordLineReader in(lines, m_settings);
     TLinkRepair repair(m_settings);
-    // The count was a 16-bit number, so a negative one wraps; a count above 65,535 is taken
-    // whole, or a database that grew beyond it would lose its last artists at the next load.
-    int n = readInt(in.plain(), 0);
-    if (n < 0)
-        n &= 0xFFFF;
+    const int n = in.recordCount();
     if (n > 0)
         m_prompts.progressStart(tr("Ouverture de la base des artistes"), 1, n);
 

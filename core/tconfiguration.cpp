@@ -651,21 +651,24 @@ TIniFile TConfiguration::toIniFile() const
     return ini;
 }
 
-bool TConfiguration::locateSettingsFile()
+QString TConfiguration::existingSettingsFile(const QString &programFolder)
 {
     const TUserFolders &folders = TUserFolders::current();
     const QString programFile = programFolder + settingsFileName;
     const QString userFile = folders.settingsFolder() + QLatin1Char('/') + settingsFileName;
-    if (QFileInfo::exists(programFile)) {
-        settingsFile =
-            !folders.isWritable(programFolder) && QFileInfo::exists(userFile) ? userFile : programFile;
+    if (QFileInfo::exists(programFile))
+        return !folders.isWritable(programFolder) && QFileInfo::exists(userFile) ? userFile : programFile;
+    if (QFileInfo::exists(userFile))
+        return userFile;
+    return QString();
+}
+
+bool TConfiguration::locateSettingsFile()
+{
+    settingsFile = existingSettingsFile(programFolder);
+    if (!settingsFile.isEmpty())
         return false;
-    }
-    if (QFileInfo::exists(userFile)) {
-        settingsFile = userFile;
-        return false;
-    }
-    settingsFile = programFile;
+    settingsFile = programFolder + settingsFileName;
     return true;
 }
 

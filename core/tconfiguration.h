@@ -378,6 +378,9 @@ public:
     // Light tint of a colour (the GRADIANT defaults): each channel moved towards white.
     static TColor lightTint(TColor color);
     static QString noDatabaseText();
+    // The settings file a program in that folder uses, when one exists: the one beside the program,
+    // unless that folder cannot be written and the per-user one exists; else the per-user one.
+    static QString existingSettingsFile(const QString &programFolder);
     static QStringList defaultReminderSimpleBody();
     static QStringList defaultReminderMultipleBody();
 

@@ -1,0 +1,190 @@
+#include "thttpclient.h"
+
+#include "tconfiguration.h"
+
+#include <QCoreApplication>
+#include <QSaveFile>
+#include <curl/curl.h>
+
+#include <memory>
+#include <mutex>
+
+TProxySettings TProxySettings::fromConfiguration(const TConfiguration &settings)
+{
+    TProxySettings proxy;
+    proxy.server = settings.ProxyServer.trimmed();
+    bool ok = false;
+    const int port = settings.ProxyPort.trimmed().toInt(&ok);
+    proxy.port = ok && port > 0 && port < 65536 ? port : 0;
+    proxy.user = settings.ProxyUser;
+    proxy.password = settings.ProxyPassword;
+    return proxy;
+}
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("THttpClient", text);
+}
+
+void initialiseCurl()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+struct TTransfer
+{
+    const std::function<bool(const char *, qsizetype)> *sink = nullptr;
+    const THttpClient::Progress *progress = nullptr;
+    bool sinkFailed = false;
+};
+
+size_t writeBody(char *data, size_t size, size_t count, void *user)
+{
+    auto *transfer = static_cast<TTransfer *>(user);
+    const size_t bytes = size * count;
+    if (!(*transfer->sink)(data, qsizetype(bytes))) {
+        transfer->sinkFailed = true;
+        return 0; // makes curl stop with a write error
+    }
+    return bytes;
+}
+
+int reportProgress(void *user, curl_off_t total, curl_off_t received, curl_off_t, curl_off_t)
+{
+    auto *transfer = static_cast<TTransfer *>(user);
+    if (*transfer->progress)
+        (*transfer->progress)(qint64(received), qint64(total));
+    return 0;
+}
+
+void setText(CURL *curl, CURLoption option, const QString &text)
+{
+    // curl copies the strings it is given.
+    curl_easy_setopt(curl, option, text.toUtf8().constData());
+}
+
+} // namespace
+
+void THttpClient::setProxy(const TProxySettings &proxy)
+{
+    m_proxy = proxy;
+}
+
+void THttpClient::setTimeoutSeconds(int seconds)
+{
+    m_timeoutSeconds = std::max(0, seconds);
+}
+
+void THttpClient::setProgress(std::function<void(qint64, qint64)> progress)
+{
+    m_progress = std::move(progress);
+}
+
+bool THttpClient::get(const QString &url, QByteArray *body, QString *error)
+{
+    QByteArray received;
+    const Sink sink = [&received](const char *data, qsizetype size) {
+        received.append(data, size);
+        return true;
+    };
+    if (!perform(url, sink, error))
+        return false;
+    if (body)
+        *body = std::move(received);
+    return true;
+}
+
+bool THttpClient::download(const QString &url, const QString &targetFile, QString *error)
+{
+    // The answer goes to a temporary file that replaces the target once complete, so that a failed
+    // download leaves an existing picture as it was.
+    QSaveFile file(targetFile);
+    if (!file.open(QIODevice::WriteOnly)) {
+        m_lastStatus = 0;
+        if (error)
+            *error = tr("Impossible de créer le fichier %1 : %2").arg(targetFile, file.errorString());
+        return false;
+    }
+    const Sink sink = [&file](const char *data, qsizetype size) { return file.write(data, size) == size; };
+    if (!perform(url, sink, error)) {
+        if (error && !file.errorString().isEmpty() && file.error() != QFileDevice::NoError)
+            *error = tr("Impossible d'écrire le fichier %1 : %2").arg(targetFile, file.errorString());
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        if (error)
+            *error = tr("Impossible d'écrire le fichier %1 : %2").arg(targetFile, file.errorString());
+        return false;
+    }
+    return true;
+}
+
+bool THttpClient::perform(const QString &url, const Sink &sink, QString *error)
+{
+    initialiseCurl();
+    m_lastStatus = 0;
+    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle(curl_easy_init(), &curl_easy_cleanup);
+    CURL *curl = handle.get();
+    if (!curl) {
+        if (error)
+            *error = tr("Le client HTTP n'a pas pu être créé");
+        return false;
+    }
+    TTransfer transfer;
+    transfer.sink = &sink;
+    transfer.progress = &m_progress;
+    char curlError[CURL_ERROR_SIZE] = {};
+
+    setText(curl, CURLOPT_URL, url.trimmed());
+    // Only web addresses: a link typed or pasted by the user must not read local files or reach
+    // other protocols, neither directly nor through a redirect.
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, long(MaxRedirects));
+    curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, long(ConnectTimeoutSeconds));
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT, long(m_timeoutSeconds));
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, "");
+    curl_easy_setopt(curl, CURLOPT_USERAGENT, "Mozilla/5.0 (compatible; Vidorama)");
+    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, curlError);
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &writeBody);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &reportProgress);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &transfer);
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, m_progress ? 0L : 1L);
+    if (m_proxy.server.isEmpty()) {
+        // No proxy set: connect directly, whatever the environment's proxy variables say.
+        curl_easy_setopt(curl, CURLOPT_PROXY, "");
+    } else {
+        setText(curl, CURLOPT_PROXY, m_proxy.server);
+        if (m_proxy.port > 0)
+            curl_easy_setopt(curl, CURLOPT_PROXYPORT, long(m_proxy.port));
+        // The credentials go in their own options, never into an address that could be shown.
+        if (!m_proxy.user.isEmpty() || !m_proxy.password.isEmpty()) {
+            setText(curl, CURLOPT_PROXYUSERNAME, m_proxy.user);
+            setText(curl, CURLOPT_PROXYPASSWORD, m_proxy.password);
+        }
+    }
+
+    const CURLcode code = curl_easy_perform(curl);
+    long status = 0;
+    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+    m_lastStatus = int(status);
+    if (code == CURLE_OK && status < 400)
+        return true;
+    if (error) {
+        if (code == CURLE_HTTP_RETURNED_ERROR || (code == CURLE_OK && status >= 400))
+            *error = tr("Le serveur a répondu %1 pour %2").arg(QString::number(status), url);
+        else if (transfer.sinkFailed)
+            *error = tr("La réponse de %1 n'a pas pu être enregistrée").arg(url);
+        else
+            *error = tr("%1 : %2").arg(url, QString::fromUtf8(curlError[0] ? curlError : curl_easy_strerror(code)));
+    }
+    return false;
+}

@@ -1,0 +1,52 @@
+#pragma once
+// The normal HTTP transport of the online services (libcurl): a GET into memory or into a file,
+// through the proxy of the settings when one is set. Redirects are followed up to a limit and an
+// HTTP status of 400 or more is a failure.
+#include <QByteArray>
+#include <QString>
+#include <functional>
+
+class TConfiguration;
+
+struct TProxySettings
+{
+    QString server;
+    int port = 0;
+    QString user;
+    // Held in the desktop keyring; never logged and never put in an error text.
+    QString password;
+
+    // ProxyServer, ProxyPort (0 when it is no number), ProxyUser and ProxyPassword.
+    static TProxySettings fromConfiguration(const TConfiguration &settings);
+};
+
+class THttpClient
+{
+public:
+    // Progress of a transfer: bytes received and the total announced (0 while unknown).
+    using Progress = std::function<void(qint64 received, qint64 total)>;
+
+    static constexpr int MaxRedirects = 10;
+    static constexpr int ConnectTimeoutSeconds = 10;
+
+    void setProxy(const TProxySettings &proxy);
+    // The longest a whole transfer may take; 0 for no limit.
+    void setTimeoutSeconds(int seconds);
+    void setProgress(std::function<void(qint64 received, qint64 total)> progress);
+
+    // Follows redirects; a status >= 400 fails.
+    bool get(const QString &url, QByteArray *body, QString *error = nullptr);
+    // The target is created anew; it replaces an existing file only once the whole answer arrived.
+    bool download(const QString &url, const QString &targetFile, QString *error = nullptr);
+    // The HTTP status of the last answer, 0 when none came.
+    int lastStatus() const { return m_lastStatus; }
+
+private:
+    using Sink = std::function<bool(const char *data, qsizetype size)>;
+    bool perform(const QString &url, const Sink &sink, QString *error);
+
+    TProxySettings m_proxy;
+    int m_timeoutSeconds = 120;
+    Progress m_progress;
+    int m_lastStatus = 0;
+};

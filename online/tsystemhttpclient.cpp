@@ -1,0 +1,151 @@
+#include "tsystemhttpclient.h"
+
+#include <QAuthenticator>
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QNetworkAccessManager>
+#include <QNetworkProxy>
+#include <QNetworkProxyFactory>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QSaveFile>
+#include <QUrl>
+
+#include <functional>
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("TSystemHttpClient", text);
+}
+
+// One request, waited for on a local event loop; each piece of the body goes to the sink.
+bool fetch(const QString &address, const QString &user, const QString &password, int timeoutSeconds,
+           const std::function<bool(const QByteArray &)> &sink, int *status, QString *error)
+{
+    *status = 0;
+    const QUrl url = QUrl::fromUserInput(address.trimmed());
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
+        if (error)
+            *error = tr("Adresse web invalide : %1").arg(address);
+        return false;
+    }
+
+    QNetworkAccessManager manager;
+    const QList<QNetworkProxy> proxies = QNetworkProxyFactory::systemProxyForQuery(QNetworkProxyQuery(url));
+    QNetworkProxy proxy = proxies.isEmpty() ? QNetworkProxy(QNetworkProxy::NoProxy) : proxies.first();
+    if (proxy.type() != QNetworkProxy::NoProxy && !user.isEmpty()) {
+        proxy.setUser(user);
+        proxy.setPassword(password);
+    }
+    manager.setProxy(proxy);
+    QObject::connect(&manager, &QNetworkAccessManager::proxyAuthenticationRequired,
+                     [&user, &password](const QNetworkProxy &, QAuthenticator *authenticator) {
+                         if (!user.isEmpty()) {
+                             authenticator->setUser(user);
+                             authenticator->setPassword(password);
+                         }
+                     });
+
+    QNetworkRequest request(url);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    request.setMaximumRedirectsAllowed(TSystemHttpClient::MaxRedirects);
+    request.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("Mozilla/5.0 (compatible; Vidorama)"));
+    if (timeoutSeconds > 0)
+        request.setTransferTimeout(timeoutSeconds * 1000);
+
+    QNetworkReply *reply = manager.get(request);
+    bool sinkFailed = false;
+    QEventLoop loop;
+    QObject::connect(reply, &QNetworkReply::readyRead, [&] {
+        const int code = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        const QByteArray piece = reply->readAll();
+        // The body of an error page or of a redirect is not the file asked for.
+        if (code >= 300 || sinkFailed)
+            return;
+        if (!sink(piece)) {
+            sinkFailed = true;
+            reply->abort();
+        }
+    });
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    if (!reply->isFinished())
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+
+    *status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const QNetworkReply::NetworkError networkError = reply->error();
+    const QString networkText = reply->errorString();
+    if (!sinkFailed && networkError == QNetworkReply::NoError && *status < 400) {
+        const QByteArray rest = reply->readAll();
+        if (!rest.isEmpty() && !sink(rest))
+            sinkFailed = true;
+    }
+    reply->deleteLater();
+    if (sinkFailed) {
+        if (error)
+            *error = tr("La réponse de %1 n'a pas pu être enregistrée").arg(address);
+        return false;
+    }
+    if (*status >= 400) {
+        if (error)
+            *error = tr("Le serveur a répondu %1 pour %2").arg(QString::number(*status), address);
+        return false;
+    }
+    if (networkError != QNetworkReply::NoError) {
+        if (error)
+            *error = tr("%1 : %2").arg(address, networkText);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void TSystemHttpClient::setProxyCredentials(const QString &user, const QString &password)
+{
+    m_user = user;
+    m_password = password;
+}
+
+void TSystemHttpClient::setTimeoutSeconds(int seconds)
+{
+    m_timeoutSeconds = std::max(0, seconds);
+}
+
+bool TSystemHttpClient::get(const QString &url, QByteArray *body, QString *error)
+{
+    QByteArray received;
+    const auto sink = [&received](const QByteArray &piece) {
+        received += piece;
+        return true;
+    };
+    if (!fetch(url, m_user, m_password, m_timeoutSeconds, sink, &m_lastStatus, error))
+        return false;
+    if (body)
+        *body = std::move(received);
+    return true;
+}
+
+bool TSystemHttpClient::download(const QString &url, const QString &targetFile, QString *error)
+{
+    QSaveFile file(targetFile);
+    if (!file.open(QIODevice::WriteOnly)) {
+        m_lastStatus = 0;
+        if (error)
+            *error = tr("Impossible de créer le fichier %1 : %2").arg(targetFile, file.errorString());
+        return false;
+    }
+    const auto sink = [&file](const QByteArray &piece) { return file.write(piece) == piece.size(); };
+    if (!fetch(url, m_user, m_password, m_timeoutSeconds, sink, &m_lastStatus, error)) {
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        if (error)
+            *error = tr("Impossible d'écrire le fichier %1 : %2").arg(targetFile, file.errorString());
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,52 @@
+#pragma once
+// A real HTTP server on 127.0.0.1 for the download tests: Python's http.server serving a folder,
+// on a port the system chose. "/redirect/<path>" answers 302 to "/<path>". Ends with the object.
+#include "tfixtures.h"
+
+#include <QProcess>
+#include <QString>
+#include <QTcpServer>
+
+class TLocalHttpServer
+{
+public:
+    explicit TLocalHttpServer(const QString &folder)
+    {
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_process.start(QStringLiteral("python3"), {TFixtures::path(QStringLiteral("http_server.py")), folder});
+        if (!m_process.waitForStarted())
+            return;
+        while (!m_process.canReadLine() && m_process.state() == QProcess::Running)
+            m_process.waitForReadyRead();
+        m_port = m_process.readLine().trimmed().toInt();
+    }
+    ~TLocalHttpServer()
+    {
+        // The server also stops by itself when its input closes, should the test process die.
+        m_process.terminate();
+        if (!m_process.waitForFinished()) {
+            m_process.kill();
+            m_process.waitForFinished();
+        }
+    }
+
+    bool started() const { return m_port > 0; }
+    QString url(const QString &path) const
+    {
+        return QStringLiteral("http://127.0.0.1:%1/%2").arg(m_port).arg(path);
+    }
+
+    // An address where nothing listens: a port the system gave out and took back.
+    static QString refusedUrl()
+    {
+        QTcpServer probe;
+        probe.listen(QHostAddress::LocalHost);
+        const quint16 port = probe.serverPort();
+        probe.close();
+        return QStringLiteral("http://127.0.0.1:%1/picture.gif").arg(port);
+    }
+
+private:
+    QProcess m_process;
+    int m_port = 0;
+};

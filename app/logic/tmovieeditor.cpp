@@ -1,0 +1,178 @@
+#include "tmovieeditor.h"
+
+#include "tcatalogue.h"
+#include "tconfiguration.h"
+#include "tformat.h"
+#include "ttexthelpers.h"
+#include "tuserprompts.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("TEditMovieForm", text);
+}
+
+} // namespace
+
+TMovieEditor::TMovieEditor(TCatalogue &catalogue) : m_catalogue(catalogue)
+{
+}
+
+TMovieEditChoices TMovieEditor::choices() const
+{
+    return TMovieEditChoices::build(m_catalogue.movies, m_catalogue.artists);
+}
+
+TMovieEditValues TMovieEditor::emptyValues() const
+{
+    const TConfiguration &settings = m_catalogue.settings();
+    TMovieEditValues values;
+    for (int cell : TMovieEditValues::filledCells())
+        values.texts.insert(cell, QString());
+    for (int cell : TMovieEditValues::plainCells())
+        values.texts.insert(cell, QString());
+    values.texts.insert(MovieCol::Location, settings.Header.DefaultLocation);
+    values.texts.insert(MovieCol::Currency, settings.Currency);
+    values.texts.insert(MovieCol::QuoteCurrency, settings.Currency);
+    values.texts.insert(MovieCol::Number, QString());
+    for (auto &flag : values.flags)
+        flag = false;
+    values.style = TRowStyle::plainDefault();
+    return values;
+}
+
+std::unique_ptr<TMovie> TMovieEditor::merged(const QList<TMovie *> &selected) const
+{
+    if (selected.isEmpty())
+        return nullptr;
+    auto working = std::make_unique<TMovie>(m_catalogue.settings());
+    working->assign(*selected.first());
+    for (qsizetype i = 1; i < selected.size(); ++i)
+        working->merge(*selected.at(i));
+    return working;
+}
+
+bool TMovieEditor::checkPurchaseDate(const QString &text) const
+{
+    const TConfiguration &settings = m_catalogue.settings();
+    if (IsDateOrMixed(text, false) || text.isEmpty() || text == settings.ReplacementString)
+        return true;
+    m_catalogue.prompts().tell(TPromptKind::Error,
+                               FormatText(tr("Le format de la date d'achat est incorrect (%s)."), {text}));
+    return false;
+}
+
+TMovieEditor::NumberCheck TMovieEditor::checkNumber(Mode mode, const QString &number, const QString &originalNumber,
+                                                    const TMovie *edited) const
+{
+    if (!m_catalogue.settings().CheckNumber || number.isEmpty())
+        return NumberCheck::Close;
+    if (mode == Mode::Duplicate || (mode == Mode::Update && number == originalNumber))
+        return NumberCheck::Close;
+    const TMovie *self = edited && edited->SourceMovie ? edited->SourceMovie : edited;
+    const TMovie *other = m_catalogue.movies.findByNumber(number, self);
+    if (!other)
+        return NumberCheck::Close;
+    const TPromptAnswer answer = m_catalogue.prompts().ask(
+        TPromptKind::Confirmation, TPromptButtons::YesNoCancel,
+        FormatText(tr("Un autre film (%s/%s) est déjà associé au numéro '%s'. Voulez-vous vraiment mettre à jour "
+                      "la base ?"),
+                   {other->Director(), other->Title(), number}));
+    switch (answer) {
+    case TPromptAnswer::Yes: return NumberCheck::Close;
+    case TPromptAnswer::No: return NumberCheck::CloseAsCancel;
+    default: return NumberCheck::Stay;
+    }
+}
+
+std::unique_ptr<TMovie> TMovieEditor::build(const TMovieEditValues &values) const
+{
+    auto movie = std::make_unique<TMovie>(m_catalogue.settings());
+    values.applyAdd(*movie, m_catalogue.settings());
+    movie->Id = TMovie::newId();
+    return movie;
+}
+
+TMovie *TMovieEditor::commitAdd(const TMovieEditValues &values)
+{
+    std::unique_ptr<TMovie> movie = build(values);
+    movie->computeStateStyle(m_catalogue.movies.CheckMode);
+    m_catalogue.storeDownloadedPictures(*movie);
+    movie->Grid = &m_catalogue.grdMovies;
+    TMovie *added = m_catalogue.movies.add(std::move(movie));
+    m_catalogue.linkArtists(*added);
+    m_catalogue.settings().databaseModified = true;
+
+    TGrid &grid = m_catalogue.grdMovies;
+    grid.ClearSelection();
+    grid.ResetGroups(true);
+    grid.FillGrid();
+    if (const int row = grid.RowOfObject(added); row > 0) {
+        grid.setCurrentRow(row);
+        grid.SetRowSelected(row, true);
+    }
+    grid.RevealSelection();
+    grid.RefreshPictureGrid();
+    emit m_catalogue.statusChanged();
+    return added;
+}
+
+void TMovieEditor::commitUpdate(TMovie &movie, const TMovieEditValues &values)
+{
+    TMovie &target = movie.SourceMovie ? *movie.SourceMovie : movie;
+    const TConfiguration &settings = m_catalogue.settings();
+    values.applyUpdate(target, settings);
+    target.computeStateStyle(m_catalogue.movies.CheckMode);
+    m_catalogue.storeDownloadedPictures(target);
+    m_catalogue.linkArtists(target);
+    updateLoan(target);
+    if (movie.SourceMovie)
+        movie.refreshFromSource();
+    m_catalogue.settings().databaseModified = true;
+}
+
+void TMovieEditor::updateLoan(TMovie &movie)
+{
+    const TConfiguration &settings = m_catalogue.settings();
+    TLoan *loan = movie.CurrentLoan;
+    if (!settings.LoanMode || !movie.Loaned || !loan)
+        return;
+    if (loan->MovieDirector() == movie.Director() && loan->MovieTitle() == movie.Title())
+        return;
+    loan->SetMovieDirector(movie.Director());
+    loan->SetMovieTitle(movie.Title());
+    loan->DirectorArtist = settings.ArtistMode ? m_catalogue.artistNamed(loan->MovieDirector()) : nullptr;
+    for (const auto &copy : m_catalogue.borrowerLoans) {
+        if (copy->SourceLoan == loan) {
+            copy->SetMovieDirector(loan->MovieDirector());
+            copy->SetMovieTitle(loan->MovieTitle());
+            copy->DirectorArtist = loan->DirectorArtist;
+        }
+    }
+    m_catalogue.refill(m_catalogue.grdLoans);
+    m_catalogue.refill(m_catalogue.grdBorrowerLoans);
+}
+
+void TMovieEditor::finishUpdate(TGrid &sourceView, const QList<TMovie *> &edited)
+{
+    m_catalogue.refill(m_catalogue.grdMovies);
+    m_catalogue.refreshViews();
+    if (!edited.isEmpty()) {
+        sourceView.ClearSelection();
+        for (TMovie *movie : edited) {
+            if (const int row = sourceView.RowOfObject(movie); row > 0)
+                sourceView.SetRowSelected(row, true);
+        }
+        sourceView.RevealSelection();
+        sourceView.RefreshPictureGrid();
+    }
+    emit m_catalogue.statusChanged();
+}
+
+QString TMovieEditor::nextFreeNumber() const
+{
+    return QString::number(TMovieDatabase::nextFreeNumber(m_catalogue.movies));
+}

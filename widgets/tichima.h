@@ -51,6 +51,7 @@ private:
     QStringList m_masks;
     TInfoImage m_info;
     bool m_previewed = false;
+    QString m_previewPath; // the file last read into the preview, read or not
 
     QComboBox *cbxDrive = nullptr;
     QLabel *lblFolder = nullptr;

@@ -46,7 +46,6 @@ private:
     bool m_toolBarShown = true;
     bool m_statusBarShown = true;
     bool m_descriptionAsHint = true;
-    bool m_centred = true;
     QStringList m_pictures;
     int m_index = -1;
     QString m_path;

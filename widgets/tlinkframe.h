@@ -1,11 +1,13 @@
 #pragma once
-// The link panel of the movie editor: the movie's links (web addresses, files, folders) in a list
-// with the buttons that add, change, remove and open them.
+// The link panel of the movie editor: the movie's links (web addresses, files, folders) one at a
+// time in a box, with the buttons that add, remove, step through and open them. A double click on
+// the box changes the current link in edit mode.
+#include "tlinktype.h"
 #include "tpanelcontext.h"
 
 #include <QFrame>
 
-class QListWidget;
+class QLineEdit;
 class QToolButton;
 
 class TLinkFrame : public QFrame
@@ -21,26 +23,34 @@ public:
     QStringList links() const;
     bool isMultiple() const;
     int currentIndex() const;
+    // The kind of the current link.
+    TLinkType linkType() const;
 
 signals:
     void linksChanged();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
-    void fillList();
+    void showCurrent();
     void updateButtons();
     void addLink();
     void changeLink();
     void removeLink();
     void showLink();
-    void setMultiple(bool on);
+    void step(int delta);
+    QString programFolder() const;
 
     TPanelContext m_context;
     QStringList m_links;
+    int m_index = -1;
     bool m_editMode = false;
     bool m_multiple = false;
-    QListWidget *m_list = nullptr;
+    QLineEdit *m_box = nullptr;
     QToolButton *m_add = nullptr;
-    QToolButton *m_change = nullptr;
     QToolButton *m_remove = nullptr;
+    QToolButton *m_previous = nullptr;
+    QToolButton *m_next = nullptr;
     QToolButton *m_show = nullptr;
 };

@@ -1,13 +1,12 @@
 #pragma once
 // The picture panel of the movie editor: the movie's pictures one at a time, with the buttons that
-// add (from disk or the web), remove, rename, zoom and scroll through them.
+// add (from disk or the web), remove, rename, reverse, zoom and step through them.
 #include "tpanelcontext.h"
 
 #include <QFrame>
 
 class QLabel;
 class QToolButton;
-class QScrollBar;
 
 class TPictureFrame : public QFrame
 {
@@ -24,6 +23,13 @@ public:
     int currentIndex() const;
     void setProposedName(const QString &name); // the record's title, proposed for downloaded pictures
 
+    // What the add button does once the chooser gave a file: the file is appended (relative to the
+    // program folder with relative link storage) and shown. False when no such file exists.
+    bool addPictureFile(const QString &path);
+    // What the import button does once the download form was confirmed: downloads the address into
+    // the panel's folder under the name, asking before an existing file is replaced.
+    bool downloadPicture(const QString &link, const QString &fileName);
+
 signals:
     void picturesChanged();
 
@@ -31,25 +37,41 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    void showCurrent();
+    void showCurrent(bool force = false);
+    void showPicture(const QString &path, bool force);
     void updateButtons();
     void addPicture();
+    void importPicture();
     void removePicture();
     void renamePicture();
+    void reversePictures();
     void zoomPicture();
-    void setMultiple(bool on);
+    void step(int delta);
+    void endUndecided();
+    void paintFrame();
+    QString programFolder() const;
+    QString absolutePath(const QString &path) const;
+    QString storedPath(const QString &absolute) const;
+    bool currentExists() const;
 
     TPanelContext m_context;
     QStringList m_pictures;
     QString m_folder;
     QString m_proposedName;
+    QString m_shownPath;
+    bool m_shownAnything = false;
     int m_index = -1;
     bool m_editMode = false;
     bool m_multiple = false;
+    QFrame *m_panel = nullptr;
     QLabel *m_image = nullptr;
-    QScrollBar *m_scroll = nullptr;
+    QWidget *m_editButtons = nullptr;
     QToolButton *m_add = nullptr;
+    QToolButton *m_import = nullptr;
     QToolButton *m_remove = nullptr;
     QToolButton *m_rename = nullptr;
+    QToolButton *m_reverse = nullptr;
+    QToolButton *m_previous = nullptr;
     QToolButton *m_zoom = nullptr;
+    QToolButton *m_next = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "tcommandline.h"
 #include "tconfiguration.h"
+#include "tdatabasebackup.h"
 #include "tguiprompts.h"
 #include "tmain.h"
 #include "tprogramfolder.h"
@@ -16,6 +17,7 @@
 #include <QScreen>
 #include <QSplashScreen>
 #include <QTranslator>
+#include <cstdio>
 
 namespace {
 
@@ -80,8 +82,28 @@ int main(int argc, char **argv)
     }
 
     const TCommandLine commandLine = TCommandLine::parse(app.arguments().mid(1));
-    if (commandLine.upgrade || commandLine.backup) {
-        // The windowless modes arrive with the backup and upgrade features.
+    if (commandLine.backup && !commandLine.upgrade) {
+        // Backup mode: no window; only the exit code tells how it went, and errors inside the
+        // backup are shown by the backup itself.
+        const QString programFolder = TProgramFolder::path();
+        QDir::setCurrent(programFolder);
+        switch (TDatabaseBackup::prepareFolder(commandLine.backupFolder)) {
+        case TBackupFolderResult::DeleteFailed:
+            std::fputs("Deltree error\n", stderr);
+            return 1;
+        case TBackupFolderResult::CreateFailed:
+            std::fputs("ForceDirectories error\n", stderr);
+            return 1;
+        case TBackupFolderResult::Ready:
+            break;
+        }
+        TGuiPrompts prompts;
+        TDatabaseBackup(programFolder, prompts)
+            .RunBackup({commandLine.backupFolder, commandLine.backupPictures, commandLine.backupConfig, true});
+        return 0;
+    }
+    if (commandLine.upgrade) {
+        // The upgrade mode arrives with the update feature.
         return 1;
     }
 

@@ -10,6 +10,8 @@
 #include "tgridview.h"
 #include "tlockform.h"
 #include "trecentdatabasesform.h"
+#include "tbackupform.h"
+#include "tdatabasebackup.h"
 #include "trecordpanel.h"
 #include "tviewartistform.h"
 #include "tviewborrowerform.h"
@@ -522,6 +524,13 @@ void TMain::connectActions()
         refreshStatus();
     });
     on("actFilePrintDatabase", [] {});
+    on("actFileBackup", [this] {
+        if (!m_backupForm)
+            m_backupForm = new TBackupForm(m_settings.programFolder, m_prompts, this);
+        if (m_backupForm->exec() != QDialog::Accepted)
+            return;
+        TDatabaseBackup(m_settings.programFolder, m_prompts).RunBackup(m_backupForm->request());
+    });
 
     runMovieCommand(QString(), c.grdMovies);
     runMovieCommand(QStringLiteral("Search"), c.grdMoviesSearch);
@@ -640,6 +649,7 @@ void TMain::refreshStatus()
     action(QStringLiteral("actFileUnlockDatabases"))->setVisible(states.value(QStringLiteral("actFileUnlockDatabases")));
     action(QStringLiteral("actFileRecentManage"))->setEnabled(true);
     action(QStringLiteral("actFileQuit"))->setEnabled(true);
+    action(QStringLiteral("actFileBackup"))->setEnabled(true);
     action(QStringLiteral("actFileQuitWithoutSaving"))->setEnabled(true);
     action(QStringLiteral("actHelpAbout"))->setEnabled(true);
     refreshRecentActions();

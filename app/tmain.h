@@ -16,6 +16,7 @@ class QMenu;
 class QProgressBar;
 class QSplitter;
 class QTabWidget;
+class TBackupForm;
 class TRecordPanel;
 class TGridView;
 class TGridPicture;
@@ -90,6 +91,8 @@ private:
     QProgressBar *m_gauge = nullptr;
     QHash<TGrid *, TGridView *> m_views;
     QHash<TGrid *, TGridPicture *> m_pictures;
+    // Created at the first backup; keeps its folder and choices for the rest of the run.
+    TBackupForm *m_backupForm = nullptr;
     bool m_saveOnQuit = true;
     bool m_closing = false;
     bool m_showingRecords = false;

@@ -2,6 +2,8 @@
 
 #include "tclikind.h"
 #include "tconfiguration.h"
+#include "tconsoleprompts.h"
+#include "tdatabasebackup.h"
 #include "tinifile.h"
 #include "tjsonline.h"
 #include "tprogramfolder.h"
@@ -67,7 +69,8 @@ namespace {
 int usage()
 {
     TCliOutput::printError(QStringLiteral("usage: vidorama-cli [--settings FILE.ini] dump PATH\n"
-                                          "       vidorama-cli [--settings FILE.ini] rewrite IN OUT"));
+                                          "       vidorama-cli [--settings FILE.ini] rewrite IN OUT\n"
+                                          "       vidorama-cli backup FOLDER [--config] [--pictures]"));
     return Usage;
 }
 
@@ -86,6 +89,31 @@ TCliKind *kindOrComplain(const QString &path)
     if (!runningKind())
         TCliOutput::printError(QStringLiteral("vidorama-cli: unknown kind of database file: ") + path);
     return runningKind().get();
+}
+
+// The backup of every database the program's settings file knows of. The folder must be empty or
+// new: the tool never deletes anything.
+int backup(QStringList words, const QString &programFolder)
+{
+    const bool config = words.removeAll(QStringLiteral("--config")) > 0;
+    const bool pictures = words.removeAll(QStringLiteral("--pictures")) > 0;
+    if (words.size() != 2)
+        return usage();
+    const QString folder = words.at(1);
+    if (QFileInfo(folder).isDir() && !TDatabaseBackup::isEmptyFolder(folder)) {
+        TCliOutput::printError(QStringLiteral("vidorama-cli: the backup folder is not empty: ") + folder);
+        return Refused;
+    }
+    if (TDatabaseBackup::prepareFolder(folder) != TBackupFolderResult::Ready) {
+        TCliOutput::printError(QStringLiteral("vidorama-cli: cannot create the backup folder: ") + folder);
+        return WriteFailed;
+    }
+    TConsolePrompts prompts;
+    TDatabaseBackup backup(programFolder, prompts);
+    if (!backup.RunBackup({folder, pictures, config, true}))
+        return WriteFailed;
+    TCliOutput::printLine(QByteArray::number(backup.copiedCount()) + " database files copied");
+    return Done;
 }
 
 } // namespace
@@ -117,6 +145,8 @@ int run(const QStringList &arguments)
         TCliKind *kind = kindOrComplain(words.at(1));
         return kind ? kind->dump(words.at(1), settings) : int(Usage);
     }
+    if (!words.isEmpty() && words.at(0) == QLatin1String("backup"))
+        return backup(words, settings.programFolder);
     if (words.size() == 3 && words.at(0) == QLatin1String("rewrite")) {
         TCliKind *kind = kindOrComplain(words.at(1));
         return kind ? kind->rewrite(words.at(1), words.at(2), settings) : int(Usage);

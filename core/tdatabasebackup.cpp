@@ -5,6 +5,7 @@
 #include "tconfiguration.h"
 #include "tinifile.h"
 #include "tpaths.h"
+#include "ttrash.h"
 #include "ttexthelpers.h"
 #include "tuserprompts.h"
 
@@ -101,7 +102,7 @@ TBackupFolderResult TDatabaseBackup::prepareFolder(const QString &folder)
     // A file of that name is no backup folder: it is left alone.
     if (info.exists() && !info.isDir())
         return TBackupFolderResult::CreateFailed;
-    if (info.isDir() && !isEmptyFolder(folder) && !QFile::moveToTrash(folder))
+    if (info.isDir() && !isEmptyFolder(folder) && !TTrash::moveToTrash(folder))
         return TBackupFolderResult::DeleteFailed;
     return QDir().mkpath(folder) ? TBackupFolderResult::Ready : TBackupFolderResult::CreateFailed;
 }
@@ -254,7 +255,7 @@ QString TDatabaseBackup::noteText(const TBackupRequest &request, const QString &
     return text;
 }
 
-void TDatabaseBackup::RunBackup(const TBackupRequest &request)
+bool TDatabaseBackup::RunBackup(const TBackupRequest &request)
 {
     m_prompts.busy(true);
     m_count = 0;
@@ -278,7 +279,7 @@ void TDatabaseBackup::RunBackup(const TBackupRequest &request)
         m_prompts.tell(TPromptKind::Error,
                        tr("La sauvegarde des bases de données a été interrompue suite à l'erreur suivante :\r\n%1")
                            .arg(error));
-        return;
+        return false;
     }
     if (!request.silent)
         m_prompts.tell(TPromptKind::Information,
@@ -286,4 +287,5 @@ void TDatabaseBackup::RunBackup(const TBackupRequest &request)
                           "répertoire suivant : \r\n%2")
                            .arg(m_count)
                            .arg(request.folder));
+    return true;
 }

@@ -30,8 +30,8 @@ public:
     // programFolder ends with "/". The settings file is looked for as the program looks for it.
     TDatabaseBackup(const QString &programFolder, TUserPrompts &prompts);
 
-    // The whole backup with its own messages; an error stops it where it is and is shown.
-    void RunBackup(const TBackupRequest &request);
+    // The whole backup with its own messages; an error stops it where it is and is shown (false).
+    bool RunBackup(const TBackupRequest &request);
 
     // Each adds its lines to the restore list; false with the error text when a copy failed.
     // found tells whether any database file was seen.

@@ -1,6 +1,7 @@
 #include "tcommandline.h"
 #include "tconfiguration.h"
 #include "tdatabasebackup.h"
+#include "tfileassociation.h"
 #include "tguiprompts.h"
 #include "tmain.h"
 #include "tprogramfolder.h"
@@ -148,6 +149,8 @@ int main(int argc, char **argv)
             database = *launcher.chosenDatabase();
     }
     window.loadDatabases(database);
+    // ".FIL" files open with this program from the desktop's file manager.
+    TFileAssociation::registerFileType(QCoreApplication::applicationFilePath(), QStringLiteral("Vido'Rama"));
     window.show();
     return app.exec();
 }

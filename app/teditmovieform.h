@@ -1,0 +1,162 @@
+#pragma once
+// The movie editing dialog: every field of a movie on the pages "Général", "Détails" and
+// "Caractéristiques", for a new movie (Add, with OK-again), for the selected movies of a view
+// (Update; several at once show "..." and undecided boxes for what differs, and only what the
+// user changes is written to all) or for a copy of one movie (Duplicate). The dialog owns no
+// movie: it is filled from a TMovieEditValues and hands one back, which TMovieEditor applies.
+#include "tartistnamecompletion.h"
+#include "tdirectorcompletion.h"
+#include "tgradientdialog.h"
+#include "tmovieeditchoices.h"
+#include "tmovieeditor.h"
+#include "tmovieeditvalues.h"
+
+#include <QHash>
+#include <memory>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
+class QToolButton;
+class TCatalogue;
+class TGrid;
+class TKeywordsFrame;
+class TLinkFrame;
+class TMovie;
+class TPictureFrame;
+
+class TEditMovieForm : public TGradientDialog
+{
+    Q_OBJECT
+public:
+    enum class Mode { Add, Update, Duplicate };
+
+    // Add: the empty dialog; OK (and OK-again) append movies. True when at least one movie was added.
+    static bool addMovie(TCatalogue &catalogue, QWidget *parent = nullptr);
+    // Update: the selected movies of a view (grdMovies, grdArtistMovies or grdMoviesSearch); true on OK.
+    static bool updateMovies(TCatalogue &catalogue, TGrid &sourceView, TViewCode view, QWidget *parent = nullptr);
+    // Duplicate: the dialog filled with the movie; on OK the new (not yet appended) movie built as Add builds it.
+    static std::unique_ptr<TMovie> duplicateMovie(TCatalogue &catalogue, const TMovie &source, QWidget *parent = nullptr);
+
+    // The dialog of one opening; the static entry points above create it, fill it and run it.
+    // sourceView is the grid whose selection is edited (the movie grid for Add and Duplicate).
+    TEditMovieForm(TCatalogue &catalogue, Mode mode, bool multiEdit, TGrid &sourceView, TViewCode view,
+                   QWidget *parent = nullptr);
+    ~TEditMovieForm() override;
+
+    // Shows the values (a movie's, a merged movie's or an empty dialog's).
+    void load(const TMovieEditValues &values);
+    // The boxes as the commits take them.
+    TMovieEditValues values() const;
+
+    Mode mode() const { return m_mode; }
+    bool isMultiEdit() const { return m_multiEdit; }
+    // The movie shown: the movie or view copy updated alone, the working movie of a joint edit;
+    // none for Add and Duplicate.
+    TMovie *editedMovie() const { return m_edited; }
+    void setEditedMovie(TMovie *movie) { m_edited = movie; }
+    // Movies appended by OK-again (and by OK, once the static entry point committed it).
+    int addedCount() const { return m_added; }
+    // Previous or Next wrote the movie shown before stepping.
+    bool hasStepped() const { return m_stepped; }
+
+    // The commands of the buttons and menus, callable as the user would trigger them.
+    void okAgain();
+    void stepMovie(bool forward);
+    void chooseBonus();
+    void chooseStyle();
+    void addEntry(TMovieEditLists::Group group);
+    void editEntry(TMovieEditLists::Group group, int row);
+    void removeEntry(TMovieEditLists::Group group);
+    void moveEntry(TMovieEditLists::Group group, bool up);
+    void deleteAllEntries(TMovieEditLists::Group group);
+    void applyTitleCase(int style);
+    void searchNextNumber();
+
+    QListWidget *listBox(TMovieEditLists::Group group) const;
+
+public slots:
+    void accept() override;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildGeneralPage(QWidget *page);
+    void buildDetailsPage(QWidget *page);
+    void buildCharacteristicsPage(QWidget *page);
+    void buildButtons();
+    QLineEdit *lineBox(int cell, const QString &name, const QString &hint, int limit);
+    QComboBox *comboBox(int cell, const QString &name, const QString &hint, const QStringList &items, int limit = 0);
+    QPlainTextEdit *memoBox(int cell, const QString &name, const QString &hint);
+    QWidget *listGroup(TMovieEditLists::Group group, const QString &name, const QString &hint,
+                       const QStringList &buttonNames);
+    void setUpRatingBox();
+    void setRating(const QString &rating);
+    QString rating() const;
+    bool ratingUndecided() const;
+
+    QString boxText(int cell) const;
+    void setBoxText(int cell, const QString &text);
+    void paintBox(int cell);
+    void paintAll();
+    void paintCode();
+    void completeDirector(TDirectorCompletion::Field typed);
+    void titleChanged();
+    void rebuildList(TMovieEditLists::Group group);
+    void updateListButtons(TMovieEditLists::Group group);
+    void updateStepButtons();
+    void showOkAgain(bool on);
+    void resetForAdd();
+    TGradientColors styleColors() const;
+
+    TCatalogue &m_catalogue;
+    const TConfiguration &m_settings;
+    TMovieEditor m_editor;
+    TMovieEditChoices m_choices;
+    TDirectorCompletion m_directorCompletion;
+    TArtistNameCompletion m_artistCompletion;
+    const Mode m_mode;
+    const bool m_multiEdit;
+    const bool m_newEntryMode;
+    TGrid &m_sourceView;
+    TMovie *m_edited = nullptr;
+    QString m_originalNumber;
+    TMovieEditLists m_lists;
+    TRowStyle m_style;
+    bool m_styleMixed = false;
+    int m_added = 0;
+    bool m_stepped = false;
+    bool m_completing = false;
+
+    QTabWidget *m_pages = nullptr;
+    QHash<int, QWidget *> m_boxes;
+    QComboBox *m_rating = nullptr;
+    QCheckBox *m_flags[4] = {};
+    TPictureFrame *m_picture = nullptr;
+    TLinkFrame *m_links = nullptr;
+    TKeywordsFrame *m_keywords = nullptr;
+    QHash<int, QListWidget *> m_listBoxes;
+    QHash<QString, QPushButton *> m_listButtons;
+    QMenu *m_titleMenu = nullptr;
+    QMenu *m_listsMenu = nullptr;
+    QAction *m_deleteAll = nullptr;
+    int m_menuGroup = 0;
+    QToolButton *m_switchNames = nullptr;
+    QPushButton *m_bonusButton = nullptr;
+    QPushButton *m_colorChoice = nullptr;
+    QPushButton *m_web = nullptr;
+    QPushButton *m_previous = nullptr;
+    QPushButton *m_next = nullptr;
+    QPushButton *m_ok = nullptr;
+    QPushButton *m_okAgain = nullptr;
+    QPushButton *m_cancel = nullptr;
+    QPushButton *m_help = nullptr;
+};

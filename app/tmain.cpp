@@ -12,7 +12,10 @@
 #include "trecentdatabasesform.h"
 #include "tbackupform.h"
 #include "tdatabasebackup.h"
+#include "tcataloguepanels.h"
+#include "teditmovieform.h"
 #include "trecordpanel.h"
+#include "tviewmovieform.h"
 #include "tviewartistform.h"
 #include "tviewborrowerform.h"
 #include "tviewloanform.h"
@@ -310,7 +313,50 @@ void TMain::gridDoubleClicked(TGrid &grid)
         else if (edit && edit->isEnabled())
             edit->trigger();
     };
-    if (&grid == &c.grdArtists) {
+    // The record of a companion grid shown on its own tab, selected alone.
+    const auto showOnTab = [this](TMainTab tab, TGrid &target, const void *record) {
+        const int row = target.RowOfObject(record);
+        if (row < 0)
+            return;
+        setCurrentTab(tab);
+        target.ClearSelection();
+        target.SetRowSelected(row, true);
+        target.setCurrentRow(row);
+        target.RevealSelection();
+        showCurrentRecords();
+        refreshStatus();
+    };
+    const auto sourceOf = [](TGridRow *row) -> TMovie * {
+        auto *movie = dynamic_cast<TMovie *>(row);
+        return movie && movie->SourceMovie ? movie->SourceMovie : movie;
+    };
+    if (&grid == &c.grdMovies) {
+        if (auto *movie = dynamic_cast<TMovie *>(current))
+            openOrEdit(!allowed.movieChanges, "actMovieUpdate",
+                       [&] { TViewMovieForm::show(*movie, c, TViewCode::Movies, this); });
+    } else if (&grid == &c.grdArtistMovies || &grid == &c.grdMoviesSearch) {
+        TMovie *movie = sourceOf(current);
+        if (!movie)
+            return;
+        const bool search = &grid == &c.grdMoviesSearch;
+        if (m_settings.AllowsDirectUpdate && allowed.movieChanges) {
+            TEditMovieForm::updateMovies(c, grid, search ? TViewCode::SearchResult : TViewCode::Artists, this);
+            showCurrentRecords();
+            refreshStatus();
+        } else if (search && !m_settings.ShowDetails) {
+            TViewMovieForm::show(*movie, c, TViewCode::SearchResult, this);
+        } else {
+            showOnTab(TMainTab::Movies, c.grdMovies, movie);
+        }
+    } else if (&grid == &c.grdBorrowerLoans) {
+        auto *loan = dynamic_cast<TLoan *>(current);
+        if (!loan)
+            return;
+        if (m_settings.AllowsDirectUpdate && allowed.loanChanges && c.loanDialog)
+            c.loanDatabase.modify(c.selectedLoans(c.grdBorrowerLoans));
+        else
+            showOnTab(TMainTab::Loans, c.grdLoans, loan->SourceLoan ? loan->SourceLoan : loan);
+    } else if (&grid == &c.grdArtists) {
         if (auto *artist = dynamic_cast<TArtist *>(current))
             openOrEdit(!allowed.artistChanges, "actArtistUpdate",
                        [&] { TViewArtistForm::view(*artist, m_settings, this); });
@@ -361,8 +407,8 @@ void TMain::buildTabs()
         {tr("Général"),
          {Director, Title, OriginalTitle, Rating, Category, MediaType, Characteristics, Nationality, Code, Number,
           Duration, RegionCode, TheatricalYear, PublishedYear, Publisher, Location, AcquisitionDate, CostDisplay,
-          QuoteDisplay, Flag1, Flag2, Flag3, Flag4, Reserved, FutureBorrower, Picture}},
-        {tr("Détails"), {Weight, Dimensions, Comments, Summary, ArtistLastName, Link, Keywords}},
+          QuoteDisplay, Flag1, Flag2, Flag3, Flag4, Reserved, FutureBorrower}},
+        {tr("Détails"), {Weight, Dimensions, Comments, Summary, ArtistLastName}},
         {tr("Caractéristiques"), {Language, Format, Subtitle, Bonus, DiscNb, AspectRatio}},
     };
     const auto addTab = [this](const QString &name, const QString &caption, QWidget *list, QWidget *panel) {
@@ -376,13 +422,19 @@ void TMain::buildTabs()
         splitter->setObjectName(name);
     };
     m_moviePanel = new TRecordPanel(tr("Film courant"), movieColumns, moviePages);
+    const auto moviePictures = [this] { return m_settings.moviePictureFolder(); };
+    m_moviePanel->addPanels(cataloguePanelContext(c, TViewCode::Movies), true, moviePictures);
     addTab(QStringLiteral("tsMovie"), tr("Films"), listSide(c.grdMovies), m_moviePanel);
 
     const TColumnSpecs artistColumns = TArtist::columnSpecs(m_settings);
     QList<int> artistCells;
-    for (int i = 0; i < artistColumns.size(); ++i)
-        artistCells.append(i);
+    for (int i = 0; i < artistColumns.size(); ++i) {
+        if (i != ArtistCol::Picture && i != ArtistCol::Link)
+            artistCells.append(i);
+    }
     m_artistPanel = new TRecordPanel(tr("Artiste courant"), artistColumns, {{QString(), artistCells}});
+    m_artistPanel->addPanels(cataloguePanelContext(c, TViewCode::Artists), false,
+                             [this] { return m_settings.ArtistPictureFolder; });
     auto *artistSide = new QSplitter(Qt::Vertical);
     artistSide->addWidget(m_artistPanel);
     artistSide->addWidget(listSide(c.grdArtistMovies));
@@ -406,6 +458,7 @@ void TMain::buildTabs()
     addTab(QStringLiteral("tsBorrower"), tr("Emprunteurs"), listSide(c.grdBorrowers), borrowerSide);
 
     m_searchPanel = new TRecordPanel(tr("Film courant"), movieColumns, moviePages);
+    m_searchPanel->addPanels(cataloguePanelContext(c, TViewCode::SearchResult), true, moviePictures);
     addTab(QStringLiteral("tsMovieSearch"), tr("Recherche"), listSide(c.grdMoviesSearch), m_searchPanel);
     setCentralWidget(m_tabs);
     connect(m_tabs, &QTabWidget::currentChanged, this, [this] { refreshStatus(); });
@@ -534,6 +587,12 @@ void TMain::connectActions()
 
     runMovieCommand(QString(), c.grdMovies);
     runMovieCommand(QStringLiteral("Search"), c.grdMoviesSearch);
+    on("actMovieAdd", [this, &c] {
+        if (TEditMovieForm::addMovie(c, this))
+            setCurrentTab(TMainTab::Movies);
+        showCurrentRecords();
+        refreshStatus();
+    });
     on("actMovieDeleteAll", [&c] { c.movieDatabase.deleteAll(); });
     on("actMoviePictureShowBadLinks",
        [this, &c] { c.pictures.showInvalidLinks(action(QStringLiteral("actMoviePictureShowBadLinks"))->isChecked()); });
@@ -587,6 +646,12 @@ void TMain::runMovieCommand(const QString &infix, TGrid &grid)
             connect(a, &QAction::triggered, this, slot);
     };
     on(QStringLiteral("Delete"), [&c, &grid] { c.movieDatabase.deleteMovies(c.selectedMovies(grid)); });
+    on(QStringLiteral("Update"), [this, &c, &grid] {
+        TEditMovieForm::updateMovies(c, grid, &grid == &c.grdMoviesSearch ? TViewCode::SearchResult : TViewCode::Movies,
+                                     this);
+        showCurrentRecords();
+        refreshStatus();
+    });
     on(QStringLiteral("Duplicate"), [&c, &grid] { c.movieDatabase.duplicate(c.selectedMovies(grid)); });
     on(QStringLiteral("Transfer"), [&c, &grid] { c.movieDatabase.transfer(c.selectedMovies(grid)); });
     on(QStringLiteral("CancelReservation"), [&c, &grid] { c.movieDatabase.cancelReservations(c.selectedMovies(grid)); });
@@ -663,11 +728,12 @@ void TMain::refreshStatus()
         TGrid &grid = infix.isEmpty() ? c.grdMovies : c.grdMoviesSearch;
         const bool selected = !grid.selection().isEmpty() && grid.ShownRecordCount() > 0;
         const QString prefix = QStringLiteral("actMovie") + infix;
-        for (const char *name : {"Delete", "Duplicate", "CancelReservation"})
+        for (const char *name : {"Delete", "Update", "Duplicate", "CancelReservation"})
             enable(prefix + QLatin1String(name), selected && allowed.movieChanges);
         enable(prefix + QStringLiteral("Transfer"), selected && allowed.movieChanges && bool(c.transferDialog));
     }
     enable(QStringLiteral("actMovieDeleteAll"), counts.movies > 0 && allowed.movieChanges);
+    enable(QStringLiteral("actMovieAdd"), allowed.movieChanges);
     for (const QString &infix : {QString(), QStringLiteral("Search")}) {
         TGrid &grid = infix.isEmpty() ? c.grdMovies : c.grdMoviesSearch;
         bool lent = false;

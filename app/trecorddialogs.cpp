@@ -1,4 +1,4 @@
-// The artist, borrower and transfer dialogs of the catalogue's record commands.
+// The artist, borrower, movie duplicate and transfer dialogs of the catalogue's record commands.
 #include "trecorddialogs.h"
 
 #include "tartistnamecompletion.h"
@@ -6,6 +6,7 @@
 #include "tconfiguration.h"
 #include "teditartistform.h"
 #include "teditborrowerform.h"
+#include "teditmovieform.h"
 #include "ttransferform.h"
 
 #include <QPointer>
@@ -20,6 +21,9 @@ void installRecordDialogs(TCatalogue &catalogue, QWidget *parent)
     };
     catalogue.borrowerDialog = [&catalogue, owner](TBorrowerForm &form) {
         return TEditBorrowerForm::edit(form, catalogue.settings(), &catalogue.borrowerDatabase, owner);
+    };
+    catalogue.duplicateDialog = [&catalogue, owner](const TMovie &source) {
+        return TEditMovieForm::duplicateMovie(catalogue, source, owner);
     };
     catalogue.transferDialog = [&catalogue, owner](int movieCount) {
         const TConfiguration &settings = catalogue.settings();

@@ -1,6 +1,11 @@
 #include "trecordpanel.h"
 
+#include "tartist.h"
 #include "tgridrow.h"
+#include "tkeywordsframe.h"
+#include "tlinkframe.h"
+#include "tmovie.h"
+#include "tpictureframe.h"
 #include "ttexthelpers.h"
 
 #include <QFormLayout>
@@ -61,6 +66,44 @@ void TRecordPanel::showRecord(const TGridRow *record)
             m_values.at(cell)->setText(text);
         }
     }
+    if (!m_pictures)
+        return;
+    const QString folder = m_pictureFolder ? m_pictureFolder() : QString();
+    if (const auto *movie = dynamic_cast<const TMovie *>(record)) {
+        m_pictures->load(movie->Pictures.items(), folder);
+        m_links->load(movie->Links.items());
+        if (m_keywords)
+            m_keywords->setText(movie->Keywords());
+    } else if (const auto *artist = dynamic_cast<const TArtist *>(record)) {
+        m_pictures->load(artist->Pictures.items(), folder);
+        m_links->load(artist->Links.items());
+    } else {
+        m_pictures->reset(folder);
+        m_links->reset();
+        if (m_keywords)
+            m_keywords->setText(QString());
+    }
+}
+
+void TRecordPanel::addPanels(const TPanelContext &context, bool keywords, std::function<QString()> pictureFolder)
+{
+    m_pictureFolder = std::move(pictureFolder);
+    auto *box = qobject_cast<QVBoxLayout *>(layout());
+    m_pictures = new TPictureFrame;
+    m_links = new TLinkFrame;
+    for (QWidget *frame : {static_cast<QWidget *>(m_pictures), static_cast<QWidget *>(m_links)})
+        box->addWidget(frame);
+    m_pictures->setContext(context);
+    m_links->setContext(context);
+    m_pictures->setEditMode(false);
+    m_links->setEditMode(false);
+    if (keywords) {
+        m_keywords = new TKeywordsFrame;
+        m_keywords->setContext(context);
+        m_keywords->setEditMode(false);
+        box->addWidget(m_keywords);
+    }
+    box->setStretch(0, 1);
 }
 
 void TRecordPanel::setCaption(int cell, const QString &caption)

@@ -80,6 +80,9 @@ public:
     // The artist dialog edits a working artist (a merged view for several) and answers whether
     // the user confirmed; the window then applies it.
     std::function<bool(TArtist &working, int artistCount)> artistDialog;
+    // The movie editor in its duplicate mode: the new movie built from the dialog, or nothing on
+    // Cancel.
+    std::function<std::unique_ptr<TMovie>(const TMovie &source)> duplicateDialog;
 
     bool editLoans(TLoanForm &form) override { return loanDialog && loanDialog(form); }
     bool editBorrowers(TBorrowerForm &form) override { return borrowerDialog && borrowerDialog(form); }
@@ -94,6 +97,10 @@ public:
 
     // TCatalogueServices
     TGrid *movieGrid() override { return &grdMovies; }
+    std::unique_ptr<TMovie> editDuplicate(const TMovie &source) override
+    {
+        return duplicateDialog ? duplicateDialog(source) : nullptr;
+    }
     void movieAdded(TMovie &movie) override;
     void mainDatabaseRead(TMovieCollection &movies) override;
     void showInvalidPictureLinks() override;

@@ -1,6 +1,9 @@
 #include "tcatalogue.h"
+#include "tartistform.h"
+#include "tbonusform.h"
 #include "tconfiguration.h"
 #include "teditmovieform.h"
+#include "tlanguageform.h"
 #include "tscriptedprompts.h"
 #include "ttexthelpers.h"
 
@@ -17,6 +20,7 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <type_traits>
 #include <gtest/gtest.h>
 
 namespace {
@@ -24,14 +28,15 @@ namespace {
 const QColor LightYellow(255, 255, 170);
 const QColor LightRed(255, 128, 128);
 
-// Runs the action on the movie dialog once it is open; the command that opened it is still
-// waiting in exec().
-void whenOpen(std::function<void(TEditMovieForm &)> action)
+// Runs the action on the next modal dialog of that class once it is open; the command that
+// opened it is still waiting in exec().
+template <typename Dialog = TEditMovieForm>
+void whenOpen(std::type_identity_t<std::function<void(Dialog &)>> action)
 {
     auto *timer = new QTimer;
     auto tries = std::make_shared<int>(0);
     QObject::connect(timer, &QTimer::timeout, [timer, tries, action] {
-        auto *dialog = qobject_cast<TEditMovieForm *>(QApplication::activeModalWidget());
+        auto *dialog = qobject_cast<Dialog *>(QApplication::activeModalWidget());
         if (!dialog) {
             if (++*tries > 500) {
                 ADD_FAILURE() << "no dialog opened";
@@ -383,4 +388,101 @@ TEST_F(EditMovieFormTest, DuplicateBuildsANewMovieFromTheDialog)
     EXPECT_EQ(copy->ArtistLastNames.items(), QStringList{QStringLiteral("Roux")});
     EXPECT_NE(copy->Id, source->Id);
     EXPECT_EQ(catalogue.movies.count(), 1);
+}
+
+TEST_F(EditMovieFormTest, AddingAnArtistToMixedListsWritesTheSameListToAll)
+{
+    TMovie *a = addMovie(QStringLiteral("Un"));
+    TMovie *b = addMovie(QStringLiteral("Deux"));
+    setArtists(*a, {QStringLiteral("Roux")});
+    setArtists(*b, {QStringLiteral("Blanc"), QStringLiteral("Noir")});
+    a->Languages.assign({QStringLiteral("Français")});
+    a->Formats.assign({QStringLiteral("5.1")});
+    select({a, b});
+
+    whenOpen([&](TEditMovieForm &dialog) {
+        auto *artists = child<QListWidget>(dialog, "zdsArtists");
+        auto *remove = child<QPushButton>(dialog, "btnRemoveArtist");
+        EXPECT_FALSE(remove->isEnabled());
+        whenOpen<TArtistForm>([](TArtistForm &form) {
+            EXPECT_EQ(form.windowTitle(), QStringLiteral("Artiste"));
+            form.lastNameBox()->setText(QStringLiteral("Vert"));
+            form.roleBox()->setCurrentText(QStringLiteral("Actrice"));
+            form.characterBox()->setText(QStringLiteral("Léa"));
+            form.accept();
+        });
+        click(dialog, "btnAddArtist");
+        ASSERT_EQ(artists->count(), 1);
+        EXPECT_EQ(artists->item(0)->text(), QStringLiteral("Vert (Actrice) - Léa"));
+        EXPECT_EQ(base(artists), QApplication::palette().color(QPalette::Base)) << "no longer undecided";
+        EXPECT_TRUE(remove->isEnabled());
+        EXPECT_FALSE(child<QPushButton>(dialog, "btnArtistUp")->isEnabled());
+        EXPECT_FALSE(child<QPushButton>(dialog, "btnArtistDown")->isEnabled());
+
+        // A language dialog closed without a language leaves the list undecided.
+        whenOpen<TLanguageForm>([](TLanguageForm &form) { form.accept(); });
+        click(dialog, "btnAddLanguage");
+        EXPECT_EQ(child<QListWidget>(dialog, "zdsLanguages")->count(), 0);
+        click(dialog, "btnOK");
+    });
+    EXPECT_TRUE(update());
+    for (TMovie *movie : {a, b}) {
+        EXPECT_EQ(movie->ArtistLastNames.items(), QStringList{QStringLiteral("Vert")});
+        EXPECT_EQ(movie->ArtistCharacters.items(), QStringList{QStringLiteral("Léa")});
+    }
+    EXPECT_EQ(a->Languages.items(), QStringList{QStringLiteral("Français")});
+    EXPECT_TRUE(b->Languages.isEmpty());
+}
+
+TEST_F(EditMovieFormTest, BonusChoiceAsksBeforeCompletingTheBox)
+{
+    settings.Bonus = {QStringLiteral("Making of"), QStringLiteral("Bande-annonce"), QStringLiteral("[Sep]--- Disque 2 ---")};
+    TMovie *movie = addMovie(QStringLiteral("Un"));
+    movie->SetBonus(QStringLiteral("Scènes coupées\r\n"));
+    select({movie});
+    const auto chooseFirst = [](TBonusForm &form) {
+        form.availableList()->setCurrentRow(0);
+        form.addSelected();
+        form.addSeparator();
+        form.accept();
+    };
+    prompts.expect({TPromptAnswer::Cancel, TPromptAnswer::No});
+    whenOpen([&](TEditMovieForm &dialog) {
+        dialog.chooseBonus();
+        EXPECT_EQ(prompts.texts().size(), 1);
+        whenOpen<TBonusForm>(chooseFirst);
+        dialog.chooseBonus();
+        click(dialog, "btnOK");
+    });
+    EXPECT_TRUE(update());
+    EXPECT_EQ(movie->Bonus(), QStringLiteral("Scènes coupées\r\nMaking of\r\n--- Disque 2 ---\r\n"));
+    EXPECT_EQ(prompts.shown.back().text, QStringLiteral("Voulez-vous remplacer le bonus actuel ?\r\nEn cas de "
+                                                         "réponse négative il sera simplement complété"));
+}
+
+TEST_F(EditMovieFormTest, DecliningTheStyleQuestionKeepsEachMoviesStyle)
+{
+    settings.RatingType = 1;
+    TMovie *a = addMovie(QStringLiteral("Un"));
+    TMovie *b = addMovie(QStringLiteral("Deux"));
+    a->UserStyle.FontBold = true;
+    a->SetRating(QStringLiteral("15/20"));
+    b->SetRating(QStringLiteral("8/20"));
+    select({a, b});
+    prompts.expect({TPromptAnswer::No});
+    whenOpen([&](TEditMovieForm &dialog) {
+        auto *rating = child<QComboBox>(dialog, "zdsRating");
+        EXPECT_EQ(rating->count(), 22);
+        EXPECT_EQ(rating->currentIndex(), -1);
+        EXPECT_EQ(base(rating), LightYellow);
+        dialog.chooseStyle();
+        click(dialog, "btnOK");
+    });
+    EXPECT_TRUE(update());
+    EXPECT_EQ(prompts.shown.at(0).kind, TPromptKind::Information);
+    EXPECT_TRUE(a->UserStyle.FontBold);
+    EXPECT_FALSE(b->UserStyle.FontBold);
+    // Marks left undecided stay each movie's own.
+    EXPECT_EQ(a->Rating(), QStringLiteral("15/20"));
+    EXPECT_EQ(b->Rating(), QStringLiteral("8/20"));
 }

@@ -24,8 +24,8 @@ QLineEdit *nameBox(const QString &name, const QString &text, QWidget *parent)
 // Only actors and actresses play a character.
 bool playsCharacter(const QString &role)
 {
-    return role.compare(QStringLiteral("Acteur"), Qt::CaseInsensitive) == 0
-           || role.compare(QStringLiteral("Actrice"), Qt::CaseInsensitive) == 0;
+    return role.compare(QStringLiteral("Acteur"), Qt::CaseInsensitive) == 0 ||
+           role.compare(QStringLiteral("Actrice"), Qt::CaseInsensitive) == 0;
 }
 
 } // namespace

@@ -21,7 +21,8 @@ public:
 
     // Opens the picker modally on the entry; on OK the entry takes the boxes and true is returned.
     static bool edit(TMovieArtistEntry &entry, const TArtistNameCompletion *completion,
-                     const TConfiguration &settings, const TGradientColors &gradient, QWidget *parent = nullptr);
+                     const TConfiguration &settings, const TGradientColors &gradient,
+                     QWidget *parent = nullptr);
 
     // The entry as the boxes show it.
     TMovieArtistEntry entry() const;
@@ -34,7 +35,12 @@ public:
     QPushButton *swapButton() const { return m_swap; }
 
 private:
-    enum class Typed { LastName, FirstName, NickName };
+    enum class Typed
+    {
+        LastName,
+        FirstName,
+        NickName
+    };
     void complete(Typed typed);
     void showCharacter();
     void swapNames();

@@ -66,15 +66,16 @@ TBonusForm::TBonusForm(const QStringList &bonusSetting, QWidget *parent) : QDial
     m_addAll = button(QStringLiteral("btnAddAll"), tr(">>"), tr("Ajoute tous les bonus"), this);
     m_remove = button(QStringLiteral("btnRemove"), tr("<"), tr("Retire les bonus sélectionnés"), this);
     m_removeAll = button(QStringLiteral("btnRemoveAll"), tr("<<"), tr("Retire tous les bonus"), this);
-    m_separator = button(QStringLiteral("btnSeparator"), tr("Séparateur"),
-                         tr("Ajoute le séparateur de disque tel qu'il a été défini dans les options du logiciel"),
-                         this);
+    m_separator = button(
+        QStringLiteral("btnSeparator"), tr("Séparateur"),
+        tr("Ajoute le séparateur de disque tel qu'il a été défini dans les options du logiciel"), this);
     m_separator->setEnabled(TBonusChoice::hasSeparator(bonusSetting));
     m_up = button(QStringLiteral("btnUp"), tr("Monter"), tr("Monte le bonus sélectionné"), this);
     m_down = button(QStringLiteral("btnDown"), tr("Descendre"), tr("Descend le bonus sélectionné"), this);
     m_move = new QCheckBox(tr("Déplacement des bonus d'une liste à l'autre"), this);
     m_move->setObjectName(QStringLiteral("zdsMove"));
-    m_move->setToolTip(tr("Décocher cette option si vous souhaitez pouvoir sélectionner plusieurs fois le même bonus"));
+    m_move->setToolTip(
+        tr("Décocher cette option si vous souhaitez pouvoir sélectionner plusieurs fois le même bonus"));
     m_move->setChecked(true);
 
     connect(m_add, &QPushButton::clicked, this, &TBonusForm::addSelected);

@@ -24,13 +24,15 @@ QComboBox *choiceBox(const QString &name, const QStringList &items, const QStrin
 
 } // namespace
 
-TLanguageForm::TLanguageForm(const QString &language, const QString &format, const QStringList &languagesInUse,
-                             const QStringList &formatsInUse, QWidget *parent)
+TLanguageForm::TLanguageForm(const QString &language, const QString &format,
+                             const QStringList &languagesInUse, const QStringList &formatsInUse,
+                             QWidget *parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("TLanguageForm"));
     setWindowTitle(tr("Langue"));
-    m_name = choiceBox(QStringLiteral("zdsName"), languagesInUse, language, tr("Langue de la piste audio"), this);
+    m_name =
+        choiceBox(QStringLiteral("zdsName"), languagesInUse, language, tr("Langue de la piste audio"), this);
     m_format = choiceBox(QStringLiteral("zdsFormat"), formatsInUse, format,
                          tr("Format de la piste audio (5.1, 2.0...)"), this);
 

@@ -43,7 +43,8 @@ TOptionsBonusForm::TOptionsBonusForm(const QStringList &bonusSetting, const TMov
 
     m_initialise = new QPushButton(tr("Initialiser la liste"), this);
     m_initialise->setObjectName(QStringLiteral("btnInitialise"));
-    m_initialise->setToolTip(tr("Initialise la liste des bonus pré-sélectionnés à partir de la base courante"));
+    m_initialise->setToolTip(
+        tr("Initialise la liste des bonus pré-sélectionnés à partir de la base courante"));
     connect(m_initialise, &QPushButton::clicked, this, &TOptionsBonusForm::initialise);
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -78,10 +79,10 @@ QStringList TOptionsBonusForm::bonusSetting() const
 
 void TOptionsBonusForm::initialise()
 {
-    if (!m_preset->toPlainText().isEmpty()
-        && m_prompts.ask(TPromptKind::Confirmation, TPromptButtons::YesNo,
-                         tr("Voulez-vous vraiment remplacer la sélection actuelle de bonus ?"))
-               != TPromptAnswer::Yes)
+    if (!m_preset->toPlainText().isEmpty() &&
+        m_prompts.ask(TPromptKind::Confirmation, TPromptButtons::YesNo,
+                      tr("Voulez-vous vraiment remplacer la sélection actuelle de bonus ?")) !=
+            TPromptAnswer::Yes)
         return;
     m_preset->setPlainText(boxText(TBonusChoice::fromMovies(m_movies)));
 }

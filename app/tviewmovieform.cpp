@@ -100,7 +100,8 @@ TViewMovieForm::TViewMovieForm(const TMovie &movie, TCatalogue &catalogue, TView
     if (settings.TabPicture) {
         m_pages->addTab(general, style()->standardIcon(QStyle::SP_FileIcon), tr("Général"));
         m_pages->addTab(details, style()->standardIcon(QStyle::SP_FileDialogDetailedView), tr("Détails"));
-        m_pages->addTab(characteristics, style()->standardIcon(QStyle::SP_FileDialogInfoView), tr("Caractéristiques"));
+        m_pages->addTab(characteristics, style()->standardIcon(QStyle::SP_FileDialogInfoView),
+                        tr("Caractéristiques"));
     } else {
         m_pages->addTab(general, tr("Général"));
         m_pages->addTab(details, tr("Détails"));
@@ -156,7 +157,8 @@ QLineEdit *TViewMovieForm::lineBox(int cell, const QString &name, const QString 
     return box;
 }
 
-QPlainTextEdit *TViewMovieForm::memoBox(int cell, const QString &name, const QString &text, const QString &hint)
+QPlainTextEdit *TViewMovieForm::memoBox(int cell, const QString &name, const QString &text,
+                                        const QString &hint)
 {
     auto *box = new QPlainTextEdit(toBoxText(text), this);
     box->setObjectName(name);
@@ -197,32 +199,35 @@ void TViewMovieForm::buildGeneralPage(QWidget *page, const TMovie &movie)
 
     addRow(tr("Réalisateur"), lineBox(MovieCol::Director, QStringLiteral("zdsDirector"), movie.Director(),
                                       tr("Réalisateur du film")));
-    addRow(tr("Titre"), lineBox(MovieCol::Title, QStringLiteral("zdsTitle"), movie.Title(), tr("Titre du film")));
+    addRow(tr("Titre"),
+           lineBox(MovieCol::Title, QStringLiteral("zdsTitle"), movie.Title(), tr("Titre du film")));
     addRow(tr("Titre original"), lineBox(MovieCol::OriginalTitle, QStringLiteral("zdsOriginalTitle"),
                                          movie.OriginalTitle(), tr("Titre original du film")));
     m_rating = new QLabel(this);
     m_rating->setObjectName(QStringLiteral("zdsRating"));
     showRating(movie.Rating());
     addRow(tr("Note"), m_rating);
-    addRow(tr("Genre"), lineBox(MovieCol::Category, QStringLiteral("zdsCategory"), movie.Category(),
-                                tr("Genre du film")));
+    addRow(tr("Genre"),
+           lineBox(MovieCol::Category, QStringLiteral("zdsCategory"), movie.Category(), tr("Genre du film")));
     addRow(tr("Support"), lineBox(MovieCol::MediaType, QStringLiteral("zdsType"), movie.MediaType(),
                                   tr("Type de support (VHS, DVD, Blue-Ray...)")));
     addRow(tr("Caractéristiques"), lineBox(MovieCol::Characteristics, QStringLiteral("zdsCharacteristics"),
                                            movie.Characteristics(), tr("Caractéristiques (PAL, NTSC...)")));
-    addRow(tr("Nationalité"), lineBox(MovieCol::Nationality, QStringLiteral("zdsNationality"), movie.Nationality(),
-                                      tr("Nationalité du film")));
+    addRow(tr("Nationalité"), lineBox(MovieCol::Nationality, QStringLiteral("zdsNationality"),
+                                      movie.Nationality(), tr("Nationalité du film")));
     addRow(settings.Header.PublisherLabel.isEmpty() ? tr("Studio") : settings.Header.PublisherLabel,
            lineBox(MovieCol::Publisher, QStringLiteral("zdsPublisher"), movie.Publisher(),
                    tr("Studio cinématographique")));
 
-    QLineEdit *code = lineBox(MovieCol::Code, QStringLiteral("zdsCode"), movie.Code(), tr("Code EAN du film"));
+    QLineEdit *code =
+        lineBox(MovieCol::Code, QStringLiteral("zdsCode"), movie.Code(), tr("Code EAN du film"));
     // The check works on a copy: the sheet shows the code as stored.
     QString checked = movie.Code();
     if (settings.CheckEanCode && !checked.isEmpty() && checked != MixedValue() && !PassesEanCheck(checked))
         paintBase(code, badCodeColor);
     addRow(tr("Code"), code);
-    addRow(tr("Numéro"), lineBox(MovieCol::Number, QStringLiteral("zdsNumber"), movie.Number(), tr("Numéro du film")));
+    addRow(tr("Numéro"),
+           lineBox(MovieCol::Number, QStringLiteral("zdsNumber"), movie.Number(), tr("Numéro du film")));
     addRow(tr("Durée"), lineBox(MovieCol::Duration, QStringLiteral("zdsDuration"), movie.Duration(),
                                 tr("Durée du film (en minutes)")));
     addRow(tr("Zone"), lineBox(MovieCol::RegionCode, QStringLiteral("zdsRegionCode"), movie.RegionCode(),
@@ -238,13 +243,14 @@ void TViewMovieForm::buildGeneralPage(QWidget *page, const TMovie &movie)
 
     m_costCurrency = new QLabel(movie.Currency(), this);
     m_costCurrency->setObjectName(QStringLiteral("lblCostCurrency"));
-    addRow(tr("Prix"), lineBox(MovieCol::Cost, QStringLiteral("zdsCost"), movie.Cost(),
-                               tr("Valeur du film lors de l'achat")),
+    addRow(tr("Prix"),
+           lineBox(MovieCol::Cost, QStringLiteral("zdsCost"), movie.Cost(),
+                   tr("Valeur du film lors de l'achat")),
            m_costCurrency);
     m_quoteCurrency = new QLabel(movie.QuoteCurrency(), this);
     m_quoteCurrency->setObjectName(QStringLiteral("lblQuoteCurrency"));
-    addRow(tr("Cote"), lineBox(MovieCol::Quote, QStringLiteral("zdsQuote"), movie.Quote(),
-                               tr("Valeur actuelle du film")),
+    addRow(tr("Cote"),
+           lineBox(MovieCol::Quote, QStringLiteral("zdsQuote"), movie.Quote(), tr("Valeur actuelle du film")),
            m_quoteCurrency);
 
     auto *flags = new QHBoxLayout;
@@ -285,11 +291,13 @@ void TViewMovieForm::buildDetailsPage(QWidget *page, const TMovie &movie)
     layout->addWidget(caption(tr("Liens")), 0, 0);
     layout->addWidget(m_links, 1, 0);
     layout->addWidget(caption(tr("Commentaire")), 0, 1);
-    layout->addWidget(memoBox(MovieCol::Comments, QStringLiteral("zdsComments"), movie.Comments(), tr("Commentaire")),
-                      1, 1);
+    layout->addWidget(
+        memoBox(MovieCol::Comments, QStringLiteral("zdsComments"), movie.Comments(), tr("Commentaire")), 1,
+        1);
     layout->addWidget(caption(tr("Résumé")), 2, 1);
-    layout->addWidget(memoBox(MovieCol::Summary, QStringLiteral("zdsSummary"), movie.Summary(), tr("Résumé du film")),
-                      3, 1);
+    layout->addWidget(
+        memoBox(MovieCol::Summary, QStringLiteral("zdsSummary"), movie.Summary(), tr("Résumé du film")), 3,
+        1);
     layout->addWidget(caption(tr("Artistes")), 2, 0);
     m_artists = listBox(QStringLiteral("zdsArtists"), TMovieDisplayLines::artists(movie, settings),
                         tr("Liste des artistes"));
@@ -301,7 +309,8 @@ void TViewMovieForm::buildDetailsPage(QWidget *page, const TMovie &movie)
     auto *sizes = new QFormLayout;
     QLineEdit *dimensions = lineBox(MovieCol::Dimensions, QStringLiteral("zdsDimensions"), movie.Dimensions(),
                                     tr("Dimensions du support"));
-    QLineEdit *weight = lineBox(MovieCol::Weight, QStringLiteral("zdsWeight"), movie.Weight(), tr("Poids du support"));
+    QLineEdit *weight =
+        lineBox(MovieCol::Weight, QStringLiteral("zdsWeight"), movie.Weight(), tr("Poids du support"));
     if (settings.AlignUnitFields) {
         dimensions->setAlignment(Qt::AlignRight);
         weight->setAlignment(Qt::AlignRight);
@@ -324,13 +333,15 @@ void TViewMovieForm::buildCharacteristicsPage(QWidget *page, const TMovie &movie
                           tr("Liste des sous-titres disponibles"));
     layout->addWidget(m_subtitles, 1, 1);
     auto *form = new QFormLayout;
-    form->addRow(tr("Nombre de disques"), lineBox(MovieCol::DiscNb, QStringLiteral("zdsDiscNb"), movie.DiscNb(),
-                                                  tr("Nombre de disques présents dans le coffret")));
+    form->addRow(tr("Nombre de disques"),
+                 lineBox(MovieCol::DiscNb, QStringLiteral("zdsDiscNb"), movie.DiscNb(),
+                         tr("Nombre de disques présents dans le coffret")));
     form->addRow(tr("Rapport de forme"), lineBox(MovieCol::AspectRatio, QStringLiteral("zdsAspectRatio"),
                                                  movie.AspectRatio(), tr("Rapport largeur/hauteur")));
     layout->addLayout(form, 2, 0, 1, 2);
     layout->addWidget(caption(tr("Bonus")), 3, 0);
-    layout->addWidget(memoBox(MovieCol::Bonus, QStringLiteral("zdsBonus"), movie.Bonus(), tr("Bonus")), 4, 0, 1, 2);
+    layout->addWidget(memoBox(MovieCol::Bonus, QStringLiteral("zdsBonus"), movie.Bonus(), tr("Bonus")), 4, 0,
+                      1, 2);
 }
 
 void TViewMovieForm::showRating(const QString &rating)

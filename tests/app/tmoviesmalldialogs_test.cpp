@@ -107,14 +107,18 @@ TEST_F(ArtistFormTest, TheCharacterBoxIsShownOnlyForAnActorOrAnActress)
     {
         const char *role;
         bool shown;
-    } cases[] = {{"Acteur", true}, {"actrice", true}, {"Réalisateur", false}, {"", false}, {"Acteurs", false}};
+    } cases[] = {
+        {"Acteur", true}, {"actrice", true}, {"Réalisateur", false}, {"", false}, {"Acteurs", false}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.role);
         form.roleBox()->setCurrentText(QString::fromUtf8(c.role));
         EXPECT_EQ(!form.characterBox()->isHidden(), c.shown);
     }
 
-    const TMovieArtistEntry actress{QStringLiteral("Lenoir"), QStringLiteral("Anne"), {}, QStringLiteral("Actrice"),
+    const TMovieArtistEntry actress{QStringLiteral("Lenoir"),
+                                    QStringLiteral("Anne"),
+                                    {},
+                                    QStringLiteral("Actrice"),
                                     QStringLiteral("Lola")};
     TArtistForm filled(actress, &completion, settings, {});
     EXPECT_FALSE(filled.characterBox()->isHidden());
@@ -129,11 +133,10 @@ TEST_F(ArtistFormTest, NamesCompleteFromTheArtistsOfTheChosenRole)
         const char *typed;
         const char *first;
     } cases[] = {
-        {"Acteur", "Dupont", "Marie"},
-        {"Réalisateur", "Dupont", "Jean"},
-        {"Actrice", "Dupont", "Jean"},     // role code 0: any artist, the first one
-        {"Scénariste", "Durand", "Paul"},  // from a movie's entry of that role
-        {"Acteur", "Durand", ""},          // no actor of that name: the first name is emptied
+        {"Acteur", "Dupont", "Marie"},    {"Réalisateur", "Dupont", "Jean"},
+        {"Actrice", "Dupont", "Jean"},    // role code 0: any artist, the first one
+        {"Scénariste", "Durand", "Paul"}, // from a movie's entry of that role
+        {"Acteur", "Durand", ""},         // no actor of that name: the first name is emptied
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.role) + " " + c.typed);
@@ -148,7 +151,8 @@ TEST_F(ArtistFormTest, NamesCompleteFromTheArtistsOfTheChosenRole)
 
 TEST_F(ArtistFormTest, TheSwapButtonExchangesLastAndFirstNameAndOkHandsTheEntryBack)
 {
-    TMovieArtistEntry entry{QStringLiteral("Jean"), QStringLiteral("Dupont"), {}, QStringLiteral("Réalisateur"), {}};
+    TMovieArtistEntry entry{
+        QStringLiteral("Jean"), QStringLiteral("Dupont"), {}, QStringLiteral("Réalisateur"), {}};
     onNextDialog([](QDialog *dialog) {
         auto *form = static_cast<TArtistForm *>(dialog);
         form->swapButton()->click();
@@ -178,8 +182,8 @@ TEST(LanguageSubtitleFormTest, TheFirstBoxHasTheFocusAndOkNeedsAName)
         form->nameBox()->setCurrentText(QStringLiteral("  "));
         clickOk(dialog);
     });
-    EXPECT_FALSE(TLanguageForm::edit(language, format, {QStringLiteral("Anglais"), QStringLiteral("Français")},
-                                     {QStringLiteral("5.1")}));
+    EXPECT_FALSE(TLanguageForm::edit(
+        language, format, {QStringLiteral("Anglais"), QStringLiteral("Français")}, {QStringLiteral("5.1")}));
     EXPECT_EQ(language, QStringLiteral("Anglais"));
 
     onNextDialog([](QDialog *dialog) {
@@ -216,20 +220,23 @@ TEST(BonusFormTest, TheMoveOptionDecidesWhetherLinesLeaveTheAvailableList)
 {
     TBonusForm form(bonusSetting);
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Choix des bonus"));
-    EXPECT_EQ(form.availableLines(), QStringList({QStringLiteral("Making of"), QStringLiteral("Bande annonce"),
-                                                  QStringLiteral("Scènes coupées")}));
+    EXPECT_EQ(form.availableLines(),
+              QStringList({QStringLiteral("Making of"), QStringLiteral("Bande annonce"),
+                           QStringLiteral("Scènes coupées")}));
     ASSERT_TRUE(form.moveOption()->isChecked());
 
     selectRows(form.availableList(), {0, 2});
     form.addButton()->click();
-    EXPECT_EQ(form.selectedLines(), QStringList({QStringLiteral("Making of"), QStringLiteral("Scènes coupées")}));
+    EXPECT_EQ(form.selectedLines(),
+              QStringList({QStringLiteral("Making of"), QStringLiteral("Scènes coupées")}));
     EXPECT_EQ(form.availableLines(), QStringList({QStringLiteral("Bande annonce")}));
 
     form.separatorButton()->click();
     selectRows(form.selectedList(), {0, 2});
     form.removeButton()->click();
     EXPECT_EQ(form.selectedLines(), QStringList({QStringLiteral("Scènes coupées")}));
-    EXPECT_EQ(form.availableLines(), QStringList({QStringLiteral("Bande annonce"), QStringLiteral("Making of")}))
+    EXPECT_EQ(form.availableLines(),
+              QStringList({QStringLiteral("Bande annonce"), QStringLiteral("Making of")}))
         << "the removed bonus goes back, the separator does not";
 
     form.moveOption()->setChecked(false);
@@ -327,7 +334,8 @@ TEST(OptionsBonusFormTest, InitialisingTakesTheMoviesBonusLinesAfterAsking)
     movie->SetBonus(QStringLiteral("Making of\r\nBande annonce\r\nmaking OF"));
     movies.add(std::move(movie));
     const QString fromMovies = QStringLiteral("Bande annonce\nMaking of\n");
-    const QString question = QStringLiteral("Voulez-vous vraiment remplacer la sélection actuelle de bonus ?");
+    const QString question =
+        QStringLiteral("Voulez-vous vraiment remplacer la sélection actuelle de bonus ?");
 
     TScriptedPrompts prompts;
     TOptionsBonusForm empty({}, movies, prompts);

@@ -32,7 +32,8 @@ class ViewMovieFormTest : public testing::Test
 protected:
     void SetUp() override
     {
-        settings.Header.FlagLabel = {QStringLiteral("Vu"), QStringLiteral("Prêté"), QString(), QStringLiteral("HD")};
+        settings.Header.FlagLabel = {QStringLiteral("Vu"), QStringLiteral("Prêté"), QString(),
+                                     QStringLiteral("HD")};
         settings.RoleCaseLetter = 3;
         movie.SetLastName(QStringLiteral("Dupont"));
         movie.SetFirstName(QStringLiteral("Jean"));
@@ -86,7 +87,8 @@ TEST_F(ViewMovieFormTest, TheSheetShowsTheMovieReadOnlyWithTheEditorsDisplayLine
     EXPECT_TRUE(artists[0].endsWith(QStringLiteral(" (Actrice) - Lola"))) << artists[0].toStdString();
     EXPECT_TRUE(artists[0].contains(QStringLiteral("Marie")));
     EXPECT_EQ(artists[1], QStringLiteral("Durand"));
-    EXPECT_EQ(texts(sheet.languageList()), QStringList({QStringLiteral("Français (5.1)"), QStringLiteral("Anglais")}));
+    EXPECT_EQ(texts(sheet.languageList()),
+              QStringList({QStringLiteral("Français (5.1)"), QStringLiteral("Anglais")}));
     EXPECT_EQ(texts(sheet.subtitleList()), QStringList({QStringLiteral("Néerlandais")}));
 
     // The panels show the movie's values without their edit buttons.

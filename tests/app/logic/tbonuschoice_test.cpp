@@ -21,17 +21,31 @@ TEST(BonusChoiceTest, ComposeAppendsEachChosenLineAndExpandsTheSeparator)
         QStringList chosen;
         QString expected;
     } cases[] = {
-        {"two separator entries give their text and an empty line", {}, false,
+        {"two separator entries give their text and an empty line",
+         {},
+         false,
          {QStringLiteral("Making of"), sep, QStringLiteral("Bande annonce")},
          QStringLiteral("Making of\r\n--- Disque suivant ---\r\n\r\nBande annonce\r\n")},
-        {"replace drops the current text", QStringLiteral("Ancien\r\n"), true, {QStringLiteral("Making of")},
+        {"replace drops the current text",
+         QStringLiteral("Ancien\r\n"),
+         true,
+         {QStringLiteral("Making of")},
          QStringLiteral("Making of\r\n")},
-        {"appending keeps the current text", QStringLiteral("Ancien\r\n"), false, {QStringLiteral("Making of")},
+        {"appending keeps the current text",
+         QStringLiteral("Ancien\r\n"),
+         false,
+         {QStringLiteral("Making of")},
          QStringLiteral("Ancien\r\nMaking of\r\n")},
-        {"appended lines start on a line of their own", QStringLiteral("Ancien"), false,
-         {QStringLiteral("Making of")}, QStringLiteral("Ancien\r\nMaking of\r\n")},
+        {"appended lines start on a line of their own",
+         QStringLiteral("Ancien"),
+         false,
+         {QStringLiteral("Making of")},
+         QStringLiteral("Ancien\r\nMaking of\r\n")},
         {"nothing chosen and replace empties", QStringLiteral("Ancien"), true, {}, QString()},
-        {"a chosen line is copied as it is", {}, false, {QStringLiteral("\"Scènes coupées\"")},
+        {"a chosen line is copied as it is",
+         {},
+         false,
+         {QStringLiteral("\"Scènes coupées\"")},
          QStringLiteral("\"Scènes coupées\"\r\n")},
     };
     for (const auto &c : cases) {
@@ -42,8 +56,9 @@ TEST(BonusChoiceTest, ComposeAppendsEachChosenLineAndExpandsTheSeparator)
 
 TEST(BonusChoiceTest, TheSeparatorWithoutSeparatorEntriesAddsNothing)
 {
-    EXPECT_EQ(TBonusChoice::compose({}, false, {sep, QStringLiteral("Making of")}, {QStringLiteral("Making of")}),
-              QStringLiteral("Making of\r\n"));
+    EXPECT_EQ(
+        TBonusChoice::compose({}, false, {sep, QStringLiteral("Making of")}, {QStringLiteral("Making of")}),
+        QStringLiteral("Making of\r\n"));
 }
 
 TEST(BonusChoiceTest, TheSettingSplitsIntoPresetsAndSeparatorsAndJoinsBack)
@@ -69,8 +84,9 @@ TEST(BonusChoiceTest, TheMoviesGiveTheirDistinctBonusLinesSorted)
 {
     TConfiguration settings;
     TMovieCollection movies;
-    for (const QString &bonus : {QStringLiteral("Making of\r\nBande annonce\r\n"),
-                                 QStringLiteral("  bande ANNONCE \r\n\r\nÉpilogue\nCommentaires audio"), QString()}) {
+    for (const QString &bonus :
+         {QStringLiteral("Making of\r\nBande annonce\r\n"),
+          QStringLiteral("  bande ANNONCE \r\n\r\nÉpilogue\nCommentaires audio"), QString()}) {
         auto movie = std::make_unique<TMovie>(settings);
         movie->SetBonus(bonus);
         movies.add(std::move(movie));

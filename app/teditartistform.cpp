@@ -6,6 +6,8 @@
 #include "tclock.h"
 #include "tconfiguration.h"
 #include "tfullcolorform.h"
+#include "tlinkframe.h"
+#include "tpictureframe.h"
 #include "ttexthelpers.h"
 
 #include <QCheckBox>
@@ -31,7 +33,8 @@ constexpr int roleCells[] = {ArtistCol::Director, ArtistCol::Actor, ArtistCol::S
 } // namespace
 
 TEditArtistForm::TEditArtistForm(TArtist &working, int artistCount, TArtistDatabase &database,
-                                 const TArtistNameCompletion *completion, QWidget *parent)
+                                 const TArtistNameCompletion *completion, const TPanelContext &panels,
+                                 QWidget *parent)
     : QDialog(parent), m_working(working), m_count(artistCount), m_database(database),
       m_completion(completion), m_settings(working.settings()), m_style(working.UserStyle),
       m_styleMixed(working.MixedMarks.Style)
@@ -87,6 +90,25 @@ TEditArtistForm::TEditArtistForm(TArtist &working, int artistCount, TArtistDatab
         m_roles.insert(cell, box);
     }
 
+    // The pictures start in the artist pictures folder; a downloaded picture is proposed the
+    // artist's display name.
+    m_pictures = new TPictureFrame(this);
+    m_pictures->setContext(panels);
+    m_pictures->setEditMode(true);
+    m_pictures->load(working.Pictures.items(), m_settings.ArtistPictureFolder);
+    m_links = new TLinkFrame(this);
+    m_links->setContext(panels);
+    m_links->setEditMode(true);
+    m_links->load(working.Links.items());
+    const auto proposeName = [this] {
+        m_pictures->setProposedName(BuildFullName(m_boxes.value(ArtistCol::LastName)->text(),
+                                                  m_boxes.value(ArtistCol::FirstName)->text(),
+                                                  m_boxes.value(ArtistCol::NickName)->text(), false, m_settings));
+    };
+    for (int cell : {int(ArtistCol::LastName), int(ArtistCol::FirstName), int(ArtistCol::NickName)})
+        connect(m_boxes.value(cell), &QLineEdit::textChanged, this, proposeName);
+    proposeName();
+
     auto *styleButton = new QPushButton(tr("Type d'affichage"), this);
     styleButton->setObjectName(QStringLiteral("btnArtistStyle"));
     connect(styleButton, &QPushButton::clicked, this, &TEditArtistForm::chooseStyle);
@@ -98,17 +120,26 @@ TEditArtistForm::TEditArtistForm(TArtist &working, int artistCount, TArtistDatab
     connect(buttons, &QDialogButtonBox::accepted, this, &TEditArtistForm::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &TEditArtistForm::reject);
 
+    auto *panelsColumn = new QVBoxLayout;
+    panelsColumn->addWidget(m_pictures, 1);
+    panelsColumn->addWidget(m_links);
+    auto *columns = new QHBoxLayout;
+    auto *fields = new QVBoxLayout;
+    fields->addLayout(form);
+    fields->addWidget(roles);
+    columns->addLayout(fields, 3);
+    columns->addLayout(panelsColumn, 2);
     auto *layout = new QVBoxLayout(this);
-    layout->addLayout(form);
-    layout->addWidget(roles);
+    layout->addLayout(columns);
     layout->addWidget(buttons);
     showAge();
 }
 
 bool TEditArtistForm::edit(TArtist &working, int artistCount, TArtistDatabase &database,
-                           const TArtistNameCompletion *completion, QWidget *parent)
+                           const TArtistNameCompletion *completion, const TPanelContext &panels,
+                           QWidget *parent)
 {
-    TEditArtistForm dialog(working, artistCount, database, completion, parent);
+    TEditArtistForm dialog(working, artistCount, database, completion, panels, parent);
     return dialog.exec() == QDialog::Accepted;
 }
 
@@ -185,5 +216,10 @@ void TEditArtistForm::accept()
     }
     m_working.UserStyle = m_style;
     m_working.MixedMarks.Style = m_styleMixed;
+    // A panel still undecided keeps the "..." list, which leaves each artist's own list.
+    if (!m_pictures->isMultiple())
+        m_working.Pictures.assign(m_pictures->pictures());
+    if (!m_links->isMultiple())
+        m_working.Links.assign(m_links->links());
     QDialog::accept();
 }

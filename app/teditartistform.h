@@ -3,6 +3,7 @@
 // comments, the five roles and the style of one artist, or of several edited together (the
 // merged working artist, where "..." and grey roles stand for values that differ). It edits the
 // working artist it is given only when OK passes the artist database's checks.
+#include "tpanelcontext.h"
 #include "trowstyle.h"
 
 #include <QDialog>
@@ -16,6 +17,8 @@ class TArtist;
 class TArtistDatabase;
 class TArtistNameCompletion;
 class TConfiguration;
+class TLinkFrame;
+class TPictureFrame;
 
 class TEditArtistForm : public QDialog
 {
@@ -23,12 +26,15 @@ class TEditArtistForm : public QDialog
 public:
     // artistCount 0 adds an artist, 1 modifies one, more modify several at once. The completion
     // may be null (no name completion).
+    // The panels context serves the picture and link panels (their dialogs, the download).
     TEditArtistForm(TArtist &working, int artistCount, TArtistDatabase &database,
-                    const TArtistNameCompletion *completion, QWidget *parent = nullptr);
+                    const TArtistNameCompletion *completion, const TPanelContext &panels,
+                    QWidget *parent = nullptr);
 
     // Opens the dialog modally; true when OK was accepted and the working artist took its values.
     static bool edit(TArtist &working, int artistCount, TArtistDatabase &database,
-                     const TArtistNameCompletion *completion, QWidget *parent = nullptr);
+                     const TArtistNameCompletion *completion, const TPanelContext &panels,
+                     QWidget *parent = nullptr);
 
     // The box of an artist cell (ArtistCol), for the text cells other than the comments.
     QLineEdit *box(int cell) const { return m_boxes.value(cell); }
@@ -36,6 +42,8 @@ public:
     // The check box of a role cell (ArtistCol::Director...).
     QCheckBox *roleBox(int cell) const { return m_roles.value(cell); }
     QLabel *ageLabel() const { return m_age; }
+    TPictureFrame *pictureFrame() const { return m_pictures; }
+    TLinkFrame *linkFrame() const { return m_links; }
 
     void accept() override;
 
@@ -54,6 +62,8 @@ private:
     QHash<int, QCheckBox *> m_roles;
     QPlainTextEdit *m_comments = nullptr;
     QLabel *m_age = nullptr;
+    TPictureFrame *m_pictures = nullptr;
+    TLinkFrame *m_links = nullptr;
     TRowStyle m_style;
     bool m_styleMixed = false;
 };

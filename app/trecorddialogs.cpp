@@ -3,6 +3,7 @@
 
 #include "tartistnamecompletion.h"
 #include "tcatalogue.h"
+#include "tcataloguepanels.h"
 #include "tconfiguration.h"
 #include "teditartistform.h"
 #include "teditborrowerform.h"
@@ -17,7 +18,8 @@ void installRecordDialogs(TCatalogue &catalogue, QWidget *parent)
     QPointer<QWidget> owner(parent);
     auto completion = std::make_shared<TArtistNameCompletion>(catalogue.artists, catalogue.movies);
     catalogue.artistDialog = [&catalogue, owner, completion](TArtist &working, int artistCount) {
-        return TEditArtistForm::edit(working, artistCount, catalogue.artistDatabase, completion.get(), owner);
+        return TEditArtistForm::edit(working, artistCount, catalogue.artistDatabase, completion.get(),
+                                     cataloguePanelContext(catalogue, TViewCode::Artists), owner);
     };
     catalogue.borrowerDialog = [&catalogue, owner](TBorrowerForm &form) {
         return TEditBorrowerForm::edit(form, catalogue.settings(), &catalogue.borrowerDatabase, owner);

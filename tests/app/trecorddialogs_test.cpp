@@ -5,6 +5,7 @@
 #include "teditartistform.h"
 #include "teditborrowerform.h"
 #include "trecorddialogs.h"
+#include "tpictureframe.h"
 #include "tscriptedprompts.h"
 #include "ttransferform.h"
 
@@ -13,6 +14,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -175,6 +177,47 @@ TEST_F(RecordDialogsTest, ModifyingSeveralArtistsKeepsWhatStillShowsMixed)
         EXPECT_EQ(artist.Actor(), artist.LastName() == QStringLiteral("Dupont"));
         EXPECT_EQ(artist.UserStyle.FontBold, artist.LastName() == QStringLiteral("Dupont"));
     }
+}
+
+TEST_F(RecordDialogsTest, ArtistPicturesLeftUndecidedStayEachArtistsAndAnAddedOneGoesToAll)
+{
+    const QString own = dir.filePath(QStringLiteral("dupont.jpg"));
+    const QString shared = dir.filePath(QStringLiteral("groupe.jpg"));
+    for (const QString &path : {own, shared}) {
+        QImage picture(30, 20, QImage::Format_RGB32);
+        picture.fill(Qt::blue);
+        ASSERT_TRUE(picture.save(path));
+    }
+    addArtist(QStringLiteral("Dupont"), QString(), true)->Pictures.add(own);
+    addArtist(QStringLiteral("Durand"), QString(), true);
+    catalogue->grdArtists.SelectAll();
+
+    // OK with the panel undecided keeps each artist's pictures.
+    whenOpen<TEditArtistForm>([](TEditArtistForm &dialog) {
+        EXPECT_TRUE(dialog.pictureFrame()->isMultiple());
+        clickOk(dialog);
+    });
+    catalogue->modifyArtists();
+    const auto picturesOf = [this](const QString &last) {
+        for (const auto &artist : catalogue->artists) {
+            if (artist->LastName() == last)
+                return artist->Pictures.items();
+        }
+        return QStringList();
+    };
+    EXPECT_EQ(picturesOf(QStringLiteral("Dupont")), QStringList{own});
+    EXPECT_TRUE(picturesOf(QStringLiteral("Durand")).isEmpty());
+
+    // A picture added ends the undecided state: both artists get exactly that one.
+    catalogue->grdArtists.SelectAll();
+    whenOpen<TEditArtistForm>([&shared](TEditArtistForm &dialog) {
+        EXPECT_TRUE(dialog.pictureFrame()->addPictureFile(shared));
+        EXPECT_FALSE(dialog.pictureFrame()->isMultiple());
+        clickOk(dialog);
+    });
+    catalogue->modifyArtists();
+    EXPECT_EQ(picturesOf(QStringLiteral("Dupont")), QStringList{shared});
+    EXPECT_EQ(picturesOf(QStringLiteral("Durand")), QStringList{shared});
 }
 
 TEST_F(RecordDialogsTest, AddingABorrowerCompletesTheNamesFromTheCodeTyped)

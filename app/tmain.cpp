@@ -359,7 +359,10 @@ void TMain::gridDoubleClicked(TGrid &grid)
     } else if (&grid == &c.grdArtists) {
         if (auto *artist = dynamic_cast<TArtist *>(current))
             openOrEdit(!allowed.artistChanges, "actArtistUpdate",
-                       [&] { TViewArtistForm::view(*artist, m_settings, this); });
+                       [&] {
+                           TViewArtistForm::view(*artist, m_settings, cataloguePanelContext(c, TViewCode::Artists),
+                                                 this);
+                       });
     } else if (&grid == &c.grdBorrowers) {
         if (auto *borrower = dynamic_cast<TBorrower *>(current))
             openOrEdit(!allowed.borrowerChanges, "actBorrowerUpdate",

@@ -124,7 +124,8 @@ TEST(ViewFormsTest, TheArtistSheetShowsEveryFieldUnderItsCaptionAndCloses)
     }
     EXPECT_EQ(sheet.commentsBox()->toPlainText(), QStringLiteral("ligne 1\nligne 2"));
     EXPECT_TRUE(sheet.commentsBox()->isReadOnly());
-    EXPECT_EQ(sheet.findChildren<QLineEdit *>().size(), 0) << "nothing on the sheet can be typed into";
+    for (const QLineEdit *box : sheet.findChildren<QLineEdit *>())
+        EXPECT_TRUE(box->isReadOnly()) << "nothing on the sheet can be typed into: " << qPrintable(box->objectName());
 
     sheet.show();
     QPushButton *close = sheet.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Close);

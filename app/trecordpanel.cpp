@@ -91,8 +91,8 @@ void TRecordPanel::addPanels(const TPanelContext &context, bool keywords, std::f
     auto *box = qobject_cast<QVBoxLayout *>(layout());
     m_pictures = new TPictureFrame;
     m_links = new TLinkFrame;
-    for (QWidget *frame : {static_cast<QWidget *>(m_pictures), static_cast<QWidget *>(m_links)})
-        box->addWidget(frame);
+    box->addWidget(m_pictures, 2);
+    box->addWidget(m_links);
     m_pictures->setContext(context);
     m_links->setContext(context);
     m_pictures->setEditMode(false);
@@ -103,7 +103,7 @@ void TRecordPanel::addPanels(const TPanelContext &context, bool keywords, std::f
         m_keywords->setEditMode(false);
         box->addWidget(m_keywords);
     }
-    box->setStretch(0, 1);
+    box->setStretch(0, 3);
 }
 
 void TRecordPanel::setCaption(int cell, const QString &caption)

@@ -101,12 +101,27 @@ QString groupName(Group group)
     return QStringLiteral("Subtitle");
 }
 
+TPictureDownloader &installedDownloader()
+{
+    static TPictureDownloader downloader;
+    return downloader;
+}
+
+// The drop-down lists of the whole database, with the wait cursor while they are gathered.
+TMovieEditChoices choicesOf(TCatalogue &catalogue)
+{
+    catalogue.prompts().busy(true);
+    TMovieEditChoices choices = TMovieEditor(catalogue).choices();
+    catalogue.prompts().busy(false);
+    return choices;
+}
+
 } // namespace
 
 TEditMovieForm::TEditMovieForm(TCatalogue &catalogue, Mode mode, bool multiEdit, TGrid &sourceView, TViewCode view,
                                QWidget *parent)
     : TGradientDialog(parent), m_catalogue(catalogue), m_settings(catalogue.settings()), m_editor(catalogue),
-      m_choices(m_editor.choices()), m_directorCompletion(catalogue.artists, catalogue.movies),
+      m_choices(choicesOf(catalogue)), m_directorCompletion(catalogue.artists, catalogue.movies),
       m_artistCompletion(catalogue.artists, catalogue.movies), m_mode(mode),
       m_multiEdit(mode == Mode::Update && multiEdit), m_newEntryMode(mode == Mode::Add), m_sourceView(sourceView)
 {
@@ -143,6 +158,7 @@ TEditMovieForm::TEditMovieForm(TCatalogue &catalogue, Mode mode, bool multiEdit,
     context.settings = &m_settings;
     context.prompts = &m_catalogue.prompts();
     context.view = mode == Mode::Add ? TViewCode::Movies : view;
+    context.downloader = installedDownloader();
     TCatalogue *owner = &m_catalogue;
     context.keywordTexts = [owner] {
         QStringList texts;
@@ -390,8 +406,7 @@ void TEditMovieForm::buildDetailsPage(QWidget *page)
     auto *layout = new QGridLayout(page);
     m_links = new TLinkFrame(this);
     m_links->setObjectName(QStringLiteral("frmLinks"));
-    layout->addWidget(new QLabel(tr("Liens")), 0, 0);
-    layout->addWidget(m_links, 1, 0);
+    layout->addWidget(m_links, 0, 0, 2, 1);
     layout->addWidget(new QLabel(tr("Commentaire")), 0, 1);
     layout->addWidget(memoBox(MovieCol::Comments, QStringLiteral("zdsComments"), tr("Commentaire")), 1, 1);
     layout->addWidget(new QLabel(tr("Résumé")), 2, 1);
@@ -1032,6 +1047,11 @@ bool TEditMovieForm::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return TGradientDialog::eventFilter(watched, event);
+}
+
+void TEditMovieForm::setPictureDownloader(const TPictureDownloader &downloader)
+{
+    installedDownloader() = downloader;
 }
 
 bool TEditMovieForm::addMovie(TCatalogue &catalogue, QWidget *parent)

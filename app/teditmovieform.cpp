@@ -1,5 +1,8 @@
 #include "teditmovieform.h"
 
+#include "tcataloguepanels.h"
+#include "tratingpicture.h"
+
 #include "tartistform.h"
 #include "tbonuschoice.h"
 #include "tbonusform.h"
@@ -65,46 +68,17 @@ QString shortHint(const QString &hint)
     return toBoxText(hint.section(QLatin1Char('|'), 0, 0));
 }
 
-// The rating pictures: stars from five for the best word down to none.
-QIcon ratingIcon(int stars)
-{
-    QPixmap pixmap(5 * 12, 12);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    for (int i = 0; i < 5; ++i) {
-        QPainterPath star;
-        for (int p = 0; p < 10; ++p) {
-            const double radius = p % 2 == 0 ? 5.5 : 2.4;
-            const double angle = -M_PI / 2 + p * M_PI / 5;
-            const QPointF point(i * 12 + 6 + radius * std::cos(angle), 6 + radius * std::sin(angle));
-            if (p == 0)
-                star.moveTo(point);
-            else
-                star.lineTo(point);
-        }
-        star.closeSubpath();
-        painter.setPen(QColor(128, 96, 0));
-        painter.setBrush(i < stars ? QColor(255, 200, 0) : QColor(Qt::transparent));
-        painter.drawPath(star);
-    }
-    return QIcon(pixmap);
-}
-
 QString groupName(Group group)
 {
     switch (group) {
-    case Group::Artists: return QStringLiteral("Artist");
-    case Group::Languages: return QStringLiteral("Language");
-    case Group::Subtitles: break;
+    case Group::Artists:
+        return QStringLiteral("Artist");
+    case Group::Languages:
+        return QStringLiteral("Language");
+    case Group::Subtitles:
+        break;
     }
     return QStringLiteral("Subtitle");
-}
-
-TPictureDownloader &installedDownloader()
-{
-    static TPictureDownloader downloader;
-    return downloader;
 }
 
 // The drop-down lists of the whole database, with the wait cursor while they are gathered.
@@ -118,19 +92,26 @@ TMovieEditChoices choicesOf(TCatalogue &catalogue)
 
 } // namespace
 
-TEditMovieForm::TEditMovieForm(TCatalogue &catalogue, Mode mode, bool multiEdit, TGrid &sourceView, TViewCode view,
-                               QWidget *parent)
+TEditMovieForm::TEditMovieForm(TCatalogue &catalogue, Mode mode, bool multiEdit, TGrid &sourceView,
+                               TViewCode view, QWidget *parent)
     : TGradientDialog(parent), m_catalogue(catalogue), m_settings(catalogue.settings()), m_editor(catalogue),
       m_choices(choicesOf(catalogue)), m_directorCompletion(catalogue.artists, catalogue.movies),
       m_artistCompletion(catalogue.artists, catalogue.movies), m_mode(mode),
-      m_multiEdit(mode == Mode::Update && multiEdit), m_newEntryMode(mode == Mode::Add), m_sourceView(sourceView)
+      m_multiEdit(mode == Mode::Update && multiEdit), m_newEntryMode(mode == Mode::Add),
+      m_sourceView(sourceView)
 {
     setObjectName(QStringLiteral("TEditMovieForm"));
     setGradient(colorsOf(m_settings, mode == Mode::Add ? TViewCode::Movies : view));
     switch (mode) {
-    case Mode::Add: setWindowTitle(tr("Ajout d'un nouveau film")); break;
-    case Mode::Update: setWindowTitle(m_multiEdit ? tr("Modification des films") : tr("Modification du film")); break;
-    case Mode::Duplicate: setWindowTitle(tr("Duplication du film")); break;
+    case Mode::Add:
+        setWindowTitle(tr("Ajout d'un nouveau film"));
+        break;
+    case Mode::Update:
+        setWindowTitle(m_multiEdit ? tr("Modification des films") : tr("Modification du film"));
+        break;
+    case Mode::Duplicate:
+        setWindowTitle(tr("Duplication du film"));
+        break;
     }
 
     m_pages = new QTabWidget(this);
@@ -147,25 +128,16 @@ TEditMovieForm::TEditMovieForm(TCatalogue &catalogue, Mode mode, bool multiEdit,
     if (m_settings.TabPicture) {
         m_pages->addTab(general, style()->standardIcon(QStyle::SP_FileIcon), tr("Général"));
         m_pages->addTab(details, style()->standardIcon(QStyle::SP_FileDialogDetailedView), tr("Détails"));
-        m_pages->addTab(characteristics, style()->standardIcon(QStyle::SP_FileDialogInfoView), tr("Caractéristiques"));
+        m_pages->addTab(characteristics, style()->standardIcon(QStyle::SP_FileDialogInfoView),
+                        tr("Caractéristiques"));
     } else {
         m_pages->addTab(general, tr("Général"));
         m_pages->addTab(details, tr("Détails"));
         m_pages->addTab(characteristics, tr("Caractéristiques"));
     }
 
-    TPanelContext context;
-    context.settings = &m_settings;
-    context.prompts = &m_catalogue.prompts();
-    context.view = mode == Mode::Add ? TViewCode::Movies : view;
-    context.downloader = installedDownloader();
-    TCatalogue *owner = &m_catalogue;
-    context.keywordTexts = [owner] {
-        QStringList texts;
-        for (const auto &movie : owner->movies)
-            texts.append(movie->Keywords());
-        return texts;
-    };
+    const TPanelContext context =
+        cataloguePanelContext(m_catalogue, mode == Mode::Add ? TViewCode::Movies : view);
     m_picture->setContext(context);
     m_picture->setEditMode(true);
     m_links->setContext(context);
@@ -211,8 +183,8 @@ QLineEdit *TEditMovieForm::lineBox(int cell, const QString &name, const QString 
     return box;
 }
 
-QComboBox *TEditMovieForm::comboBox(int cell, const QString &name, const QString &hint, const QStringList &items,
-                                   int limit)
+QComboBox *TEditMovieForm::comboBox(int cell, const QString &name, const QString &hint,
+                                    const QStringList &items, int limit)
 {
     auto *box = new QComboBox(this);
     box->setObjectName(name);
@@ -258,12 +230,12 @@ void TEditMovieForm::buildGeneralPage(QWidget *page)
         ++row;
     };
 
-    QComboBox *lastName = comboBox(MovieCol::LastName, QStringLiteral("zdsDirectorLastName"), tr("Nom du réalisateur"),
-                                  m_choices.lastNames);
+    QComboBox *lastName = comboBox(MovieCol::LastName, QStringLiteral("zdsDirectorLastName"),
+                                   tr("Nom du réalisateur"), m_choices.lastNames);
     QComboBox *firstName = comboBox(MovieCol::FirstName, QStringLiteral("zdsDirectorFirstName"),
-                                   tr("Prénom du réalisateur"), m_choices.firstNames);
+                                    tr("Prénom du réalisateur"), m_choices.firstNames);
     QComboBox *nickName = comboBox(MovieCol::NickName, QStringLiteral("zdsDirectorNickName"),
-                                  tr("Pseudo du réalisateur"), m_choices.nickNames);
+                                   tr("Pseudo du réalisateur"), m_choices.nickNames);
     // The boxes complete from the directors themselves; the list's own inline completion would
     // compete with it.
     for (QComboBox *box : {lastName, firstName, nickName})
@@ -319,16 +291,17 @@ void TEditMovieForm::buildGeneralPage(QWidget *page)
     addRow(tr("Note"), m_rating);
 
     addRow(tr("Genre"), comboBox(MovieCol::Category, QStringLiteral("zdsCategory"), tr("Genre du film"),
-                                m_choices.categories));
+                                 m_choices.categories));
     addRow(tr("Support"), comboBox(MovieCol::MediaType, QStringLiteral("zdsType"),
-                                  tr("Type de support (VHS, DVD, Blue-Ray...)"), m_choices.mediaTypes));
-    addRow(tr("Caractéristiques"), comboBox(MovieCol::Characteristics, QStringLiteral("zdsCharacteristics"),
-                                           tr("Caractéristiques (PAL, NTSC...)"), m_choices.characteristics));
+                                   tr("Type de support (VHS, DVD, Blue-Ray...)"), m_choices.mediaTypes));
+    addRow(tr("Caractéristiques"),
+           comboBox(MovieCol::Characteristics, QStringLiteral("zdsCharacteristics"),
+                    tr("Caractéristiques (PAL, NTSC...)"), m_choices.characteristics));
     addRow(tr("Nationalité"), comboBox(MovieCol::Nationality, QStringLiteral("zdsNationality"),
-                                      tr("Nationalité du film"), m_choices.nationalities));
+                                       tr("Nationalité du film"), m_choices.nationalities));
     addRow(m_settings.Header.PublisherLabel.isEmpty() ? tr("Studio") : m_settings.Header.PublisherLabel,
            comboBox(MovieCol::Publisher, QStringLiteral("zdsPublisher"), tr("Studio cinématographique"),
-                   m_choices.publishers));
+                    m_choices.publishers));
 
     addRow(tr("Code"), lineBox(MovieCol::Code, QStringLiteral("zdsCode"), tr("Code EAN du film"), 50));
 
@@ -337,17 +310,21 @@ void TEditMovieForm::buildGeneralPage(QWidget *page)
     nextNumber->setText(QStringLiteral("#"));
     nextNumber->setToolTip(tr("Recherche le premier numéro libre"));
     connect(nextNumber, &QToolButton::clicked, this, &TEditMovieForm::searchNextNumber);
-    addRow(tr("Numéro"), lineBox(MovieCol::Number, QStringLiteral("zdsNumber"), tr("Numéro du film"), 10), nextNumber);
-    addRow(tr("Durée"), lineBox(MovieCol::Duration, QStringLiteral("zdsDuration"), tr("Durée du film (en minutes)"), 10));
-    addRow(tr("Zone"), lineBox(MovieCol::RegionCode, QStringLiteral("zdsRegionCode"), tr("Zone du DVD (2 = Europe...)"), 5));
+    addRow(tr("Numéro"), lineBox(MovieCol::Number, QStringLiteral("zdsNumber"), tr("Numéro du film"), 10),
+           nextNumber);
+    addRow(tr("Durée"),
+           lineBox(MovieCol::Duration, QStringLiteral("zdsDuration"), tr("Durée du film (en minutes)"), 10));
+    addRow(tr("Zone"), lineBox(MovieCol::RegionCode, QStringLiteral("zdsRegionCode"),
+                               tr("Zone du DVD (2 = Europe...)"), 5));
     addRow(tr("Année de sortie"), lineBox(MovieCol::TheatricalYear, QStringLiteral("zdsTheatricalYear"),
                                           tr("Année de sortie du film"), 0));
     addRow(tr("Année de publication"), lineBox(MovieCol::PublishedYear, QStringLiteral("zdsPublishedYear"),
                                                tr("Année de publication du support"), 0));
     addRow(tr("Localisation"), comboBox(MovieCol::Location, QStringLiteral("zdsLocation"),
-                                       tr("Zone où se trouve le film"), m_choices.locations, 100));
+                                        tr("Zone où se trouve le film"), m_choices.locations, 100));
 
-    QLineEdit *date = lineBox(MovieCol::AcquisitionDate, QStringLiteral("zdsAcquisitionDate"), tr("Date d'achat"), 10);
+    QLineEdit *date =
+        lineBox(MovieCol::AcquisitionDate, QStringLiteral("zdsAcquisitionDate"), tr("Date d'achat"), 10);
     auto *calendarButton = new QToolButton(this);
     calendarButton->setObjectName(QStringLiteral("btnAcquisitionDate"));
     calendarButton->setText(QStringLiteral("..."));
@@ -368,13 +345,14 @@ void TEditMovieForm::buildGeneralPage(QWidget *page)
     });
     addRow(tr("Date d'achat"), date, calendarButton);
 
-    QLineEdit *cost = lineBox(MovieCol::Cost, QStringLiteral("zdsCost"), tr("Valeur du film lors de l'achat"), 6);
-    QComboBox *costCurrency = comboBox(MovieCol::Currency, QStringLiteral("zdsCostCurrency"), tr("Monnaie du prix"),
-                                      m_choices.currencies);
+    QLineEdit *cost =
+        lineBox(MovieCol::Cost, QStringLiteral("zdsCost"), tr("Valeur du film lors de l'achat"), 6);
+    QComboBox *costCurrency = comboBox(MovieCol::Currency, QStringLiteral("zdsCostCurrency"),
+                                       tr("Monnaie du prix"), m_choices.currencies);
     addRow(tr("Prix"), cost, costCurrency);
     QLineEdit *quote = lineBox(MovieCol::Quote, QStringLiteral("zdsQuote"), tr("Valeur actuelle du film"), 6);
     QComboBox *quoteCurrency = comboBox(MovieCol::QuoteCurrency, QStringLiteral("zdsQuoteCurrency"),
-                                       tr("Monnaie de la cote"), m_choices.currencies);
+                                        tr("Monnaie de la cote"), m_choices.currencies);
     addRow(tr("Cote"), quote, quoteCurrency);
 
     auto *flags = new QHBoxLayout;
@@ -421,7 +399,8 @@ void TEditMovieForm::buildDetailsPage(QWidget *page)
     layout->addWidget(new QLabel(tr("Mots clés")), 4, 0);
     layout->addWidget(m_keywords, 5, 0, 1, 2);
     auto *sizes = new QFormLayout;
-    QLineEdit *dimensions = lineBox(MovieCol::Dimensions, QStringLiteral("zdsDimensions"), tr("Dimensions du support"), 50);
+    QLineEdit *dimensions =
+        lineBox(MovieCol::Dimensions, QStringLiteral("zdsDimensions"), tr("Dimensions du support"), 50);
     QLineEdit *weight = lineBox(MovieCol::Weight, QStringLiteral("zdsWeight"), tr("Poids du support"), 50);
     if (m_settings.AlignUnitFields) {
         dimensions->setAlignment(Qt::AlignRight);
@@ -436,7 +415,8 @@ void TEditMovieForm::buildCharacteristicsPage(QWidget *page)
 {
     auto *layout = new QGridLayout(page);
     layout->addWidget(new QLabel(tr("Langues")), 0, 0);
-    layout->addWidget(listGroup(Group::Languages, QStringLiteral("zdsLanguages"), tr("Liste des langues disponibles"),
+    layout->addWidget(listGroup(Group::Languages, QStringLiteral("zdsLanguages"),
+                                tr("Liste des langues disponibles"),
                                 {QStringLiteral("btnAddLanguage"), QStringLiteral("btnRemoveLanguage"),
                                  QStringLiteral("btnLanguageUp"), QStringLiteral("btnLanguageDown")}),
                       1, 0);
@@ -450,7 +430,7 @@ void TEditMovieForm::buildCharacteristicsPage(QWidget *page)
     form->addRow(tr("Nombre de disques"), lineBox(MovieCol::DiscNb, QStringLiteral("zdsDiscNb"),
                                                   tr("Nombre de disques présents dans le coffret"), 50));
     form->addRow(tr("Rapport de forme"), comboBox(MovieCol::AspectRatio, QStringLiteral("zdsAspectRatio"),
-                                                 tr("Rapport largeur/hauteur"), m_choices.aspectRatios, 50));
+                                                  tr("Rapport largeur/hauteur"), m_choices.aspectRatios, 50));
     layout->addLayout(form, 2, 0, 1, 2);
     layout->addWidget(new QLabel(tr("Bonus")), 3, 0);
     m_bonusButton = new QPushButton(tr("Choix des bonus"), this);
@@ -506,9 +486,12 @@ QWidget *TEditMovieForm::listGroup(Group group, const QString &name, const QStri
     }
     buttons->addStretch();
     layout->addLayout(buttons);
-    connect(m_listButtons.value(buttonNames.at(0)), &QPushButton::clicked, this, [this, group] { addEntry(group); });
-    connect(m_listButtons.value(buttonNames.at(1)), &QPushButton::clicked, this, [this, group] { removeEntry(group); });
-    connect(m_listButtons.value(buttonNames.at(2)), &QPushButton::clicked, this, [this, group] { moveEntry(group, true); });
+    connect(m_listButtons.value(buttonNames.at(0)), &QPushButton::clicked, this,
+            [this, group] { addEntry(group); });
+    connect(m_listButtons.value(buttonNames.at(1)), &QPushButton::clicked, this,
+            [this, group] { removeEntry(group); });
+    connect(m_listButtons.value(buttonNames.at(2)), &QPushButton::clicked, this,
+            [this, group] { moveEntry(group, true); });
     connect(m_listButtons.value(buttonNames.at(3)), &QPushButton::clicked, this,
             [this, group] { moveEntry(group, false); });
     return frame;
@@ -518,7 +501,8 @@ void TEditMovieForm::buildButtons()
 {
     m_colorChoice = new QPushButton(tr("Couleurs"), this);
     m_colorChoice->setObjectName(QStringLiteral("btnColorChoice"));
-    m_colorChoice->setToolTip(shortHint(tr("Couleurs && format|Choix de l'affichage de ce film dans les grilles")));
+    m_colorChoice->setToolTip(
+        shortHint(tr("Couleurs && format|Choix de l'affichage de ce film dans les grilles")));
     connect(m_colorChoice, &QPushButton::clicked, this, &TEditMovieForm::chooseStyle);
 
     // The web lookup is not part of this dialog yet: its button waits, disabled.
@@ -540,9 +524,10 @@ void TEditMovieForm::buildButtons()
     connect(m_previous, &QPushButton::clicked, this, [this] { stepMovie(false); });
     connect(m_next, &QPushButton::clicked, this, [this] { stepMovie(true); });
 
-    const QString okHint = tr("Pour prendre en compte les modifications puis relancer la création d'une\r\nnouvelle "
-                              "entrée dans la base, laissez appuyée la touche SHIFT avant de \r\ncliquer sur ce "
-                              "bouton.|Fermeture de cette fenêtre et prise en compte des modifications");
+    const QString okHint =
+        tr("Pour prendre en compte les modifications puis relancer la création d'une\r\nnouvelle "
+           "entrée dans la base, laissez appuyée la touche SHIFT avant de \r\ncliquer sur ce "
+           "bouton.|Fermeture de cette fenêtre et prise en compte des modifications");
     m_ok = new QPushButton(tr("OK"), this);
     m_ok->setObjectName(QStringLiteral("btnOK"));
     m_ok->setDefault(true);
@@ -583,7 +568,7 @@ void TEditMovieForm::setUpRatingBox()
     const QStringList items = TMovieEditRules::ratingItems(type);
     for (int i = 0; i < items.size(); ++i) {
         if (type == 0 && m_settings.GraphicalRating)
-            m_rating->addItem(ratingIcon(i < 6 ? 5 - i : 0), items.at(i));
+            m_rating->addItem(QIcon(TRatingPicture::stars(i < 6 ? 5 - i : 0)), items.at(i));
         else
             m_rating->addItem(items.at(i));
     }
@@ -872,7 +857,8 @@ void TEditMovieForm::completeDirector(TDirectorCompletion::Field typed)
 {
     if (m_completing)
         return;
-    const TArtistNames boxes{boxText(MovieCol::LastName), boxText(MovieCol::FirstName), boxText(MovieCol::NickName)};
+    const TArtistNames boxes{boxText(MovieCol::LastName), boxText(MovieCol::FirstName),
+                             boxText(MovieCol::NickName)};
     const std::optional<TArtistNames> names = m_directorCompletion.complete(typed, boxes, m_multiEdit);
     if (!names)
         return;
@@ -894,8 +880,8 @@ void TEditMovieForm::titleChanged()
 
 void TEditMovieForm::applyTitleCase(int style)
 {
-    setBoxText(MovieCol::Title, TMovieEditRules::applyTitleCase(boxText(MovieCol::Title),
-                                                                TMovieEditRules::TitleCase(style)));
+    setBoxText(MovieCol::Title,
+               TMovieEditRules::applyTitleCase(boxText(MovieCol::Title), TMovieEditRules::TitleCase(style)));
 }
 
 void TEditMovieForm::searchNextNumber()
@@ -912,9 +898,10 @@ void TEditMovieForm::chooseBonus()
     if (m_multiEdit && current == MixedValue()) {
         replace = true;
     } else if (!current.isEmpty()) {
-        const TPromptAnswer answer = m_catalogue.prompts().ask(
-            TPromptKind::Confirmation, TPromptButtons::YesNoCancel,
-            tr("Voulez-vous remplacer le bonus actuel ?\r\nEn cas de réponse négative il sera simplement complété"));
+        const TPromptAnswer answer =
+            m_catalogue.prompts().ask(TPromptKind::Confirmation, TPromptButtons::YesNoCancel,
+                                      tr("Voulez-vous remplacer le bonus actuel ?\r\nEn cas de réponse "
+                                         "négative il sera simplement complété"));
         if (answer == TPromptAnswer::Cancel)
             return;
         replace = answer == TPromptAnswer::Yes;
@@ -939,11 +926,10 @@ TGradientColors TEditMovieForm::styleColors() const
 
 void TEditMovieForm::chooseStyle()
 {
-    if (m_multiEdit && m_styleMixed
-        && m_catalogue.prompts().ask(TPromptKind::Information, TPromptButtons::YesNo,
-                                     tr("La modification des couleurs s'appliquera à l'ensemble des films "
-                                        "sélectionnés. Voulez-vous continuer ?"))
-               != TPromptAnswer::Yes)
+    if (m_multiEdit && m_styleMixed &&
+        m_catalogue.prompts().ask(TPromptKind::Information, TPromptButtons::YesNo,
+                                  tr("La modification des couleurs s'appliquera à l'ensemble des films "
+                                     "sélectionnés. Voulez-vous continuer ?")) != TPromptAnswer::Yes)
         return;
     const TGradientColors colors = styleColors();
     TStyleEditRequest request;
@@ -1011,9 +997,13 @@ void TEditMovieForm::accept()
         return;
     switch (m_editor.checkNumber(TMovieEditor::Mode(int(m_mode)), boxText(MovieCol::Number), m_originalNumber,
                                  m_edited)) {
-    case TMovieEditor::NumberCheck::Close: break;
-    case TMovieEditor::NumberCheck::CloseAsCancel: reject(); return;
-    case TMovieEditor::NumberCheck::Stay: return;
+    case TMovieEditor::NumberCheck::Close:
+        break;
+    case TMovieEditor::NumberCheck::CloseAsCancel:
+        reject();
+        return;
+    case TMovieEditor::NumberCheck::Stay:
+        return;
     }
     TGradientDialog::accept();
 }
@@ -1047,11 +1037,6 @@ bool TEditMovieForm::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return TGradientDialog::eventFilter(watched, event);
-}
-
-void TEditMovieForm::setPictureDownloader(const TPictureDownloader &downloader)
-{
-    installedDownloader() = downloader;
 }
 
 bool TEditMovieForm::addMovie(TCatalogue &catalogue, QWidget *parent)
@@ -1095,7 +1080,8 @@ bool TEditMovieForm::updateMovies(TCatalogue &catalogue, TGrid &sourceView, TVie
     return accepted;
 }
 
-std::unique_ptr<TMovie> TEditMovieForm::duplicateMovie(TCatalogue &catalogue, const TMovie &source, QWidget *parent)
+std::unique_ptr<TMovie> TEditMovieForm::duplicateMovie(TCatalogue &catalogue, const TMovie &source,
+                                                       QWidget *parent)
 {
     TEditMovieForm dialog(catalogue, Mode::Duplicate, false, catalogue.grdMovies, TViewCode::Movies, parent);
     dialog.load(TMovieEditValues::fromMovie(source));

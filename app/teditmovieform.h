@@ -44,9 +44,6 @@ public:
     static bool updateMovies(TCatalogue &catalogue, TGrid &sourceView, TViewCode view, QWidget *parent = nullptr);
     // Duplicate: the dialog filled with the movie; on OK the new (not yet appended) movie built as Add builds it.
     static std::unique_ptr<TMovie> duplicateMovie(TCatalogue &catalogue, const TMovie &source, QWidget *parent = nullptr);
-    // The download of the picture panel's web import, installed once by the main window; without
-    // one the import reports the download failure.
-    static void setPictureDownloader(const TPictureDownloader &downloader);
 
     // The dialog of one opening; the static entry points above create it, fill it and run it.
     // sourceView is the grid whose selection is edited (the movie grid for Add and Duplicate).

@@ -1,5 +1,8 @@
 #include "tviewmovieform.h"
 
+#include "tcataloguepanels.h"
+#include "tratingpicture.h"
+
 #include "tcatalogue.h"
 #include "tconfiguration.h"
 #include "teancheck.h"
@@ -36,32 +39,6 @@ const QColor badCodeColor(255, 128, 128);
 QString toBoxText(const QString &text)
 {
     return QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-}
-
-// The rating picture: five stars for the best word down to none, as in the movie editor.
-QPixmap ratingPixmap(int stars)
-{
-    QPixmap pixmap(5 * 12, 12);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    for (int i = 0; i < 5; ++i) {
-        QPainterPath star;
-        for (int p = 0; p < 10; ++p) {
-            const double radius = p % 2 == 0 ? 5.5 : 2.4;
-            const double angle = -M_PI / 2 + p * M_PI / 5;
-            const QPointF point(i * 12 + 6 + radius * std::cos(angle), 6 + radius * std::sin(angle));
-            if (p == 0)
-                star.moveTo(point);
-            else
-                star.lineTo(point);
-        }
-        star.closeSubpath();
-        painter.setPen(QColor(128, 96, 0));
-        painter.setBrush(i < stars ? QColor(255, 200, 0) : QColor(Qt::transparent));
-        painter.drawPath(star);
-    }
-    return pixmap;
 }
 
 void paintBase(QWidget *box, const QColor &color)
@@ -109,17 +86,7 @@ TViewMovieForm::TViewMovieForm(const TMovie &movie, TCatalogue &catalogue, TView
     }
     m_pages->setCurrentIndex(0);
 
-    TPanelContext context;
-    context.settings = &settings;
-    context.prompts = &catalogue.prompts();
-    context.view = view;
-    TCatalogue *owner = &catalogue;
-    context.keywordTexts = [owner] {
-        QStringList texts;
-        for (const auto &m : owner->movies)
-            texts.append(m->Keywords());
-        return texts;
-    };
+    const TPanelContext context = cataloguePanelContext(catalogue, view);
     m_picture->setContext(context);
     m_picture->setEditMode(false);
     m_picture->load(movie.Pictures.items(), settings.moviePictureFolder());
@@ -351,7 +318,7 @@ void TViewMovieForm::showRating(const QString &rating)
     if (settings.RatingType == 0 && settings.GraphicalRating) {
         // The words from "Génial" to "Nul" have five stars down to none; "Non défini" none.
         const int index = TMovieEditRules::ratingIndex(0, rating);
-        m_rating->setPixmap(ratingPixmap(index >= 0 && index < 6 ? 5 - index : 0));
+        m_rating->setPixmap(TRatingPicture::stars(index >= 0 && index < 6 ? 5 - index : 0));
     } else {
         m_rating->setText(rating);
     }

@@ -14,6 +14,7 @@
 #include "tdatabasebackup.h"
 #include "tcataloguepanels.h"
 #include "teditmovieform.h"
+#include "toptionsbonusform.h"
 #include "trecordpanel.h"
 #include "tviewmovieform.h"
 #include "tviewartistform.h"
@@ -536,6 +537,7 @@ void TMain::connectActions()
 {
     TCatalogue &c = *m_catalogue;
     const auto on = [this](const char *name, auto slot) {
+        m_builtActions.insert(QString::fromLatin1(name));
         connect(action(QString::fromLatin1(name)), &QAction::triggered, this, slot);
     };
     on("actFileNew", [&c] { c.movieDatabase.newDatabase(); });
@@ -544,6 +546,7 @@ void TMain::connectActions()
     on("actFileSave", [&c] { c.movieDatabase.save(); });
     on("actFileSaveAs", [&c] { c.movieDatabase.saveAs(); });
     for (int i = 1; i <= 5; ++i) {
+        m_builtActions.insert(QStringLiteral("actFileRecentBase%1").arg(i));
         connect(action(QStringLiteral("actFileRecentBase%1").arg(i)), &QAction::triggered, this, [this, i, &c] {
             const QString path = m_settings.RecentDatabases.value(i - 1);
             if (path.isEmpty() || path == TConfiguration::noDatabaseText() || !c.movieDatabase.savePrompt())
@@ -579,7 +582,6 @@ void TMain::connectActions()
         m_settings.unlock(m_prompts);
         refreshStatus();
     });
-    on("actFilePrintDatabase", [] {});
     on("actFileBackup", [this] {
         if (!m_backupForm)
             m_backupForm = new TBackupForm(m_settings.programFolder, m_prompts, this);
@@ -637,6 +639,7 @@ void TMain::connectActions()
     on("actArtistPictureDeleteAllLinks", [&c] { c.artistDatabase.deleteAllPictureLinks(); });
 
     on("actMiscellaneousResetDimensions", [this] { resetDimensions(); });
+    on("actMiscellaneousBonus", [this, &c] { TOptionsBonusForm::edit(m_settings.Bonus, c.movies, m_prompts, this); });
     on("actHelpAbout", [this] { about(); });
 }
 
@@ -645,8 +648,10 @@ void TMain::runMovieCommand(const QString &infix, TGrid &grid)
     TCatalogue &c = *m_catalogue;
     const QString prefix = QStringLiteral("actMovie") + infix;
     const auto on = [&](const QString &name, auto slot) {
-        if (QAction *a = action(prefix + name))
+        if (QAction *a = action(prefix + name)) {
+            m_builtActions.insert(prefix + name);
             connect(a, &QAction::triggered, this, slot);
+        }
     };
     on(QStringLiteral("Delete"), [&c, &grid] { c.movieDatabase.deleteMovies(c.selectedMovies(grid)); });
     on(QStringLiteral("Update"), [this, &c, &grid] {
@@ -784,6 +789,11 @@ void TMain::refreshStatus()
     for (const char *name : {"actArtistPictureShowBadLinks", "actArtistPictureRepairBadLinks",
                              "actArtistPictureDeleteBadLinks", "actArtistPictureDeleteAllLinks"})
         enable(QString::fromLatin1(name), artistsAllowed && counts.artists > 0);
+    // Commands of features still to come stay in the menus, disabled.
+    for (auto it = m_actions.cbegin(); it != m_actions.cend(); ++it) {
+        if (!m_builtActions.contains(it.key()))
+            it.value()->setEnabled(false);
+    }
 
     // Only the menu of the current tab is shown.
     const QList<std::pair<const char *, TMainTab>> tabMenus = {{"F&ilm", TMainTab::Movies},

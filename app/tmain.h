@@ -7,6 +7,7 @@
 #include "tmainrules.h"
 
 #include <QHash>
+#include <QSet>
 #include <QMainWindow>
 #include <QUrl>
 
@@ -78,6 +79,8 @@ private:
     TGuiPrompts m_prompts;
     std::unique_ptr<TCatalogue> m_catalogue;
     QHash<QString, QAction *> m_actions;
+    // The commands that do something: the others (features still to come) stay disabled.
+    QSet<QString> m_builtActions;
     QHash<QString, QMenu *> m_menus;
     QTabWidget *m_tabs = nullptr;
     TRecordPanel *m_moviePanel = nullptr;

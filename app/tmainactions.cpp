@@ -105,6 +105,8 @@ QList<TMainActionSpec> build()
         {"actMiscellaneousReplace", "&Remplacer...", "F6", miscMenu, ""},
         {"actMiscellaneousResetDimensions", "Ré&tablir les dimensions...", "", miscMenu, ""},
         {"actMiscellaneousOptions", "&Options...", "F7", miscMenu, ""},
+        // The bonus list of the movie editor's bonus choice; the options dialog will offer it too.
+        {"actMiscellaneousBonus", "Gestion des &bonus...", "", miscMenu, ""},
 
         {"actHelpHelp", "&Aide", "F1", helpMenu, ""},
         {"actHelpShowMainPage", "V&oir le site web", "", helpMenu, "", true},

@@ -112,6 +112,7 @@ QHash<QString, bool> commandStates(const TConfiguration &s, const TCatalogueCoun
     set("actMiscellaneousReplace", movies && allowed.movieChanges && allowed.artistChanges);
     set("actMiscellaneousResetDimensions", allowed.options);
     set("actMiscellaneousOptions", allowed.options);
+    set("actMiscellaneousBonus", allowed.options);
     set("actMovieSearchSearchMovie", movies);
     return states;
 }

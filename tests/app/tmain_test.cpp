@@ -90,12 +90,19 @@ TEST_F(MainWindowTest, LocksDisableCommandsAndCtrlLettersAreConsumed)
     window.refreshStatus();
     EXPECT_FALSE(window.action(QStringLiteral("actFileSave"))->isEnabled());
     EXPECT_FALSE(window.action(QStringLiteral("actMovieDelete"))->isEnabled());
+    EXPECT_FALSE(window.action(QStringLiteral("actMovieAdd"))->isEnabled());
+    EXPECT_FALSE(window.action(QStringLiteral("actMovieUpdate"))->isEnabled());
     EXPECT_TRUE(window.action(QStringLiteral("actFileUnlockDatabases"))->isVisible());
     QTest::keyClick(&window, Qt::Key_E, Qt::ControlModifier);
     EXPECT_EQ(window.catalogue().movies.count(), 2) << "Ctrl+E deletes nothing while movies are locked";
 
     settings.LockActive = false;
     window.refreshStatus();
+    EXPECT_TRUE(window.action(QStringLiteral("actMovieAdd"))->isEnabled());
+    EXPECT_TRUE(window.action(QStringLiteral("actMovieUpdate"))->isEnabled());
+    // Commands of features still to come do nothing yet: they are not offered.
+    for (const char *name : {"actFilePrintDatabase", "actMiscellaneousOptions", "actFileExportMovieDatabase"})
+        EXPECT_FALSE(window.action(QString::fromLatin1(name))->isEnabled()) << name;
     QStringList texts;
     answerNextBox(QStringLiteral("&Non"), &texts);
     QTest::keyClick(&window, Qt::Key_E, Qt::ControlModifier);

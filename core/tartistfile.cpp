@@ -65,7 +65,6 @@ TArtistFile::ReadResult TArtistFile::read(TArtistCollection &artists, const QStr
         result.status = ReadStatus::Refused;
         return result;
     }
-    lines.prepareAll();
 
     TRecordLineReader in(lines, m_settings);
     TLinkRepair repair(m_settings);

@@ -98,7 +98,6 @@ TBorrowerFile::ReadResult TBorrowerFile::read(TBorrowerCollection &borrowers, co
         }
     }
 
-    lines.prepareAll();
     TRecordLineReader in(lines, m_settings);
     const int n = in.recordCount();
     if (n > 0)

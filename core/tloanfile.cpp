@@ -68,7 +68,6 @@ TLoanFile::ReadResult TLoanFile::read(TLoanCollection &loans, const QString &pat
         return result;
     }
 
-    lines.prepareAll();
     TRecordLineReader in(lines, m_settings);
     const int n = in.recordCount();
     if (n > 0)

@@ -84,14 +84,13 @@ QByteArray movieLines(const TMovieCollection &movies, int from, int to)
 
 // An amount as the file stores it, currency signs and spaces taken out. Both separators are
 // kept: a file written where the decimal separator is "," read where it is "." would otherwise
-// turn 29,90 into 2990.
-QString amountOf(const QString &text)
+// turn 29,90 into 2990. Only ASCII bytes are kept, so the bytes can be filtered before decoding.
+QByteArrayView amountOf(QByteArrayView line, QByteArray &amount)
 {
-    QString amount;
-    amount.reserve(text.size());
-    for (const QChar c : text) {
-        if ((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char(',') || c == QLatin1Char('.'))
-            amount += c;
+    amount.clear();
+    for (const char c : line) {
+        if ((c >= '0' && c <= '9') || c == ',' || c == '.')
+            amount.append(c);
     }
     return amount;
 }
@@ -135,124 +134,133 @@ struct TRecordRun
     bool modified = false;
     // Stopped at a bad record, after the movies read.
     bool corrupt = false;
-    // Stopped at the stop line, where a record begins.
+    // Stopped at the stop offset, where a record begins.
     bool reachedStop = false;
+    // Room for the digits of an amount while they are read.
+    QByteArray amount;
+    // The system's message when the file could not be read to its end.
+    QString error;
     // Progress steps already shown.
     int progressed = 0;
 };
 
+// A cell that no other cell is computed from, cut to its length as its setter would.
+void put(TMovie &m, int cell, const QString &text)
+{
+    const int limit = TMovie::maxLength(cell);
+    m.Cells[cell] = limit > 0 && text.size() > limit ? text.left(limit) : text;
+}
+
 // One movie record from the reader's position; nullptr when the record is bad.
+// Of each group of cells that a computed cell is made from, all but the last are put directly and
+// the last goes through its setter, so that the director and the displays are built once.
 std::unique_ptr<TMovie> readRecord(TScrambledLineReader &lines, TRecordLineReader &in, const TRecordContext &context,
                                    TRecordRun &run)
 {
-    QByteArrayView first = in.raw();
+    const QByteArrayView first = in.raw();
     if (first.isEmpty() || uchar(first.at(0)) != 0xE8)
         return nullptr;
     TLinkRepair repair(context.settings);
-        auto movie = std::make_unique<TMovie>(context.settings);
-        TMovie &m = *movie;
-        m.SetLastName(in.filled(in.repaired(first.sliced(1))));
-        m.SetFirstName(in.repairedFilled());
-        m.SetNickName(in.repairedFilled());
-        m.SetTitle(in.repairedFilled());
-        m.SetOriginalTitle(in.repairedFilled());
-        m.SetRating(in.repairedFilled());
-        m.SetCategory(in.repairedFilled());
-        m.SetMediaType(in.repairedFilled());
-        QString characteristics = in.repairedFilled();
-        if (characteristics.contains(QStringView(u"\r\0", 2))) {
-            characteristics = trimControls(characteristics);
-            in.raw();
-        }
-        m.SetCharacteristics(characteristics);
-        m.SetNationality(in.repairedFilled());
-        m.SetCode(in.repairedFilled());
-        m.SetNumber(in.repairedFilled());
-        m.SetDuration(in.repairedFilled());
-        m.SetRegionCode(in.repairedFilled());
-        m.SetTheatricalYear(in.repairedFilled());
-        m.SetPublishedYear(in.repairedFilled());
-        m.SetPublisher(in.repairedFilled());
-        m.SetLocation(in.repairedFilled());
-        m.SetAcquisitionDate(in.repairedFilled());
-        m.SetCost(in.filled(amountOf(in.plain())));
-        m.SetCurrency(in.filled(in.plain()));
-        for (int flag = 1; flag <= 4; ++flag)
-            m.SetFlag(flag, in.yes());
+    auto movie = std::make_unique<TMovie>(context.settings);
+    TMovie &m = *movie;
+    put(m, MovieCol::LastName, in.filled(in.repaired(first.sliced(1))));
+    put(m, MovieCol::FirstName, in.repairedFilled());
+    m.SetNickName(in.repairedFilled());
+    for (const int c : {MovieCol::Title, MovieCol::OriginalTitle, MovieCol::Rating, MovieCol::Category,
+                        MovieCol::MediaType})
+        put(m, c, in.repairedFilled());
+    QString characteristics = in.repairedFilled();
+    if (characteristics.contains(QStringView(u"\r\0", 2))) {
+        characteristics = trimControls(characteristics);
+        in.raw();
+    }
+    put(m, MovieCol::Characteristics, characteristics);
+    for (const int c : {MovieCol::Nationality, MovieCol::Code, MovieCol::Number, MovieCol::Duration,
+                        MovieCol::RegionCode, MovieCol::TheatricalYear, MovieCol::PublishedYear, MovieCol::Publisher,
+                        MovieCol::Location, MovieCol::AcquisitionDate})
+        put(m, c, in.repairedFilled());
+    put(m, MovieCol::Cost, in.filled(in.plain(amountOf(in.raw(), run.amount))));
+    m.SetCurrency(in.filled(in.plain()));
+    for (int flag = 1; flag <= 4; ++flag)
+        m.SetFlag(flag, in.yes());
 
-        QStringList pictures;
-        in.list([&](const QString &line) {
-            bool exists = false;
-            QString picture = repair.repairFile(line, run.pictures, {}, {}, true, &exists);
-            if (!picture.isEmpty() && !exists && !repair.fileExists(picture)) {
-                const auto tryFolder = [&](const QString &from, const QString &to) {
-                    QString moved = picture;
-                    replaceFolder(moved, from, to);
-                    if (moved != picture && repair.fileExists(moved)) {
-                        picture = moved;
-                        ++run.pictures.fixed;
-                        run.pictures.invalid = std::max(0, run.pictures.invalid - 1);
-                        run.modified = true;
-                        return true;
-                    }
-                    return false;
-                };
-                if (!(!context.settings.formerMoviePictureFolder.isEmpty()
-                      && tryFolder(context.settings.formerMoviePictureFolder, context.settings.MoviePictureFolder))
-                    && context.pictureFolderChanged)
-                    tryFolder(context.firstMissingFolder, context.settings.Header.DatabasePictureFolder);
-            }
-            if (!picture.isEmpty())
-                pictures.append(picture);
-        });
-        m.Pictures.assign(pictures);
-        m.SetComments(in.multiLine());
-        QStringList links;
-        in.list([&](const QString &line) {
-            const QString link = repair.repairLink(line, run.links);
-            if (!link.isEmpty())
-                links.append(link);
-        });
-        m.Links.assign(links);
-        m.SetDimensions(in.repairedFilled());
-        m.SetWeight(in.repairedFilled());
-        m.ArtistLastNames.assign(in.plainList());
-        m.ArtistFirstNames.assign(in.plainList());
-        m.ArtistNickNames.assign(in.plainList());
-        m.ArtistRoles.assign(in.plainList());
-        m.ArtistCharacters.assign(in.plainList());
-        m.SetSummary(in.multiLine());
-        if (context.version > 2)
-            m.SetKeywords(in.repaired());
-        if (context.version > 4) {
-            m.SetQuote(in.filled(amountOf(in.plain())));
-            m.SetQuoteCurrency(in.filled(in.plain()));
-        } else {
-            m.SetQuoteCurrency(context.settings.Currency);
+    const bool otherFolders = !context.settings.formerMoviePictureFolder.isEmpty() || context.pictureFolderChanged;
+    QStringList pictures;
+    const int pictureCount = in.count();
+    pictures.reserve(std::min(pictureCount, 64));
+    for (int i = 0; i < pictureCount && !in.atEnd(); ++i) {
+        bool exists = false;
+        QString picture = repair.repairFile(in.plain(), run.pictures, {}, {}, true, &exists);
+        if (otherFolders && !picture.isEmpty() && !exists && !repair.fileExists(picture)) {
+            const auto tryFolder = [&](const QString &from, const QString &to) {
+                QString moved = picture;
+                replaceFolder(moved, from, to);
+                if (moved != picture && repair.fileExists(moved)) {
+                    picture = moved;
+                    ++run.pictures.fixed;
+                    run.pictures.invalid = std::max(0, run.pictures.invalid - 1);
+                    run.modified = true;
+                    return true;
+                }
+                return false;
+            };
+            if (!(!context.settings.formerMoviePictureFolder.isEmpty()
+                  && tryFolder(context.settings.formerMoviePictureFolder, context.settings.MoviePictureFolder))
+                && context.pictureFolderChanged)
+                tryFolder(context.firstMissingFolder, context.settings.Header.DatabasePictureFolder);
         }
-        if (context.version > 6) {
-            m.SetReserved(in.boolean());
-            m.SetReservationDate(in.repaired());
-            m.SetReservationLastName(in.repaired());
-            m.SetReservationFirstName(in.repaired());
-        }
-        m.SetDiscNb(in.repairedFilled());
-        m.SetAspectRatio(in.repairedFilled());
-        m.Languages.assign(in.plainList());
-        m.Formats.assign(in.plainList());
-        m.Subtitles.assign(in.plainList());
-        m.SetBonus(in.multiLine());
-        m.UserStyle.Color = in.color(TColors::clWindow);
-        m.UserStyle.ColorTo = in.color(TColors::clWindow);
-        m.UserStyle.FontColor = in.color(TColors::clWindowText);
-        m.UserStyle.FontBold = in.boolean();
-        m.UserStyle.FontItalic = in.boolean();
-        m.UserStyle.ApplyOnLinks = in.boolean();
-        m.Id = in.repairedFilled().left(50);
-        // A file that ends inside a record lost the rest of it: the record is not taken.
-        if (lines.pastEnd())
-            return nullptr;
-
+        if (!picture.isEmpty())
+            pictures.append(picture);
+    }
+    m.Pictures.assign(pictures);
+    put(m, MovieCol::Comments, in.multiLine());
+    QStringList links;
+    const int linkCount = in.count();
+    links.reserve(std::min(linkCount, 64));
+    for (int i = 0; i < linkCount && !in.atEnd(); ++i) {
+        const QString link = repair.repairLink(in.plain(), run.links);
+        if (!link.isEmpty())
+            links.append(link);
+    }
+    m.Links.assign(links);
+    put(m, MovieCol::Dimensions, in.repairedFilled());
+    put(m, MovieCol::Weight, in.repairedFilled());
+    m.ArtistLastNames.assign(in.plainList());
+    m.ArtistFirstNames.assign(in.plainList());
+    m.ArtistNickNames.assign(in.plainList());
+    m.ArtistRoles.assign(in.plainList());
+    m.ArtistCharacters.assign(in.plainList());
+    put(m, MovieCol::Summary, in.multiLine());
+    if (context.version > 2)
+        put(m, MovieCol::Keywords, in.repaired());
+    if (context.version > 4) {
+        put(m, MovieCol::Quote, in.filled(in.plain(amountOf(in.raw(), run.amount))));
+        m.SetQuoteCurrency(in.filled(in.plain()));
+    } else {
+        m.SetQuoteCurrency(context.settings.Currency);
+    }
+    if (context.version > 6) {
+        m.SetReserved(in.boolean());
+        put(m, MovieCol::ReservationDate, in.repaired());
+        put(m, MovieCol::ReservationLastName, in.repaired());
+        m.SetReservationFirstName(in.repaired());
+    }
+    put(m, MovieCol::DiscNb, in.repairedFilled());
+    put(m, MovieCol::AspectRatio, in.repairedFilled());
+    m.Languages.assign(in.plainList());
+    m.Formats.assign(in.plainList());
+    m.Subtitles.assign(in.plainList());
+    put(m, MovieCol::Bonus, in.multiLine());
+    m.UserStyle.Color = in.color(TColors::clWindow);
+    m.UserStyle.ColorTo = in.color(TColors::clWindow);
+    m.UserStyle.FontColor = in.color(TColors::clWindowText);
+    m.UserStyle.FontBold = in.boolean();
+    m.UserStyle.FontItalic = in.boolean();
+    m.UserStyle.ApplyOnLinks = in.boolean();
+    m.Id = in.repairedFilled().left(50);
+    // A file that ends inside a record lost the rest of it: the record is not taken.
+    if (lines.pastEnd())
+        return nullptr;
 
     m.normalizeAcquisitionDate();
     m.expireReservation(context.today);
@@ -261,14 +269,14 @@ std::unique_ptr<TMovie> readRecord(TScrambledLineReader &lines, TRecordLineReade
     return movie;
 }
 
-// Reads up to `limit` records, stopping early at a bad record or, when a stop line is given,
-// before a record that begins on it.
-void readRun(TScrambledLineReader &lines, const TRecordContext &context, int limit, qsizetype stopLine,
+// Reads up to `limit` records, stopping early at a bad record or, when a stop offset is given,
+// before a record that begins there.
+void readRun(TScrambledLineReader &lines, const TRecordContext &context, int limit, qint64 stopAt,
              TRecordRun &run, const std::function<void(int)> &progress)
 {
     TRecordLineReader in(lines, context.settings);
     for (int i = 1; i <= limit; ++i) {
-        if (stopLine >= 0 && lines.position() == stopLine) {
+        if (stopAt >= 0 && lines.position() == stopAt) {
             run.reachedStop = true;
             return;
         }
@@ -279,10 +287,28 @@ void readRun(TScrambledLineReader &lines, const TRecordContext &context, int lim
         std::unique_ptr<TMovie> movie = readRecord(lines, in, context, run);
         if (!movie) {
             run.corrupt = true;
-            return;
+            break;
         }
         run.movies.push_back(std::move(movie));
     }
+    if (lines.failed())
+        run.error = lines.error();
+}
+
+// Where a second thread can start reading records: the first line after the middle of the records
+// that begins with a record's marker. It may be a line inside a record that happens to begin with
+// the same byte; the reading checks that. -1 when none is near.
+qint64 recordMarkerAfterMiddle(TScrambledLineReader &probe, qint64 recordsStart)
+{
+    if (!probe.seek(recordsStart + (probe.size() - recordsStart) / 2))
+        return -1;
+    for (int tried = 0; tried < 10000 && !probe.atEnd(); ++tried) {
+        const qint64 at = probe.position();
+        const QByteArrayView line = probe.next();
+        if (!line.isEmpty() && uchar(line.at(0)) == 0xE8)
+            return at;
+    }
+    return -1;
 }
 
 } // namespace
@@ -412,7 +438,6 @@ TMovieFile::ReadResult TMovieFile::read(TMovieCollection &movies, const QString 
         if (options.main)
             m_program.setMovieDatabase(QString());
     } else {
-        lines.prepareAll();
         TRecordLineReader in(lines, settings);
         TLinkRepair repair(settings);
         TDatabaseHeader &header = settings.Header;
@@ -436,28 +461,19 @@ TMovieFile::ReadResult TMovieFile::read(TMovieCollection &movies, const QString 
                                      firstMissingFolder, pictureFolderChanged};
 
         // Records are read on both cores: a second thread starts at a record marker halfway
-        // through the lines. Its records count only when the first thread, reading on from the
-        // start, ends a record exactly there; otherwise the first thread reads on to the end.
+        // through the records, with its own reader of the file. Its records count only when the
+        // first thread, reading on from the start, ends a record exactly there; otherwise the
+        // first thread reads on to the end.
         TRecordRun head, tail;
-        qsizetype split = -1;
-        if (n >= 1000) {
-            for (qsizetype line = lines.position() + (lines.lineCount() - lines.position()) / 2;
-                 line < lines.lineCount(); ++line) {
-                const QByteArrayView text = lines.lineAt(line);
-                if (!text.isEmpty() && uchar(text.at(0)) == 0xE8) {
-                    split = line;
-                    break;
-                }
-            }
-        }
+        qint64 split = -1;
+        TScrambledLineReader rest;
+        if (n >= 1000 && rest.open(resolve(path), nullptr))
+            split = recordMarkerAfterMiddle(rest, lines.position());
         std::thread helper;
-        if (split > 0) {
-            helper = std::thread([&, split] {
-                TScrambledLineReader rest = lines;
-                rest.seek(split);
-                readRun(rest, context, n, -1, tail, {});
-            });
-        }
+        if (split > 0 && rest.seek(split))
+            helper = std::thread([&] { readRun(rest, context, n, -1, tail, {}); });
+        else
+            split = -1;
         readRun(lines, context, n, split, head, [this](int i) { m_prompts.progressStep(i); });
         if (helper.joinable())
             helper.join();
@@ -466,8 +482,10 @@ TMovieFile::ReadResult TMovieFile::read(TMovieCollection &movies, const QString 
             if (int(tail.movies.size()) >= wanted) {
                 tail.movies.resize(size_t(wanted));
                 tail.corrupt = false;
+                tail.error.clear();
             }
             head.corrupt = tail.corrupt;
+            head.error = tail.error;
             for (auto &movie : tail.movies)
                 head.movies.push_back(std::move(movie));
             head.pictures.fixed += tail.pictures.fixed;
@@ -488,7 +506,8 @@ TMovieFile::ReadResult TMovieFile::read(TMovieCollection &movies, const QString 
                 knownIds.insert(movie->Id);
         }
         TGrid *grid = options.main && m_hooks ? m_hooks->movieGrid() : nullptr;
-        result.status = head.corrupt ? ReadStatus::Corrupt : ReadStatus::Complete;
+        const bool failed = !head.error.isEmpty();
+        result.status = failed ? ReadStatus::Failed : head.corrupt ? ReadStatus::Corrupt : ReadStatus::Complete;
         movies.reserve(movies.count() + int(head.movies.size()));
         int index = 0;
         for (auto &movie : head.movies) {
@@ -505,7 +524,10 @@ TMovieFile::ReadResult TMovieFile::read(TMovieCollection &movies, const QString 
             if (options.main && m_hooks)
                 m_hooks->movieAdded(*added);
         }
-        if (head.corrupt)
+        // A file that could not be read to its end is no corrupt file: the system says why.
+        if (failed)
+            m_prompts.tell(TPromptKind::Error, head.error);
+        else if (head.corrupt)
             m_prompts.tell(TPromptKind::Error, FormatText(tr("Le fichier %s est corrompu (film no %d)."),
                                                           {path, QString::number(head.movies.size())}));
         if (n > 0)
@@ -634,24 +656,17 @@ TMovieFileSummary TMovieFile::readSummary(const QString &path)
     if (!QFileInfo::exists(path))
         return summary;
     summary.count = 0;
-    // The header is small: the first block of the file holds it unless its lines are unusual.
-    constexpr qint64 headBytes = 1 << 16;
-    for (const qint64 limit : {headBytes, qint64(-1)}) {
-        TScrambledLineReader lines;
-        if (!lines.open(path, nullptr, limit))
-            return summary;
-        const double version = versionOf(lines.nextText());
-        if (version <= 0)
-            return summary;
-        summary.description = version > 1 ? lines.nextText() : QString();
-        const int headerLines = 9 + (version > 3 ? 1 : 0) + (version > 5 ? 1 : 0);
-        for (int i = 0; i < headerLines; ++i)
-            lines.next();
-        const QString countLine = lines.nextText();
-        if (limit < 0 || !lines.atEnd() || QFileInfo(path).size() <= limit) {
-            summary.count = std::max(0, readInt(countLine, 0));
-            return summary;
-        }
-    }
+    // The reader takes the file block by block: only the header's first block is read.
+    TScrambledLineReader lines(16 * 1024);
+    if (!lines.open(path, nullptr))
+        return summary;
+    const double version = versionOf(lines.nextText());
+    if (version <= 0)
+        return summary;
+    summary.description = version > 1 ? lines.nextText() : QString();
+    const int headerLines = 9 + (version > 3 ? 1 : 0) + (version > 5 ? 1 : 0);
+    for (int i = 0; i < headerLines; ++i)
+        lines.next();
+    summary.count = std::max(0, readInt(lines.nextText(), 0));
     return summary;
 }

@@ -5,20 +5,123 @@
 #include "ttexthelpers.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 namespace {
+
 int readInt(QStringView text, int fallback)
 {
     bool ok = false;
     const int value = text.trimmed().toInt(&ok);
     return ok ? value : fallback;
 }
+
+// The character of every byte, as it is and after the repair of old OEM text, so that a line is
+// repaired and decoded in one pass.
+struct TDecodeTables
+{
+    char16_t plain[256];
+    char16_t repaired[256];
+};
+
+const TDecodeTables &decodeTables()
+{
+    static const TDecodeTables tables = [] {
+        TDecodeTables t{};
+        for (int b = 0; b < 256; ++b) {
+            char byte = char(b);
+            t.plain[b] = TCodec::decode(QByteArrayView(&byte, 1)).at(0).unicode();
+            repairOemBytes(&byte, 1);
+            t.repaired[b] = TCodec::decode(QByteArrayView(&byte, 1)).at(0).unicode();
+        }
+        return t;
+    }();
+    return tables;
+}
+
+constexpr std::uint64_t highBits8 = 0x8080808080808080ULL;
+
+QString decodeWith(const char16_t *table, QByteArrayView bytes)
+{
+    const qsizetype size = bytes.size();
+    QString text(size, Qt::Uninitialized);
+    auto *out = reinterpret_cast<char16_t *>(text.data());
+    const auto *in = reinterpret_cast<const unsigned char *>(bytes.data());
+    qsizetype i = 0;
+    while (i < size) {
+        if (size - i >= 8) {
+            std::uint64_t chunk;
+            std::memcpy(&chunk, in + i, 8);
+            if ((chunk & highBits8) == 0) {
+                for (int k = 0; k < 8; ++k)
+                    out[i + k] = in[i + k];
+                i += 8;
+                continue;
+            }
+        }
+        out[i] = table[in[i]];
+        ++i;
+    }
+    return text;
+}
+
+bool isAscii(QByteArrayView line)
+{
+    return std::all_of(line.begin(), line.end(), [](char c) { return uchar(c) < 0x80; });
+}
+
+std::uint64_t hashOf(QByteArrayView line, int mode)
+{
+    constexpr std::uint64_t mix = 0xff51afd7ed558ccdULL;
+    std::uint64_t h = 0x9E3779B97F4A7C15ULL * std::uint64_t(2 * line.size() + mode + 1);
+    const char *p = line.data();
+    qsizetype n = line.size();
+    while (n > 0) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, p, size_t(std::min<qsizetype>(n, 8)));
+        h = (h ^ word) * mix;
+        h ^= h >> 32;
+        p += 8;
+        n -= 8;
+    }
+    h ^= h >> 29;
+    h *= 0xc4ceb9fe1a85ec53ULL;
+    return h ^ (h >> 32);
+}
+
 } // namespace
 
 TRecordLineReader::TRecordLineReader(TScrambledLineReader &lines, const TConfiguration &settings)
-    : m_lines(lines), m_settings(settings)
+    : m_lines(lines), m_settings(settings), m_empty(TCodec::decode({})),
+      m_shared(std::make_unique<Shared[]>(SharedSlots))
 {
+}
+
+QString TRecordLineReader::decode(QByteArrayView line, Mode mode)
+{
+    if (line.isEmpty())
+        return m_empty;
+    const TDecodeTables &tables = decodeTables();
+    const char16_t *table = mode == Mode::Repaired ? tables.repaired : tables.plain;
+    if (line.size() > SharedLength)
+        return decodeWith(table, line);
+
+    const std::uint64_t hash = hashOf(line, int(mode));
+    Shared &slot = m_shared[size_t(hash & (SharedSlots - 1))];
+    if (slot.hash == hash && slot.length == line.size() && slot.mode == mode
+        && std::memcmp(slot.bytes, line.data(), size_t(line.size())) == 0)
+        return slot.text;
+    if (slot.candidate != hash) {
+        slot.candidate = hash;
+        return decodeWith(table, line);
+    }
+    slot.text = decodeWith(table, line);
+    slot.hash = hash;
+    slot.length = quint8(line.size());
+    slot.mode = mode;
+    std::memcpy(slot.bytes, line.data(), size_t(line.size()));
+    return slot.text;
 }
 
 QByteArrayView TRecordLineReader::raw()
@@ -28,7 +131,12 @@ QByteArrayView TRecordLineReader::raw()
 
 QString TRecordLineReader::plain()
 {
-    return TCodec::decode(m_lines.next());
+    return decode(m_lines.next(), Mode::Plain);
+}
+
+QString TRecordLineReader::plain(QByteArrayView line)
+{
+    return decode(line, Mode::Plain);
 }
 
 bool TRecordLineReader::yes()
@@ -48,13 +156,7 @@ QStringList TRecordLineReader::plainList()
 
 QString TRecordLineReader::repaired(QByteArrayView line)
 {
-    // The line is repaired in a copy: the file's lines may be read by another thread at the
-    // same time, and a line that one reader repairs is read as it is by another.
-    m_scratch.resize(line.size());
-    if (!line.isEmpty())
-        std::memcpy(m_scratch.data(), line.data(), size_t(line.size()));
-    repairOemBytes(m_scratch.data(), m_scratch.size());
-    return TCodec::decode(m_scratch);
+    return decode(line, Mode::Repaired);
 }
 
 QString TRecordLineReader::repaired()
@@ -88,13 +190,16 @@ int TRecordLineReader::recordCount()
 QString TRecordLineReader::multiLine()
 {
     const int n = count();
-    QString text;
+    if (n == 0)
+        return QString();
+    // The lines are joined as bytes and decoded once: one text of the exact size.
+    m_joined.clear();
     for (int i = 0; i < n && !m_lines.atEnd(); ++i) {
         if (i > 0)
-            text += QLatin1String("\r\n");
-        text += repaired();
+            m_joined.append("\r\n", 2);
+        m_joined.append(m_lines.next());
     }
-    return text;
+    return repaired(m_joined);
 }
 
 QStringList TRecordLineReader::filledList()
@@ -108,12 +213,28 @@ QStringList TRecordLineReader::filledList()
 
 TColor TRecordLineReader::color(TColor fallback)
 {
-    return readInt(repaired(), fallback);
+    const QByteArrayView line = m_lines.next();
+    // The repair changes no ASCII byte, and ASCII reads the same as bytes or as text.
+    if (isAscii(line)) {
+        bool ok = false;
+        const int value = line.trimmed().toInt(&ok);
+        return ok ? value : fallback;
+    }
+    return readInt(repaired(line), fallback);
 }
 
 bool TRecordLineReader::boolean()
 {
-    const QString text = repaired().trimmed();
+    const QByteArrayView line = m_lines.next();
+    if (isAscii(line)) {
+        const QByteArrayView text = line.trimmed();
+        bool ok = false;
+        const int value = text.toInt(&ok);
+        if (ok)
+            return value != 0;
+        return text.size() == 4 && qstrnicmp(text.data(), "true", 4) == 0;
+    }
+    const QString text = repaired(line).trimmed();
     bool ok = false;
     const int value = text.toInt(&ok);
     if (ok)

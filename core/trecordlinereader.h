@@ -2,12 +2,17 @@
 // The fields of a record as the database files store them, read back line by line from the
 // restored lines: plain, repaired, filled, counted lists, multi-line texts, colours and booleans.
 // Reading past the last line gives empty lines.
+//
+// Short texts come back shared: the same category, role, language or name read again gives the
+// text already made (Qt's implicit sharing), so a large database holds each of them once instead
+// of once per record. A reader serves one thread.
 #include "tcolor.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 #include <QStringList>
+#include <memory>
 
 class TConfiguration;
 class TScrambledLineReader;
@@ -20,6 +25,7 @@ public:
     QByteArrayView raw();
     // The line decoded as it is.
     QString plain();
+    QString plain(QByteArrayView line);
     // A user flag: only exactly "O" is true.
     bool yes();
     // The line with bytes 0x80 to 0x9A repaired, then decoded.
@@ -55,7 +61,31 @@ public:
     bool pastEnd() const;
 
 private:
-    QByteArray m_scratch;
+    enum class Mode : quint8 { Plain, Repaired };
+    // Texts up to this many bytes are shared; longer ones (summaries, titles) rarely repeat.
+    static constexpr qsizetype SharedLength = 40;
+    static constexpr int SharedSlots = 4096;
+    // A place of the table of shared texts: the bytes it was made from are kept beside it, so
+    // that finding it again does not touch the text itself.
+    struct Shared
+    {
+        quint64 hash = 0;
+        // The last line that missed this place: a line takes the place only when it comes a
+        // second time, so that texts read once (titles, codes, identifiers) never push out the
+        // texts that come again and again.
+        quint64 candidate = 0;
+        QString text;
+        quint8 length = 0;
+        Mode mode = Mode::Plain;
+        char bytes[SharedLength];
+    };
+
+    QString decode(QByteArrayView line, Mode mode);
+
     TScrambledLineReader &m_lines;
     const TConfiguration &m_settings;
+    QString m_empty;
+    QByteArray m_joined;
+    // A direct-mapped table: a text that comes often keeps its place, a rare one is soon replaced.
+    std::unique_ptr<Shared[]> m_shared;
 };

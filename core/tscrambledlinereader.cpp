@@ -5,159 +5,148 @@
 
 #include <QFile>
 #include <algorithm>
-#include <thread>
+#include <cstring>
 
 namespace {
 
-// Finds the end of the line starting at pos: the index of its CR or LF, or size.
-qsizetype lineEnd(const char *data, qsizetype size, qsizetype pos)
+// The first CR or LF in [from, to), or `to`.
+qsizetype findBreak(const char *data, qsizetype from, qsizetype to)
 {
-    for (qsizetype i = pos; i < size; ++i) {
-        if (data[i] == '\r' || data[i] == '\n')
+    for (qsizetype i = from; i < to; ++i) {
+        // Scrambled bytes are mostly above 32: one comparison rules most of them out.
+        if (uchar(data[i]) <= '\r' && (data[i] == '\r' || data[i] == '\n'))
             return i;
     }
-    return size;
-}
-
-qsizetype afterBreak(const char *data, qsizetype size, qsizetype end)
-{
-    if (end >= size)
-        return size;
-    if (data[end] == '\r' && end + 1 < size && data[end + 1] == '\n')
-        return end + 2;
-    return end + 1;
+    return to;
 }
 
 } // namespace
 
-bool TScrambledLineReader::open(const QString &path, QString *error, qint64 limit)
+TScrambledLineReader::TScrambledLineReader(qsizetype blockSize) : m_blockSize(std::max<qsizetype>(blockSize, 2))
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+}
+
+TScrambledLineReader::~TScrambledLineReader() = default;
+
+bool TScrambledLineReader::open(const QString &path, QString *error)
+{
+    auto file = std::make_unique<QFile>(path);
+    // Unbuffered: the blocks are read straight into the reader's buffer.
+    if (!file->open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         if (error)
-            *error = file.errorString();
+            *error = file->errorString();
         return false;
     }
-    QByteArray data = limit < 0 ? file.readAll() : file.read(limit);
-    if (file.error() != QFileDevice::NoError) {
+    m_file = std::move(file);
+    m_error.clear();
+    if (!seek(0)) {
         if (error)
-            *error = file.errorString();
+            *error = m_error;
         return false;
     }
-    setData(std::move(data));
     return true;
 }
 
-void TScrambledLineReader::setData(QByteArray data)
+qint64 TScrambledLineReader::size() const
 {
-    m_data = std::move(data);
-    m_data.detach();
-    m_pos = 0;
-    m_spans.reset();
-    m_prepared = false;
-    m_nextSpan = 0;
+    return m_file ? m_file->size() : 0;
+}
+
+bool TScrambledLineReader::seek(qint64 offset)
+{
+    m_begin = m_end = 0;
     m_pastEnd = false;
-}
-
-qsizetype TScrambledLineReader::lineStartAtOrAfter(const char *data, qsizetype size, qsizetype p)
-{
-    if (p <= 0)
-        return 0;
-    if (p >= size)
-        return size;
-    if (data[p - 1] == '\n' || (data[p - 1] == '\r' && data[p] != '\n'))
-        return p;
-    if (data[p - 1] == '\r' && data[p] == '\n')
-        return p + 1;
-    return afterBreak(data, size, lineEnd(data, size, p));
-}
-
-void TScrambledLineReader::prepareAll()
-{
-    char *data = m_data.data();
-    const qsizetype size = m_data.size();
-    if (size >= qsizetype(0xFFFFFFFFu))
-        return;
-    const unsigned threads = size < (1 << 20) ? 1u : std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
-
-    std::vector<qsizetype> bounds(threads + 1);
-    bounds[0] = m_pos;
-    for (unsigned t = 1; t < threads; ++t)
-        bounds[t] = std::max(bounds[t - 1], lineStartAtOrAfter(data, size, m_pos + (size - m_pos) * t / threads));
-    bounds[threads] = size;
-
-    std::vector<std::vector<Span>> parts(threads);
-    const auto work = [&](unsigned t) {
-        std::vector<Span> &spans = parts[t];
-        spans.reserve(size_t((bounds[t + 1] - bounds[t]) / 16));
-        qsizetype pos = bounds[t];
-        while (pos < bounds[t + 1]) {
-            const qsizetype end = lineEnd(data, size, pos);
-            const qsizetype length = unscrambleInPlace(data + pos, end - pos);
-            spans.push_back({quint32(pos), quint32(length)});
-            pos = afterBreak(data, size, end);
+    m_fileEnd = true;
+    if (!m_file)
+        return false;
+    // The byte before the offset tells whether a line starts there.
+    m_blockOffset = std::max<qint64>(0, offset - 1);
+    if (!m_file->seek(m_blockOffset)) {
+        m_error = m_file->errorString();
+        return false;
+    }
+    m_fileEnd = false;
+    fill();
+    if (offset > 0 && m_begin < m_end) {
+        const char before = m_block.at(m_begin++);
+        if (before == '\r') {
+            if (m_begin == m_end)
+                fill();
+            if (m_begin < m_end && m_block.at(m_begin) == '\n')
+                ++m_begin;
+        } else if (before != '\n' && m_begin < m_end) {
+            // Inside a line: the next one is the first that starts after the offset.
+            next();
+            m_pastEnd = false;
         }
-    };
-    std::vector<std::thread> pool;
-    for (unsigned t = 1; t < threads; ++t)
-        pool.emplace_back(work, t);
-    work(0);
-    for (std::thread &thread : pool)
-        thread.join();
-
-    size_t total = 0;
-    for (const auto &part : parts)
-        total += part.size();
-    auto spans = std::make_shared<std::vector<Span>>();
-    spans->reserve(total);
-    for (const auto &part : parts)
-        spans->insert(spans->end(), part.begin(), part.end());
-    m_spans = std::move(spans);
-    m_nextSpan = 0;
-    m_prepared = true;
-    m_pos = size;
+    }
+    if (m_begin >= m_end)
+        fill();
+    return !failed();
 }
 
-bool TScrambledLineReader::atEnd() const
+bool TScrambledLineReader::fill()
 {
-    return m_prepared ? m_nextSpan >= m_spans->size() : m_pos >= m_data.size();
+    if (m_fileEnd)
+        return false;
+    // The unread bytes are a part of a line: they move to the front of the buffer.
+    const qsizetype kept = m_end - m_begin;
+    if (m_begin > 0 && kept > 0)
+        std::memmove(m_block.data(), m_block.constData() + m_begin, size_t(kept));
+    m_blockOffset += m_begin;
+    m_begin = 0;
+    m_end = kept;
+    // A line longer than a block doubles the buffer, so that a file of one huge line is still
+    // read in a number of steps that grows with the logarithm of its size.
+    if (m_block.size() - m_end < m_blockSize)
+        m_block.resize(std::max(m_end + m_blockSize, 2 * m_block.size()));
+    const qint64 got = m_file->read(m_block.data() + m_end, m_block.size() - m_end);
+    if (got <= 0) {
+        if (got < 0)
+            m_error = m_file->errorString();
+        m_fileEnd = true;
+        return false;
+    }
+    m_end += got;
+    return true;
 }
 
 QByteArrayView TScrambledLineReader::next()
 {
-    if (m_prepared) {
-        if (m_nextSpan >= m_spans->size()) {
-            m_pastEnd = true;
-            return {};
-        }
-        const Span span = (*m_spans)[m_nextSpan++];
-        return QByteArrayView(m_data.constData() + span.start, span.length);
-    }
-    const qsizetype size = m_data.size();
-    if (m_pos >= size) {
+    if (m_begin >= m_end) {
         m_pastEnd = true;
         return {};
     }
-    char *data = m_data.data();
-    const qsizetype end = lineEnd(data, size, m_pos);
-    const qsizetype length = unscrambleInPlace(data + m_pos, end - m_pos);
-    const QByteArrayView line(data + m_pos, length);
-    m_pos = afterBreak(data, size, end);
-    return line;
-}
+    qsizetype scanned = 0;
+    qsizetype end;
+    for (;;) {
+        end = findBreak(m_block.constData(), m_begin + scanned, m_end);
+        // A CR that ends the buffer may be the first half of a CR LF.
+        const bool needMore = end == m_end || (m_block.at(end) == '\r' && end + 1 == m_end);
+        if (!needMore || m_fileEnd)
+            break;
+        scanned = end - m_begin;
+        const qsizetype before = m_begin;
+        const bool more = fill();
+        // The unread bytes moved to the front of the buffer, even when nothing more came.
+        end -= before;
+        if (!more)
+            break;
+    }
+    const qsizetype length = end - m_begin;
+    m_line.resize(length);
+    if (length > 0)
+        std::memcpy(m_line.data(), m_block.constData() + m_begin, size_t(length));
+    m_line.truncate(unscrambleInPlace(m_line.data(), length));
 
-QByteArrayView TScrambledLineReader::lineAt(qsizetype line) const
-{
-    if (!m_spans || line < 0 || line >= qsizetype(m_spans->size()))
-        return {};
-    const Span span = (*m_spans)[size_t(line)];
-    return QByteArrayView(m_data.constData() + span.start, span.length);
-}
-
-void TScrambledLineReader::seek(qsizetype line)
-{
-    m_nextSpan = size_t(std::clamp(line, qsizetype(0), lineCount()));
-    m_pastEnd = false;
+    m_begin = end;
+    if (m_begin < m_end) {
+        const bool crlf = m_block.at(m_begin) == '\r' && m_begin + 1 < m_end && m_block.at(m_begin + 1) == '\n';
+        m_begin += crlf ? 2 : 1;
+    }
+    if (m_begin >= m_end)
+        fill();
+    return QByteArrayView(m_line.constData(), m_line.size());
 }
 
 QString TScrambledLineReader::nextText()

@@ -1,54 +1,59 @@
 #pragma once
-// Reads the lines of a database file whose lines are scrambled one by one. The whole file is held
-// in memory and each line is restored in place. Lines end at CR LF, a lone CR or a lone LF; reading
-// past the last line gives empty lines, so a truncated file reads as a file of empty lines.
+// Reads the lines of a database file whose lines are scrambled one by one. The file is read block
+// by block and each line is restored into a buffer of the reader, so the file's bytes are never
+// held whole and never changed: readers of the same file at different places can run on different
+// threads. Lines end at CR LF, a lone CR or a lone LF; reading past the last line gives empty
+// lines, so a truncated file reads as a file of empty lines.
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 #include <memory>
-#include <vector>
+
+class QFile;
 
 class TScrambledLineReader
 {
 public:
-    // Reads the whole file, or its first bytes up to a limit; false with the system's message
-    // when it cannot be read.
-    bool open(const QString &path, QString *error, qint64 limit = -1);
-    void setData(QByteArray data);
-    // Restores every line at once on all cores (the key restarts at every line, so lines are
-    // independent); without it, lines are restored one by one as they are read.
-    void prepareAll();
+    // The block read from the file at a time; tests choose small blocks to put lines across them.
+    explicit TScrambledLineReader(qsizetype blockSize = 256 * 1024);
+    ~TScrambledLineReader();
+    TScrambledLineReader(const TScrambledLineReader &) = delete;
+    TScrambledLineReader &operator=(const TScrambledLineReader &) = delete;
 
-    bool atEnd() const;
-    // The next restored line, valid until the reader is destroyed; empty past the end.
+    // Opens the file at its first line; false with the system's message when it cannot be read.
+    bool open(const QString &path, QString *error);
+    // Goes to the first line that starts at or after a byte offset of the file.
+    bool seek(qint64 offset);
+    // The size of the open file in bytes.
+    qint64 size() const;
+
+    bool atEnd() const { return m_begin >= m_end; }
+    // The next restored line, valid until the next call; empty past the end.
     QByteArrayView next();
     // The next line restored and decoded from the single-byte code page.
     QString nextText();
     // A line was asked for after the last one.
     bool pastEnd() const { return m_pastEnd; }
+    // The byte offset in the file of the next line.
+    qint64 position() const { return m_blockOffset + m_begin; }
 
-    // After prepareAll: the number of lines, the index of the next line, a line by index, and a
-    // jump to another line. A copy of a prepared reader shares its lines, so that another thread
-    // can read another part of the file.
-    qsizetype lineCount() const { return m_spans ? qsizetype(m_spans->size()) : 0; }
-    qsizetype position() const { return qsizetype(m_nextSpan); }
-    QByteArrayView lineAt(qsizetype line) const;
-    void seek(qsizetype line);
+    // Reading stopped at an error of the file system; its message.
+    bool failed() const { return !m_error.isEmpty(); }
+    const QString &error() const { return m_error; }
 
 private:
-    // Offsets of 32 bits halve the table of a large file; files of 4 GiB or more are restored
-    // line by line instead.
-    struct Span
-    {
-        quint32 start;
-        quint32 length;
-    };
-    static qsizetype lineStartAtOrAfter(const char *data, qsizetype size, qsizetype position);
+    // Keeps the unread bytes and appends the next block; false when nothing more could be read.
+    bool fill();
 
-    QByteArray m_data;
-    qsizetype m_pos = 0;
-    std::shared_ptr<const std::vector<Span>> m_spans;
-    bool m_prepared = false;
-    size_t m_nextSpan = 0;
+    std::unique_ptr<QFile> m_file;
+    qsizetype m_blockSize;
+    QByteArray m_block;
+    // The bytes of the block not read yet are [m_begin, m_end); m_block[0] is at m_blockOffset.
+    qsizetype m_begin = 0;
+    qsizetype m_end = 0;
+    qint64 m_blockOffset = 0;
+    bool m_fileEnd = true;
+    QByteArray m_line;
     bool m_pastEnd = false;
+    QString m_error;
 };

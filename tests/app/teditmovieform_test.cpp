@@ -1,9 +1,10 @@
-#include "tcatalogue.h"
 #include "tartistform.h"
 #include "tbonusform.h"
+#include "tcatalogue.h"
 #include "tconfiguration.h"
 #include "teditmovieform.h"
 #include "tlanguageform.h"
+#include "tmodaldialogs.h"
 #include "tscriptedprompts.h"
 #include "ttexthelpers.h"
 
@@ -18,41 +19,14 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
-#include <functional>
-#include <type_traits>
 #include <gtest/gtest.h>
 
 namespace {
 
+using TModalDialogs::whenOpen;
+
 const QColor LightYellow(255, 255, 170);
 const QColor LightRed(255, 128, 128);
-
-// Runs the action on the next modal dialog of that class once it is open; the command that
-// opened it is still waiting in exec().
-template <typename Dialog = TEditMovieForm>
-void whenOpen(std::type_identity_t<std::function<void(Dialog &)>> action)
-{
-    auto *timer = new QTimer;
-    auto tries = std::make_shared<int>(0);
-    QObject::connect(timer, &QTimer::timeout, [timer, tries, action] {
-        auto *dialog = qobject_cast<Dialog *>(QApplication::activeModalWidget());
-        if (!dialog) {
-            if (++*tries > 500) {
-                ADD_FAILURE() << "no dialog opened";
-                timer->deleteLater();
-            }
-            return;
-        }
-        timer->stop();
-        timer->deleteLater();
-        action(*dialog);
-        // A dialog left open by a failed expectation must not hang the test.
-        if (dialog->isVisible())
-            dialog->reject();
-    });
-    timer->start(10);
-}
 
 template <typename T>
 T *child(QWidget &dialog, const char *name)
@@ -135,7 +109,7 @@ TEST_F(EditMovieFormTest, JointEditShowsUndecidedBoxesAndWritesOnlyChanges)
     a->SetRating(QStringLiteral("Bien"));
     select({a, b, c});
 
-    whenOpen([&](TEditMovieForm &dialog) {
+    whenOpen<TEditMovieForm>([&](TEditMovieForm &dialog) {
         EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Modification des films"));
         auto *category = child<QComboBox>(dialog, "zdsCategory");
         EXPECT_EQ(category->currentText(), MixedValue());
@@ -164,7 +138,7 @@ TEST_F(EditMovieFormTest, JointEditShowsUndecidedBoxesAndWritesOnlyChanges)
     EXPECT_EQ(b->Rating(), QString());
     EXPECT_EQ(catalogue.selectedMovies(catalogue.grdMovies).size(), 3);
 
-    whenOpen([&](TEditMovieForm &dialog) {
+    whenOpen<TEditMovieForm>([&](TEditMovieForm &dialog) {
         auto *category = child<QComboBox>(dialog, "zdsCategory");
         category->setEditText(QStringLiteral("Policier"));
         EXPECT_EQ(base(category), QApplication::palette().color(QPalette::Base));
@@ -189,7 +163,7 @@ TEST_F(EditMovieFormTest, DeleteAllEmptiesTheListOfEveryEditedMovie)
     a->Subtitles.assign({QStringLiteral("Anglais")});
     select({a, b});
 
-    whenOpen([&](TEditMovieForm &dialog) {
+    whenOpen<TEditMovieForm>([&](TEditMovieForm &dialog) {
         auto *artists = child<QListWidget>(dialog, "zdsArtists");
         ASSERT_EQ(artists->count(), 1);
         EXPECT_EQ(artists->item(0)->text(), QStringLiteral("Roux (Acteur)"));
@@ -217,7 +191,7 @@ TEST_F(EditMovieFormTest, NumberCheckOnOk)
     select({other});
 
     // Updating without changing the number never asks, even though another movie has it.
-    whenOpen([&](TEditMovieForm &dialog) {
+    whenOpen<TEditMovieForm>([&](TEditMovieForm &dialog) {
         EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Modification du film"));
         child<QLineEdit>(dialog, "zdsTitle")->setText(QStringLiteral("Autre titre"));
         click(dialog, "btnOK");
@@ -229,7 +203,7 @@ TEST_F(EditMovieFormTest, NumberCheckOnOk)
 
     // Adding number 12: Cancel stays, No closes without adding.
     prompts.expect({TPromptAnswer::Cancel, TPromptAnswer::No});
-    whenOpen([&](TEditMovieForm &dialog) {
+    whenOpen<TEditMovieForm>([&](TEditMovieForm &dialog) {
         EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Ajout d'un nouveau film"));
         child<QLineEdit>(dialog, "zdsTitle")->setText(QStringLiteral("Nouveau"));
         child<QLineEdit>(dialog, "zdsNumber")->setText(QStringLiteral("12"));
@@ -252,7 +226,7 @@ TEST_F(EditMovieFormTest, PurchaseDateKeepsTheDialogOpen)
 {
     TMovie *movie = addMovie(QStringLiteral("Un"));
     select({movie});
-    whenOpen([&](TEditMovieForm &dialog) {
+    whenOpen<TEditMovieForm>([&](TEditMovieForm &dialog) {
         auto *date = child<QLineEdit>(dialog, "zdsAcquisitionDate");
         date->setText(QStringLiteral("31/02/2005"));
         click(dialog, "btnOK");
@@ -270,7 +244,7 @@ TEST_F(EditMovieFormTest, ShiftTurnsOkIntoOkAgainInAddModeOnly)
 {
     settings.ReplaceEmptyFields = true;
     settings.ReplacementString = QStringLiteral("--");
-    whenOpen([&](TEditMovieForm &dialog) {
+    whenOpen<TEditMovieForm>([&](TEditMovieForm &dialog) {
         auto *ok = child<QPushButton>(dialog, "btnOK");
         auto *okAgain = child<QPushButton>(dialog, "btnOkAgain");
         EXPECT_EQ(child<QTabWidget>(dialog, "pcMovie")->currentIndex(), 0);
@@ -304,7 +278,7 @@ TEST_F(EditMovieFormTest, ShiftTurnsOkIntoOkAgainInAddModeOnly)
     EXPECT_TRUE(settings.databaseModified);
 
     select({catalogue.movies.at(1)});
-    whenOpen([&](TEditMovieForm &dialog) {
+    whenOpen<TEditMovieForm>([&](TEditMovieForm &dialog) {
         QTest::keyPress(child<QLineEdit>(dialog, "zdsTitle"), Qt::Key_Shift, Qt::ShiftModifier);
         EXPECT_FALSE(child<QPushButton>(dialog, "btnOkAgain")->isVisible());
         EXPECT_TRUE(child<QPushButton>(dialog, "btnOK")->isVisible());
@@ -320,7 +294,7 @@ TEST_F(EditMovieFormTest, PreviousAndNextCommitAndStep)
     TMovie *b = addMovie(QStringLiteral("B"));
     TMovie *c = addMovie(QStringLiteral("C"));
     select({b});
-    whenOpen([&](TEditMovieForm &dialog) {
+    whenOpen<TEditMovieForm>([&](TEditMovieForm &dialog) {
         auto *previous = child<QPushButton>(dialog, "btnPrevious");
         auto *next = child<QPushButton>(dialog, "btnNext");
         auto *title = child<QLineEdit>(dialog, "zdsTitle");
@@ -350,7 +324,7 @@ TEST_F(EditMovieFormTest, CodeColouringAndDirectorCompletion)
     settings.CheckEanCode = true;
     TMovie *known = addMovie(QStringLiteral("Un"));
     known->SetFirstName(QStringLiteral("Jean-Marc"));
-    whenOpen([&](TEditMovieForm &dialog) {
+    whenOpen<TEditMovieForm>([&](TEditMovieForm &dialog) {
         auto *code = child<QLineEdit>(dialog, "zdsCode");
         code->setText(QStringLiteral("4006381333932"));
         EXPECT_EQ(base(code), LightRed);
@@ -375,7 +349,7 @@ TEST_F(EditMovieFormTest, DuplicateBuildsANewMovieFromTheDialog)
 {
     TMovie *source = addMovie(QStringLiteral("Original"), QStringLiteral("12"));
     setArtists(*source, {QStringLiteral("Roux")});
-    whenOpen([&](TEditMovieForm &dialog) {
+    whenOpen<TEditMovieForm>([&](TEditMovieForm &dialog) {
         EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Duplication du film"));
         EXPECT_EQ(child<QListWidget>(dialog, "zdsArtists")->count(), 1);
         child<QLineEdit>(dialog, "zdsTitle")->setText(QStringLiteral("Copie"));
@@ -400,7 +374,7 @@ TEST_F(EditMovieFormTest, AddingAnArtistToMixedListsWritesTheSameListToAll)
     a->Formats.assign({QStringLiteral("5.1")});
     select({a, b});
 
-    whenOpen([&](TEditMovieForm &dialog) {
+    whenOpen<TEditMovieForm>([&](TEditMovieForm &dialog) {
         auto *artists = child<QListWidget>(dialog, "zdsArtists");
         auto *remove = child<QPushButton>(dialog, "btnRemoveArtist");
         EXPECT_FALSE(remove->isEnabled());
@@ -447,7 +421,7 @@ TEST_F(EditMovieFormTest, BonusChoiceAsksBeforeCompletingTheBox)
         form.accept();
     };
     prompts.expect({TPromptAnswer::Cancel, TPromptAnswer::No});
-    whenOpen([&](TEditMovieForm &dialog) {
+    whenOpen<TEditMovieForm>([&](TEditMovieForm &dialog) {
         dialog.chooseBonus();
         EXPECT_EQ(prompts.texts().size(), 1);
         whenOpen<TBonusForm>(chooseFirst);
@@ -470,7 +444,7 @@ TEST_F(EditMovieFormTest, DecliningTheStyleQuestionKeepsEachMoviesStyle)
     b->SetRating(QStringLiteral("8/20"));
     select({a, b});
     prompts.expect({TPromptAnswer::No});
-    whenOpen([&](TEditMovieForm &dialog) {
+    whenOpen<TEditMovieForm>([&](TEditMovieForm &dialog) {
         auto *rating = child<QComboBox>(dialog, "zdsRating");
         EXPECT_EQ(rating->count(), 22);
         EXPECT_EQ(rating->currentIndex(), -1);

@@ -3,10 +3,10 @@
 #include "tclock.h"
 #include "tconfiguration.h"
 #include "teditloanform.h"
+#include "tmodaldialogs.h"
 #include "trecorddialogs.h"
 #include "tscriptedprompts.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -16,45 +16,15 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <QToolButton>
-#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
 
+using TModalDialogs::clickOk;
+using TModalDialogs::whenOpen;
+
 const QColor LightYellow(255, 255, 170);
-
-// Runs the action on the next modal dialog of that class once it is open; the command that
-// opened it is still waiting in exec().
-template <typename Dialog>
-void whenOpen(std::function<void(Dialog &)> action)
-{
-    auto *timer = new QTimer;
-    auto tries = std::make_shared<int>(0);
-    QObject::connect(timer, &QTimer::timeout, [timer, tries, action] {
-        auto *dialog = qobject_cast<Dialog *>(QApplication::activeModalWidget());
-        if (!dialog) {
-            if (++*tries > 500) {
-                ADD_FAILURE() << "no dialog opened";
-                timer->deleteLater();
-            }
-            return;
-        }
-        timer->stop();
-        timer->deleteLater();
-        action(*dialog);
-        // A dialog left open by a failed expectation must not hang the test.
-        if (dialog->isVisible())
-            dialog->reject();
-    });
-    timer->start(10);
-}
-
-void clickOk(QDialog &dialog)
-{
-    QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("btnOk")), Qt::LeftButton);
-}
 
 class LoanDialogsTest : public testing::Test
 {

@@ -5,6 +5,7 @@
 #include "tbonusform.h"
 #include "tconfiguration.h"
 #include "tlanguageform.h"
+#include "tmodaldialogs.h"
 #include "tmoviecollection.h"
 #include "toptionsbonusform.h"
 #include "tscriptedprompts.h"
@@ -13,59 +14,25 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
 
 namespace {
 
-QStringList texts(const QListWidget *list)
-{
-    QStringList lines;
-    for (int i = 0; i < list->count(); ++i)
-        lines << list->item(i)->text();
-    return lines;
-}
+using TModalDialogs::clickOk;
+using TModalDialogs::whenOpen;
 
 void selectRows(QListWidget *list, std::initializer_list<int> rows)
 {
     list->clearSelection();
     for (int row : rows)
         list->item(row)->setSelected(true);
-}
-
-// Runs the action on the next modal dialog once it is shown.
-void onNextDialog(std::function<void(QDialog *)> action)
-{
-    auto *timer = new QTimer;
-    auto tries = std::make_shared<int>(0);
-    QObject::connect(timer, &QTimer::timeout, [timer, tries, action] {
-        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-        if (!dialog) {
-            if (++*tries > 500) {
-                ADD_FAILURE() << "no dialog opened";
-                timer->deleteLater();
-            }
-            return;
-        }
-        timer->stop();
-        timer->deleteLater();
-        action(dialog);
-    });
-    timer->start(10);
-}
-
-void clickOk(QDialog *dialog)
-{
-    dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
 }
 
 class ArtistFormTest : public testing::Test
@@ -153,8 +120,8 @@ TEST_F(ArtistFormTest, TheSwapButtonExchangesLastAndFirstNameAndOkHandsTheEntryB
 {
     TMovieArtistEntry entry{
         QStringLiteral("Jean"), QStringLiteral("Dupont"), {}, QStringLiteral("Réalisateur"), {}};
-    onNextDialog([](QDialog *dialog) {
-        auto *form = static_cast<TArtistForm *>(dialog);
+    whenOpen<QDialog>([](QDialog &dialog) {
+        auto *form = static_cast<TArtistForm *>(&dialog);
         form->swapButton()->click();
         clickOk(dialog);
     });
@@ -162,9 +129,9 @@ TEST_F(ArtistFormTest, TheSwapButtonExchangesLastAndFirstNameAndOkHandsTheEntryB
     EXPECT_EQ(entry.lastName, QStringLiteral("Dupont"));
     EXPECT_EQ(entry.firstName, QStringLiteral("Jean"));
 
-    onNextDialog([](QDialog *dialog) {
-        static_cast<TArtistForm *>(dialog)->lastNameBox()->setText(QStringLiteral("Autre"));
-        dialog->reject();
+    whenOpen<QDialog>([](QDialog &dialog) {
+        static_cast<TArtistForm *>(&dialog)->lastNameBox()->setText(QStringLiteral("Autre"));
+        dialog.reject();
     });
     EXPECT_FALSE(TArtistForm::edit(entry, &completion, settings, {}));
     EXPECT_EQ(entry.lastName, QStringLiteral("Dupont")) << "Cancel keeps the entry";
@@ -174,9 +141,9 @@ TEST(LanguageSubtitleFormTest, TheFirstBoxHasTheFocusAndOkNeedsAName)
 {
     QString language = QStringLiteral("Anglais");
     QString format = QStringLiteral("5.1");
-    onNextDialog([](QDialog *dialog) {
-        auto *form = static_cast<TLanguageForm *>(dialog);
-        EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Langue"));
+    whenOpen<QDialog>([](QDialog &dialog) {
+        auto *form = static_cast<TLanguageForm *>(&dialog);
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Langue"));
         EXPECT_TRUE(form->nameBox()->hasFocus() || form->nameBox()->lineEdit()->hasFocus());
         EXPECT_EQ(form->nameBox()->count(), 2);
         form->nameBox()->setCurrentText(QStringLiteral("  "));
@@ -186,8 +153,8 @@ TEST(LanguageSubtitleFormTest, TheFirstBoxHasTheFocusAndOkNeedsAName)
         language, format, {QStringLiteral("Anglais"), QStringLiteral("Français")}, {QStringLiteral("5.1")}));
     EXPECT_EQ(language, QStringLiteral("Anglais"));
 
-    onNextDialog([](QDialog *dialog) {
-        auto *form = static_cast<TLanguageForm *>(dialog);
+    whenOpen<QDialog>([](QDialog &dialog) {
+        auto *form = static_cast<TLanguageForm *>(&dialog);
         form->nameBox()->setCurrentText(QStringLiteral("Français"));
         form->formatBox()->setCurrentText(QStringLiteral("2.0"));
         clickOk(dialog);
@@ -197,16 +164,16 @@ TEST(LanguageSubtitleFormTest, TheFirstBoxHasTheFocusAndOkNeedsAName)
     EXPECT_EQ(format, QStringLiteral("2.0"));
 
     QString subtitle;
-    onNextDialog([](QDialog *dialog) {
-        auto *form = static_cast<TSubtitleForm *>(dialog);
-        EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Sous-titre"));
+    whenOpen<QDialog>([](QDialog &dialog) {
+        auto *form = static_cast<TSubtitleForm *>(&dialog);
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Sous-titre"));
         EXPECT_TRUE(form->nameBox()->hasFocus() || form->nameBox()->lineEdit()->hasFocus());
         clickOk(dialog);
     });
     EXPECT_FALSE(TSubtitleForm::edit(subtitle, {QStringLiteral("Anglais")}));
 
-    onNextDialog([](QDialog *dialog) {
-        static_cast<TSubtitleForm *>(dialog)->nameBox()->setCurrentText(QStringLiteral("Anglais"));
+    whenOpen<QDialog>([](QDialog &dialog) {
+        static_cast<TSubtitleForm *>(&dialog)->nameBox()->setCurrentText(QStringLiteral("Anglais"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     });
     EXPECT_FALSE(TSubtitleForm::edit(subtitle, {})) << "Escape closes as Cancel";
@@ -297,13 +264,13 @@ TEST(BonusFormTest, DoubleClicksAddAndRemoveALine)
     EXPECT_TRUE(form.selectedLines().isEmpty());
     EXPECT_EQ(form.availableLines().size(), 3);
 
-    onNextDialog([](QDialog *dialog) {
-        auto *chooser = static_cast<TBonusForm *>(dialog);
+    whenOpen<QDialog>([](QDialog &dialog) {
+        auto *chooser = static_cast<TBonusForm *>(&dialog);
         chooser->separatorButton()->click();
         clickOk(dialog);
     });
     EXPECT_EQ(TBonusForm::choose(bonusSetting), QStringList({QStringLiteral("<Séparateur>")}));
-    onNextDialog([](QDialog *dialog) { dialog->reject(); });
+    whenOpen<QDialog>([](QDialog &dialog) { dialog.reject(); });
     EXPECT_EQ(TBonusForm::choose(bonusSetting), std::nullopt);
 }
 

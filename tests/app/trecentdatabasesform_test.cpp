@@ -1,20 +1,16 @@
 #include "tconfiguration.h"
 #include "tfixtures.h"
 #include "tmain.h"
+#include "tmodaldialogs.h"
 #include "trecentdatabasesform.h"
 #include "tscriptedprompts.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <gtest/gtest.h>
-
-#include <functional>
-#include <memory>
 
 namespace {
 
@@ -157,27 +153,12 @@ TEST_F(RecentDatabasesFormTest, MainWindowOpensTheBaseChosenInTheManagementDialo
     window.refreshStatus();
     ASSERT_TRUE(manage->isEnabled());
 
-    auto *timer = new QTimer;
-    auto tries = std::make_shared<int>(0);
-    QObject::connect(timer, &QTimer::timeout, [timer, tries] {
-        auto *form = qobject_cast<TRecentDatabasesForm *>(QApplication::activeModalWidget());
-        if (!form) {
-            if (++*tries > 500) {
-                ADD_FAILURE() << "no dialog opened";
-                timer->deleteLater();
-            }
-            return;
-        }
-        timer->stop();
-        timer->deleteLater();
-        form->lstDatabases->setCurrentRow(1);
-        form->deleteInaccessible();
-        form->lstDatabases->setCurrentRow(1);
-        QTest::mouseClick(form->btnOpen, Qt::LeftButton);
-        if (form->isVisible())
-            form->reject();
+    TModalDialogs::whenOpen<TRecentDatabasesForm>([](TRecentDatabasesForm &form) {
+        form.lstDatabases->setCurrentRow(1);
+        form.deleteInaccessible();
+        form.lstDatabases->setCurrentRow(1);
+        QTest::mouseClick(form.btnOpen, Qt::LeftButton);
     });
-    timer->start(10);
     manage->trigger();
 
     EXPECT_EQ(window.databaseText(), QStringLiteral("Second"));

@@ -4,15 +4,15 @@
 #include "tconfiguration.h"
 #include "teditartistform.h"
 #include "teditborrowerform.h"
-#include "trecorddialogs.h"
+#include "tmodaldialogs.h"
 #include "tpictureframe.h"
+#include "trecorddialogs.h"
 #include "tscriptedprompts.h"
 #include "ttransferform.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -22,41 +22,14 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
 
 namespace {
 
-// Runs the action on the next modal dialog of that class as soon as it opens.
-template <typename Dialog> void whenOpen(std::function<void(Dialog &)> action)
-{
-    auto *timer = new QTimer;
-    auto tries = std::make_shared<int>(0);
-    QObject::connect(timer, &QTimer::timeout, [timer, tries, action] {
-        auto *dialog = qobject_cast<Dialog *>(QApplication::activeModalWidget());
-        if (!dialog) {
-            if (++*tries > 500) {
-                ADD_FAILURE() << "no dialog opened";
-                timer->deleteLater();
-            }
-            return;
-        }
-        timer->stop();
-        timer->deleteLater();
-        action(*dialog);
-        if (dialog->isVisible())
-            dialog->reject();
-    });
-    timer->start(10);
-}
-
-void clickOk(QDialog &dialog)
-{
-    dialog.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
-}
+using TModalDialogs::clickOk;
+using TModalDialogs::whenOpen;
 
 const QColor mixedYellow(255, 255, 170);
 

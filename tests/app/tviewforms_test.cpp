@@ -7,11 +7,11 @@
 #include "tgridview.h"
 #include "tloan.h"
 #include "tmain.h"
+#include "tmodaldialogs.h"
 #include "tviewartistform.h"
 #include "tviewborrowerform.h"
 #include "tviewloanform.h"
 
-#include <QApplication>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFormLayout>
@@ -20,35 +20,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <memory>
-
 namespace {
-
-// Records the class of the next modal dialog and closes it.
-void recordNextDialog(QString *className)
-{
-    auto *timer = new QTimer;
-    auto tries = std::make_shared<int>(0);
-    QObject::connect(timer, &QTimer::timeout, [timer, tries, className] {
-        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-        if (!dialog) {
-            if (++*tries > 500) {
-                ADD_FAILURE() << "no dialog opened";
-                timer->deleteLater();
-            }
-            return;
-        }
-        timer->stop();
-        timer->deleteLater();
-        *className = QString::fromLatin1(dialog->metaObject()->className());
-        dialog->reject();
-    });
-    timer->start(10);
-}
 
 QString captionOf(const QWidget *field)
 {
@@ -166,7 +140,11 @@ protected:
         c.grdBorrowers.SelectAll();
         window.refreshStatus();
         QString opened;
-        recordNextDialog(&opened);
+        // Records the class of the dialog the double click opens, and closes it.
+        TModalDialogs::whenOpen<QDialog>([&opened](QDialog &dialog) {
+            opened = QString::fromLatin1(dialog.metaObject()->className());
+            dialog.reject();
+        });
         auto *view = window.findChild<TGridView *>(QStringLiteral("grdBorrowers"));
         EXPECT_TRUE(view);
         if (view)

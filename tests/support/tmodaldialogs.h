@@ -1,0 +1,58 @@
+#pragma once
+// Drives modal dialogs in the GUI test suites. A command that opens a dialog waits in exec()
+// until it closes, so a test schedules what to do with the dialog before running the command.
+// Header-only: the shared test library links only QtCore, the GUI suites bring QtWidgets and QtTest.
+#include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <type_traits>
+
+namespace TModalDialogs {
+
+// Runs the action on the next modal dialog of that class once it is open; the command that
+// opened it is still waiting in exec(). The class is always named: whenOpen<TEditLoanForm>(...).
+template <typename Dialog> void whenOpen(std::type_identity_t<std::function<void(Dialog &)>> action)
+{
+    auto *timer = new QTimer;
+    auto tries = std::make_shared<int>(0);
+    QObject::connect(timer, &QTimer::timeout, [timer, tries, action] {
+        auto *dialog = qobject_cast<Dialog *>(QApplication::activeModalWidget());
+        if (!dialog) {
+            // About five seconds: the dialog never came, the test goes on and fails.
+            if (++*tries > 500) {
+                ADD_FAILURE() << "no dialog opened";
+                timer->deleteLater();
+            }
+            return;
+        }
+        timer->stop();
+        timer->deleteLater();
+        action(*dialog);
+        // A dialog left open by a failed expectation must not hang the test.
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+    timer->start(10);
+}
+
+// Clicks the dialog's OK button: the push button named "btnOk" where the dialog builds its own
+// buttons, otherwise the OK button of its button box.
+inline void clickOk(QDialog &dialog)
+{
+    if (auto *ok = dialog.findChild<QPushButton *>(QStringLiteral("btnOk"))) {
+        QTest::mouseClick(ok, Qt::LeftButton);
+        return;
+    }
+    auto *buttons = dialog.findChild<QDialogButtonBox *>();
+    ASSERT_NE(buttons, nullptr) << "the dialog has no OK button";
+    buttons->button(QDialogButtonBox::Ok)->click();
+}
+
+} // namespace TModalDialogs

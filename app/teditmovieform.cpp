@@ -14,6 +14,7 @@
 #include "tlanguageform.h"
 #include "tlinkframe.h"
 #include "tmovieeditrules.h"
+#include "tmoviepages.h"
 #include "tpictureframe.h"
 #include "tsubtitleform.h"
 #include "tsystemcolors.h"
@@ -25,25 +26,19 @@
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
-#include <QPainter>
-#include <QPainterPath>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QStyle>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QToolTip>
 #include <QVBoxLayout>
 #include <QWidgetAction>
-#include <cmath>
 
 namespace {
 
@@ -114,27 +109,10 @@ TEditMovieForm::TEditMovieForm(TCatalogue &catalogue, Mode mode, bool multiEdit,
         break;
     }
 
-    m_pages = new QTabWidget(this);
-    m_pages->setObjectName(QStringLiteral("pcMovie"));
-    auto *general = new QWidget;
-    general->setObjectName(QStringLiteral("tsGeneral"));
-    auto *details = new QWidget;
-    details->setObjectName(QStringLiteral("tsDetails"));
-    auto *characteristics = new QWidget;
-    characteristics->setObjectName(QStringLiteral("tsCharacteristics"));
-    buildGeneralPage(general);
-    buildDetailsPage(details);
-    buildCharacteristicsPage(characteristics);
-    if (m_settings.TabPicture) {
-        m_pages->addTab(general, style()->standardIcon(QStyle::SP_FileIcon), tr("Général"));
-        m_pages->addTab(details, style()->standardIcon(QStyle::SP_FileDialogDetailedView), tr("Détails"));
-        m_pages->addTab(characteristics, style()->standardIcon(QStyle::SP_FileDialogInfoView),
-                        tr("Caractéristiques"));
-    } else {
-        m_pages->addTab(general, tr("Général"));
-        m_pages->addTab(details, tr("Détails"));
-        m_pages->addTab(characteristics, tr("Caractéristiques"));
-    }
+    m_pages = TMoviePages::createPages(
+        this, m_settings, [this](QWidget *page) { buildGeneralPage(page); },
+        [this](QWidget *page) { buildDetailsPage(page); },
+        [this](QWidget *page) { buildCharacteristicsPage(page); });
 
     const TPanelContext context =
         cataloguePanelContext(m_catalogue, mode == Mode::Add ? TViewCode::Movies : view);
@@ -218,16 +196,7 @@ void TEditMovieForm::buildGeneralPage(QWidget *page)
     auto *form = new QGridLayout(page);
     int row = 0;
     const auto addRow = [form, &row](const QString &caption, QWidget *field, QWidget *extra = nullptr) {
-        form->addWidget(new QLabel(caption), row, 0);
-        if (extra) {
-            auto *line = new QHBoxLayout;
-            line->addWidget(field, 1);
-            line->addWidget(extra);
-            form->addLayout(line, row, 1);
-        } else {
-            form->addWidget(field, row, 1);
-        }
-        ++row;
+        TMoviePages::addRow(form, row, caption, field, extra);
     };
 
     QComboBox *lastName = comboBox(MovieCol::LastName, QStringLiteral("zdsDirectorLastName"),
@@ -355,91 +324,53 @@ void TEditMovieForm::buildGeneralPage(QWidget *page)
                                         tr("Monnaie de la cote"), m_choices.currencies);
     addRow(tr("Cote"), quote, quoteCurrency);
 
-    auto *flags = new QHBoxLayout;
-    for (int n = 0; n < 4; ++n) {
-        auto *flag = new QCheckBox(m_settings.Header.FlagLabel.at(size_t(n)), this);
-        flag->setObjectName(QStringLiteral("zdsFlag%1").arg(n + 1));
-        flag->setToolTip(tr("Indicateur personnalisable (voir la commande Options du menu Divers)"));
-        flag->setVisible(!m_settings.Header.FlagLabel.at(size_t(n)).isEmpty());
-        m_flags[n] = flag;
-        flags->addWidget(flag);
-    }
-    flags->addStretch();
-    form->addLayout(flags, row++, 0, 1, 2);
-
-    m_picture = new TPictureFrame(this);
-    m_picture->setObjectName(QStringLiteral("frmPicture"));
-    form->addWidget(m_picture, 0, 2, row, 1);
-    form->setColumnStretch(1, 1);
-    form->setColumnStretch(2, 1);
-
-    if (m_settings.AlignUnitFields) {
-        for (int cell : {int(MovieCol::Duration), int(MovieCol::Cost), int(MovieCol::Quote)})
-            static_cast<QLineEdit *>(m_boxes.value(cell))->setAlignment(Qt::AlignRight);
-    }
+    m_flags = TMoviePages::addFlagRow(this, form, row, m_settings);
+    m_picture = TMoviePages::addPictureColumn(this, form, row);
+    TMoviePages::alignUnitBoxes(m_settings,
+                                {static_cast<QLineEdit *>(m_boxes.value(MovieCol::Duration)), cost, quote});
 }
 
 void TEditMovieForm::buildDetailsPage(QWidget *page)
 {
-    auto *layout = new QGridLayout(page);
-    m_links = new TLinkFrame(this);
-    m_links->setObjectName(QStringLiteral("frmLinks"));
-    layout->addWidget(m_links, 0, 0, 2, 1);
-    layout->addWidget(new QLabel(tr("Commentaire")), 0, 1);
-    layout->addWidget(memoBox(MovieCol::Comments, QStringLiteral("zdsComments"), tr("Commentaire")), 1, 1);
-    layout->addWidget(new QLabel(tr("Résumé")), 2, 1);
-    layout->addWidget(memoBox(MovieCol::Summary, QStringLiteral("zdsSummary"), tr("Résumé du film")), 3, 1);
-    layout->addWidget(new QLabel(tr("Artistes")), 2, 0);
-    layout->addWidget(listGroup(Group::Artists, QStringLiteral("zdsArtists"), tr("Liste des artistes"),
-                                {QStringLiteral("btnAddArtist"), QStringLiteral("btnRemoveArtist"),
-                                 QStringLiteral("btnArtistUp"), QStringLiteral("btnArtistDown")}),
-                      3, 0);
-    m_keywords = new TKeywordsFrame(this);
-    m_keywords->setObjectName(QStringLiteral("frmKeywords"));
-    layout->addWidget(new QLabel(tr("Mots clés")), 4, 0);
-    layout->addWidget(m_keywords, 5, 0, 1, 2);
-    auto *sizes = new QFormLayout;
-    QLineEdit *dimensions =
+    TMoviePages::DetailsBoxes boxes;
+    boxes.comments = memoBox(MovieCol::Comments, QStringLiteral("zdsComments"), tr("Commentaire"));
+    boxes.summary = memoBox(MovieCol::Summary, QStringLiteral("zdsSummary"), tr("Résumé du film"));
+    boxes.artists = listGroup(Group::Artists, QStringLiteral("zdsArtists"), tr("Liste des artistes"),
+                              {QStringLiteral("btnAddArtist"), QStringLiteral("btnRemoveArtist"),
+                               QStringLiteral("btnArtistUp"), QStringLiteral("btnArtistDown")});
+    boxes.dimensions =
         lineBox(MovieCol::Dimensions, QStringLiteral("zdsDimensions"), tr("Dimensions du support"), 50);
-    QLineEdit *weight = lineBox(MovieCol::Weight, QStringLiteral("zdsWeight"), tr("Poids du support"), 50);
-    if (m_settings.AlignUnitFields) {
-        dimensions->setAlignment(Qt::AlignRight);
-        weight->setAlignment(Qt::AlignRight);
-    }
-    sizes->addRow(tr("Dimensions"), dimensions);
-    sizes->addRow(tr("Poids"), weight);
-    layout->addLayout(sizes, 6, 0, 1, 2);
+    boxes.weight = lineBox(MovieCol::Weight, QStringLiteral("zdsWeight"), tr("Poids du support"), 50);
+    // The link panel has its own caption.
+    const TMoviePages::DetailsPanels panels =
+        TMoviePages::layOutDetailsPage(this, page, boxes, m_settings, /*linksCaption=*/false);
+    m_links = panels.links;
+    m_keywords = panels.keywords;
 }
 
 void TEditMovieForm::buildCharacteristicsPage(QWidget *page)
 {
-    auto *layout = new QGridLayout(page);
-    layout->addWidget(new QLabel(tr("Langues")), 0, 0);
-    layout->addWidget(listGroup(Group::Languages, QStringLiteral("zdsLanguages"),
-                                tr("Liste des langues disponibles"),
-                                {QStringLiteral("btnAddLanguage"), QStringLiteral("btnRemoveLanguage"),
-                                 QStringLiteral("btnLanguageUp"), QStringLiteral("btnLanguageDown")}),
-                      1, 0);
-    layout->addWidget(new QLabel(tr("Sous-titres")), 0, 1);
-    layout->addWidget(listGroup(Group::Subtitles, QStringLiteral("zdsSubtitles"),
-                                tr("Liste des sous-titres disponibles"),
-                                {QStringLiteral("btnAddSubtitle"), QStringLiteral("btnRemoveSubtitle"),
-                                 QStringLiteral("btnSubtitleUp"), QStringLiteral("btnSubtitleDown")}),
-                      1, 1);
-    auto *form = new QFormLayout;
-    form->addRow(tr("Nombre de disques"), lineBox(MovieCol::DiscNb, QStringLiteral("zdsDiscNb"),
-                                                  tr("Nombre de disques présents dans le coffret"), 50));
-    form->addRow(tr("Rapport de forme"), comboBox(MovieCol::AspectRatio, QStringLiteral("zdsAspectRatio"),
-                                                  tr("Rapport largeur/hauteur"), m_choices.aspectRatios, 50));
-    layout->addLayout(form, 2, 0, 1, 2);
-    layout->addWidget(new QLabel(tr("Bonus")), 3, 0);
+    TMoviePages::CharacteristicsBoxes boxes;
+    boxes.languages =
+        listGroup(Group::Languages, QStringLiteral("zdsLanguages"), tr("Liste des langues disponibles"),
+                  {QStringLiteral("btnAddLanguage"), QStringLiteral("btnRemoveLanguage"),
+                   QStringLiteral("btnLanguageUp"), QStringLiteral("btnLanguageDown")});
+    boxes.subtitles =
+        listGroup(Group::Subtitles, QStringLiteral("zdsSubtitles"), tr("Liste des sous-titres disponibles"),
+                  {QStringLiteral("btnAddSubtitle"), QStringLiteral("btnRemoveSubtitle"),
+                   QStringLiteral("btnSubtitleUp"), QStringLiteral("btnSubtitleDown")});
+    boxes.discNb = lineBox(MovieCol::DiscNb, QStringLiteral("zdsDiscNb"),
+                           tr("Nombre de disques présents dans le coffret"), 50);
+    boxes.aspectRatio = comboBox(MovieCol::AspectRatio, QStringLiteral("zdsAspectRatio"),
+                                 tr("Rapport largeur/hauteur"), m_choices.aspectRatios, 50);
     m_bonusButton = new QPushButton(tr("Choix des bonus"), this);
     m_bonusButton->setObjectName(QStringLiteral("btnBonusManagement"));
     m_bonusButton->setToolTip(tr("Choix des bonus"));
     m_bonusButton->setEnabled(!m_settings.Bonus.isEmpty());
     connect(m_bonusButton, &QPushButton::clicked, this, &TEditMovieForm::chooseBonus);
-    layout->addWidget(m_bonusButton, 3, 1, Qt::AlignRight);
-    layout->addWidget(memoBox(MovieCol::Bonus, QStringLiteral("zdsBonus"), tr("Bonus")), 4, 0, 1, 2);
+    boxes.bonusButton = m_bonusButton;
+    boxes.bonus = memoBox(MovieCol::Bonus, QStringLiteral("zdsBonus"), tr("Bonus"));
+    TMoviePages::layOutCharacteristicsPage(page, boxes);
 }
 
 QWidget *TEditMovieForm::listGroup(Group group, const QString &name, const QString &hint,

@@ -13,6 +13,7 @@
 #include "tmovieeditvalues.h"
 
 #include <QHash>
+#include <array>
 #include <memory>
 
 class QAction;
@@ -140,7 +141,7 @@ private:
     QTabWidget *m_pages = nullptr;
     QHash<int, QWidget *> m_boxes;
     QComboBox *m_rating = nullptr;
-    QCheckBox *m_flags[4] = {};
+    std::array<QCheckBox *, 4> m_flags{};
     TPictureFrame *m_picture = nullptr;
     TLinkFrame *m_links = nullptr;
     TKeywordsFrame *m_keywords = nullptr;

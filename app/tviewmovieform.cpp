@@ -11,25 +11,20 @@
 #include "tmovie.h"
 #include "tmoviedisplaylines.h"
 #include "tmovieeditrules.h"
+#include "tmoviepages.h"
 #include "tpictureframe.h"
 #include "ttexthelpers.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
-#include <QFormLayout>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPainter>
-#include <QPainterPath>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
-#include <cmath>
 
 namespace {
 
@@ -48,11 +43,6 @@ void paintBase(QWidget *box, const QColor &color)
     box->setPalette(palette);
 }
 
-QLabel *caption(const QString &text)
-{
-    return new QLabel(text);
-}
-
 } // namespace
 
 TViewMovieForm::TViewMovieForm(const TMovie &movie, TCatalogue &catalogue, TViewCode view, QWidget *parent)
@@ -63,27 +53,10 @@ TViewMovieForm::TViewMovieForm(const TMovie &movie, TCatalogue &catalogue, TView
     const TConfiguration &settings = catalogue.settings();
     setGradient(colorsOf(settings, view));
 
-    m_pages = new QTabWidget(this);
-    m_pages->setObjectName(QStringLiteral("pcMovie"));
-    auto *general = new QWidget;
-    general->setObjectName(QStringLiteral("tsGeneral"));
-    auto *details = new QWidget;
-    details->setObjectName(QStringLiteral("tsDetails"));
-    auto *characteristics = new QWidget;
-    characteristics->setObjectName(QStringLiteral("tsCharacteristics"));
-    buildGeneralPage(general, movie);
-    buildDetailsPage(details, movie);
-    buildCharacteristicsPage(characteristics, movie);
-    if (settings.TabPicture) {
-        m_pages->addTab(general, style()->standardIcon(QStyle::SP_FileIcon), tr("Général"));
-        m_pages->addTab(details, style()->standardIcon(QStyle::SP_FileDialogDetailedView), tr("Détails"));
-        m_pages->addTab(characteristics, style()->standardIcon(QStyle::SP_FileDialogInfoView),
-                        tr("Caractéristiques"));
-    } else {
-        m_pages->addTab(general, tr("Général"));
-        m_pages->addTab(details, tr("Détails"));
-        m_pages->addTab(characteristics, tr("Caractéristiques"));
-    }
+    m_pages = TMoviePages::createPages(
+        this, settings, [this, &movie](QWidget *page) { buildGeneralPage(page, movie); },
+        [this, &movie](QWidget *page) { buildDetailsPage(page, movie); },
+        [this, &movie](QWidget *page) { buildCharacteristicsPage(page, movie); });
     m_pages->setCurrentIndex(0);
 
     const TPanelContext context = cataloguePanelContext(catalogue, view);
@@ -152,16 +125,7 @@ void TViewMovieForm::buildGeneralPage(QWidget *page, const TMovie &movie)
     auto *form = new QGridLayout(page);
     int row = 0;
     const auto addRow = [form, &row](const QString &text, QWidget *field, QWidget *extra = nullptr) {
-        form->addWidget(caption(text), row, 0);
-        if (extra) {
-            auto *line = new QHBoxLayout;
-            line->addWidget(field, 1);
-            line->addWidget(extra);
-            form->addLayout(line, row, 1);
-        } else {
-            form->addWidget(field, row, 1);
-        }
-        ++row;
+        TMoviePages::addRow(form, row, text, field, extra);
     };
 
     addRow(tr("Réalisateur"), lineBox(MovieCol::Director, QStringLiteral("zdsDirector"), movie.Director(),
@@ -220,95 +184,56 @@ void TViewMovieForm::buildGeneralPage(QWidget *page, const TMovie &movie)
            lineBox(MovieCol::Quote, QStringLiteral("zdsQuote"), movie.Quote(), tr("Valeur actuelle du film")),
            m_quoteCurrency);
 
-    auto *flags = new QHBoxLayout;
-    for (int n = 0; n < 4; ++n) {
-        const QString &label = settings.Header.FlagLabel.at(size_t(n));
-        auto *box = new QCheckBox(label, this);
-        box->setObjectName(QStringLiteral("zdsFlag%1").arg(n + 1));
-        box->setToolTip(tr("Indicateur personnalisable (voir la commande Options du menu Divers)"));
-        box->setVisible(!label.isEmpty());
-        m_flagValues.at(size_t(n)) = movie.Flag(n + 1);
-        box->setChecked(m_flagValues.at(size_t(n)));
+    m_flags = TMoviePages::addFlagRow(this, form, row, settings);
+    for (size_t n = 0; n < m_flags.size(); ++n) {
+        m_flagValues.at(n) = movie.Flag(int(n) + 1);
+        m_flags.at(n)->setChecked(m_flagValues.at(n));
         // The sheet changes nothing: a click puts the four flags back as the movie has them.
-        connect(box, &QCheckBox::clicked, this, &TViewMovieForm::resetFlags);
-        m_flags.at(size_t(n)) = box;
-        flags->addWidget(box);
+        connect(m_flags.at(n), &QCheckBox::clicked, this, &TViewMovieForm::resetFlags);
     }
-    flags->addStretch();
-    form->addLayout(flags, row++, 0, 1, 2);
 
-    m_picture = new TPictureFrame(this);
-    m_picture->setObjectName(QStringLiteral("frmPicture"));
-    form->addWidget(m_picture, 0, 2, row, 1);
-    form->setColumnStretch(1, 1);
-    form->setColumnStretch(2, 1);
-
-    if (settings.AlignUnitFields) {
-        for (int cell : {int(MovieCol::Duration), int(MovieCol::Cost), int(MovieCol::Quote)})
-            m_boxes.value(cell)->setAlignment(Qt::AlignRight);
-    }
+    m_picture = TMoviePages::addPictureColumn(this, form, row);
+    TMoviePages::alignUnitBoxes(settings, {m_boxes.value(MovieCol::Duration), m_boxes.value(MovieCol::Cost),
+                                           m_boxes.value(MovieCol::Quote)});
 }
 
 void TViewMovieForm::buildDetailsPage(QWidget *page, const TMovie &movie)
 {
     const TConfiguration &settings = m_catalogue.settings();
-    auto *layout = new QGridLayout(page);
-    m_links = new TLinkFrame(this);
-    m_links->setObjectName(QStringLiteral("frmLinks"));
-    layout->addWidget(caption(tr("Liens")), 0, 0);
-    layout->addWidget(m_links, 1, 0);
-    layout->addWidget(caption(tr("Commentaire")), 0, 1);
-    layout->addWidget(
-        memoBox(MovieCol::Comments, QStringLiteral("zdsComments"), movie.Comments(), tr("Commentaire")), 1,
-        1);
-    layout->addWidget(caption(tr("Résumé")), 2, 1);
-    layout->addWidget(
-        memoBox(MovieCol::Summary, QStringLiteral("zdsSummary"), movie.Summary(), tr("Résumé du film")), 3,
-        1);
-    layout->addWidget(caption(tr("Artistes")), 2, 0);
+    TMoviePages::DetailsBoxes boxes;
+    boxes.comments =
+        memoBox(MovieCol::Comments, QStringLiteral("zdsComments"), movie.Comments(), tr("Commentaire"));
+    boxes.summary =
+        memoBox(MovieCol::Summary, QStringLiteral("zdsSummary"), movie.Summary(), tr("Résumé du film"));
     m_artists = listBox(QStringLiteral("zdsArtists"), TMovieDisplayLines::artists(movie, settings),
                         tr("Liste des artistes"));
-    layout->addWidget(m_artists, 3, 0);
-    m_keywords = new TKeywordsFrame(this);
-    m_keywords->setObjectName(QStringLiteral("frmKeywords"));
-    layout->addWidget(caption(tr("Mots clés")), 4, 0);
-    layout->addWidget(m_keywords, 5, 0, 1, 2);
-    auto *sizes = new QFormLayout;
-    QLineEdit *dimensions = lineBox(MovieCol::Dimensions, QStringLiteral("zdsDimensions"), movie.Dimensions(),
-                                    tr("Dimensions du support"));
-    QLineEdit *weight =
+    boxes.artists = m_artists;
+    boxes.dimensions = lineBox(MovieCol::Dimensions, QStringLiteral("zdsDimensions"), movie.Dimensions(),
+                               tr("Dimensions du support"));
+    boxes.weight =
         lineBox(MovieCol::Weight, QStringLiteral("zdsWeight"), movie.Weight(), tr("Poids du support"));
-    if (settings.AlignUnitFields) {
-        dimensions->setAlignment(Qt::AlignRight);
-        weight->setAlignment(Qt::AlignRight);
-    }
-    sizes->addRow(tr("Dimensions"), dimensions);
-    sizes->addRow(tr("Poids"), weight);
-    layout->addLayout(sizes, 6, 0, 1, 2);
+    const TMoviePages::DetailsPanels panels =
+        TMoviePages::layOutDetailsPage(this, page, boxes, settings, /*linksCaption=*/true);
+    m_links = panels.links;
+    m_keywords = panels.keywords;
 }
 
 void TViewMovieForm::buildCharacteristicsPage(QWidget *page, const TMovie &movie)
 {
     const TConfiguration &settings = m_catalogue.settings();
-    auto *layout = new QGridLayout(page);
-    layout->addWidget(caption(tr("Langues")), 0, 0);
     m_languages = listBox(QStringLiteral("zdsLanguages"), TMovieDisplayLines::languages(movie, settings),
                           tr("Liste des langues disponibles"));
-    layout->addWidget(m_languages, 1, 0);
-    layout->addWidget(caption(tr("Sous-titres")), 0, 1);
     m_subtitles = listBox(QStringLiteral("zdsSubtitles"), TMovieDisplayLines::subtitles(movie, settings),
                           tr("Liste des sous-titres disponibles"));
-    layout->addWidget(m_subtitles, 1, 1);
-    auto *form = new QFormLayout;
-    form->addRow(tr("Nombre de disques"),
-                 lineBox(MovieCol::DiscNb, QStringLiteral("zdsDiscNb"), movie.DiscNb(),
-                         tr("Nombre de disques présents dans le coffret")));
-    form->addRow(tr("Rapport de forme"), lineBox(MovieCol::AspectRatio, QStringLiteral("zdsAspectRatio"),
-                                                 movie.AspectRatio(), tr("Rapport largeur/hauteur")));
-    layout->addLayout(form, 2, 0, 1, 2);
-    layout->addWidget(caption(tr("Bonus")), 3, 0);
-    layout->addWidget(memoBox(MovieCol::Bonus, QStringLiteral("zdsBonus"), movie.Bonus(), tr("Bonus")), 4, 0,
-                      1, 2);
+    TMoviePages::CharacteristicsBoxes boxes;
+    boxes.languages = m_languages;
+    boxes.subtitles = m_subtitles;
+    boxes.discNb = lineBox(MovieCol::DiscNb, QStringLiteral("zdsDiscNb"), movie.DiscNb(),
+                           tr("Nombre de disques présents dans le coffret"));
+    boxes.aspectRatio = lineBox(MovieCol::AspectRatio, QStringLiteral("zdsAspectRatio"), movie.AspectRatio(),
+                                tr("Rapport largeur/hauteur"));
+    boxes.bonus = memoBox(MovieCol::Bonus, QStringLiteral("zdsBonus"), movie.Bonus(), tr("Bonus"));
+    TMoviePages::layOutCharacteristicsPage(page, boxes);
 }
 
 void TViewMovieForm::showRating(const QString &rating)

@@ -2,6 +2,7 @@
 
 #include "tconfiguration.h"
 #include "tlinkform.h"
+#include "tpanelbutton.h"
 #include "tshellopen.h"
 #include "ttexthelpers.h"
 #include "tuserprompts.h"
@@ -12,18 +13,6 @@
 #include <QLineEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
-
-namespace {
-QToolButton *newButton(const QString &name, const QString &text, const QString &hint, QWidget *parent)
-{
-    auto *button = new QToolButton(parent);
-    button->setObjectName(name);
-    button->setText(text);
-    button->setToolTip(hint.section(QLatin1Char('|'), 0, 0));
-    button->setStatusTip(hint.section(QLatin1Char('|'), 1));
-    return button;
-}
-} // namespace
 
 TLinkFrame::TLinkFrame(QWidget *parent) : QFrame(parent)
 {
@@ -38,15 +27,16 @@ TLinkFrame::TLinkFrame(QWidget *parent) : QFrame(parent)
     m_box->setToolTip(tr("Liens associés à ce film (URL, fichier, dossier)"));
     m_box->setReadOnly(true);
     m_box->installEventFilter(this);
-    m_add = newButton(QStringLiteral("btnAddLink"), QStringLiteral("+"),
-                      tr("Ajouter un lien|Association d'un nouveau lien à ce film"), this);
-    m_remove = newButton(QStringLiteral("btnRemoveLink"), QStringLiteral("-"),
-                         tr("Supprimer le lien|Suppression du lien actuellement sélectionné"), this);
-    m_previous = newButton(QStringLiteral("btnPreviousLink"), QStringLiteral("<"),
-                           tr("Voir le lien précédent|Affichage du lien précédent"), this);
-    m_next = newButton(QStringLiteral("btnNextLink"), QStringLiteral(">"),
-                       tr("Voir le lien suivant|Affichage du lien suivant"), this);
-    m_show = newButton(QStringLiteral("btnShowLink"), QString(), tr("Affichage du lien|Ouvre le lien courant"), this);
+    m_add = newPanelButton(QStringLiteral("btnAddLink"), QStringLiteral("+"),
+                           tr("Ajouter un lien|Association d'un nouveau lien à ce film"), this);
+    m_remove = newPanelButton(QStringLiteral("btnRemoveLink"), QStringLiteral("-"),
+                              tr("Supprimer le lien|Suppression du lien actuellement sélectionné"), this);
+    m_previous = newPanelButton(QStringLiteral("btnPreviousLink"), QStringLiteral("<"),
+                                tr("Voir le lien précédent|Affichage du lien précédent"), this);
+    m_next = newPanelButton(QStringLiteral("btnNextLink"), QStringLiteral(">"),
+                            tr("Voir le lien suivant|Affichage du lien suivant"), this);
+    m_show = newPanelButton(QStringLiteral("btnShowLink"), QString(),
+                            tr("Affichage du lien|Ouvre le lien courant"), this);
     row->addWidget(m_box, 1);
     for (QToolButton *button : {m_add, m_remove, m_previous, m_next, m_show})
         row->addWidget(button);
@@ -85,46 +75,39 @@ void TLinkFrame::setEditMode(bool on)
 
 void TLinkFrame::load(const QStringList &links)
 {
-    m_multiple = links.join(QStringLiteral("\r\n")).trimmed() == MixedValue();
-    m_links = m_multiple ? QStringList() : links;
-    m_index = m_links.isEmpty() ? -1 : 0;
+    m_links.load(links);
     showCurrent();
 }
 
 void TLinkFrame::reset()
 {
-    m_multiple = false;
     m_links.clear();
-    m_index = -1;
     showCurrent();
 }
 
 QStringList TLinkFrame::links() const
 {
-    return m_links;
+    return m_links.entries();
 }
 
 bool TLinkFrame::isMultiple() const
 {
-    return m_multiple;
+    return m_links.isMultiple();
 }
 
 int TLinkFrame::currentIndex() const
 {
-    return m_index;
+    return m_links.index();
 }
 
 TLinkType TLinkFrame::linkType() const
 {
-    return LinkType(m_index >= 0 ? m_links.at(m_index) : QString(), programFolder());
+    return LinkType(m_links.current(), programFolder());
 }
 
 void TLinkFrame::showCurrent()
 {
-    if (m_multiple)
-        m_box->setText(MixedValue());
-    else
-        m_box->setText(m_index >= 0 && m_index < m_links.size() ? m_links.at(m_index) : QString());
+    m_box->setText(m_links.isMultiple() ? MixedValue() : m_links.current());
     m_box->setCursorPosition(0);
     m_show->setIcon(TLinkForm::kindIcon(linkType()));
     updateButtons();
@@ -132,21 +115,18 @@ void TLinkFrame::showCurrent()
 
 void TLinkFrame::updateButtons()
 {
-    const bool current = !m_multiple && m_index >= 0 && m_index < m_links.size() && !m_links.at(m_index).isEmpty();
+    const bool current = m_links.hasCurrent();
     m_add->setEnabled(true);
     m_remove->setEnabled(current);
     m_show->setEnabled(current);
-    m_previous->setEnabled(m_index > 0);
-    m_next->setEnabled(m_index >= 0 && m_index < m_links.size() - 1);
+    m_previous->setEnabled(m_links.canStepBack());
+    m_next->setEnabled(m_links.canStepForward());
 }
 
 void TLinkFrame::step(int delta)
 {
-    const int index = m_index + delta;
-    if (index < 0 || index >= m_links.size())
-        return;
-    m_index = index;
-    showCurrent();
+    if (m_links.step(delta))
+        showCurrent();
 }
 
 void TLinkFrame::addLink()
@@ -156,46 +136,44 @@ void TLinkFrame::addLink()
     form.setLink(QString(), ltURL);
     if (form.exec() != QDialog::Accepted)
         return;
-    m_multiple = false;
     m_links.append(form.link());
-    m_index = int(m_links.size()) - 1;
     showCurrent();
     emit linksChanged();
 }
 
 void TLinkFrame::changeLink()
 {
-    if (!m_editMode || m_multiple || m_index < 0 || m_index >= m_links.size())
+    if (!m_editMode || m_links.isMultiple() || !m_links.inRange())
         return;
     TLinkForm form(m_context, this);
     form.setWindowTitle(tr("Modification d'un lien"));
-    form.setLink(m_links.at(m_index), linkType());
+    form.setLink(m_links.current(), linkType());
     if (form.exec() != QDialog::Accepted)
         return;
-    m_links[m_index] = form.link();
+    m_links.replaceCurrent(form.link());
     showCurrent();
     emit linksChanged();
 }
 
 void TLinkFrame::removeLink()
 {
-    if (m_multiple || m_index < 0 || m_index >= m_links.size() || !m_context.prompts)
+    if (m_links.isMultiple() || !m_links.inRange() || !m_context.prompts)
         return;
-    if (m_context.prompts->ask(TPromptKind::Confirmation, TPromptButtons::YesNo,
-                               tr("Le lien '%1' va être supprimé. Voulez vous continuer ?").arg(m_links.at(m_index)))
-        != TPromptAnswer::Yes)
+    if (m_context.prompts->ask(
+            TPromptKind::Confirmation, TPromptButtons::YesNo,
+            tr("Le lien '%1' va être supprimé. Voulez vous continuer ?").arg(m_links.current())) !=
+        TPromptAnswer::Yes)
         return;
-    m_links.removeAt(m_index);
-    m_index = std::min(m_index, int(m_links.size()) - 1);
+    m_links.removeCurrent();
     showCurrent();
     emit linksChanged();
 }
 
 void TLinkFrame::showLink()
 {
-    if (m_multiple || m_index < 0 || m_index >= m_links.size())
+    if (m_links.isMultiple() || !m_links.inRange())
         return;
-    const TShellOpenResult result = TShellOpen::open(m_links.at(m_index), programFolder());
+    const TShellOpenResult result = TShellOpen::open(m_links.current(), programFolder());
     if (result == TShellOpenResult::Opened || !m_context.prompts)
         return;
     m_context.prompts->tell(TPromptKind::Warning,

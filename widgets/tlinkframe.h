@@ -4,6 +4,7 @@
 // the box changes the current link in edit mode.
 #include "tlinktype.h"
 #include "tpanelcontext.h"
+#include "tpanelentries.h"
 
 #include <QFrame>
 
@@ -43,10 +44,8 @@ private:
     QString programFolder() const;
 
     TPanelContext m_context;
-    QStringList m_links;
-    int m_index = -1;
+    TPanelEntries m_links{-1};
     bool m_editMode = false;
-    bool m_multiple = false;
     QLineEdit *m_box = nullptr;
     QToolButton *m_add = nullptr;
     QToolButton *m_remove = nullptr;

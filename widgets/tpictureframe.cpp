@@ -3,6 +3,7 @@
 #include "tchima.h"
 #include "tconfiguration.h"
 #include "tinfoimage.h"
+#include "tpanelbutton.h"
 #include "tpaths.h"
 #include "tpicturefit.h"
 #include "tpictureform.h"
@@ -21,19 +22,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include <algorithm>
-
 namespace {
-
-QToolButton *newButton(const QString &name, const QString &text, const QString &hint, QWidget *parent)
-{
-    auto *button = new QToolButton(parent);
-    button->setObjectName(name);
-    button->setText(text);
-    button->setToolTip(hint.section(QLatin1Char('|'), 0, 0));
-    button->setStatusTip(hint.section(QLatin1Char('|'), 1));
-    return button;
-}
 
 // The program's missing-picture image, its fuchsia made transparent.
 QPixmap badPicture()
@@ -70,27 +59,28 @@ TPictureFrame::TPictureFrame(QWidget *parent) : QFrame(parent)
     m_editButtons = new QWidget(this);
     auto *editLayout = new QHBoxLayout(m_editButtons);
     editLayout->setContentsMargins(0, 0, 0, 0);
-    m_add = newButton(QStringLiteral("btnAddPicture"), QStringLiteral("+"),
-                      tr("Ajouter un lien|Association d'une nouvelle image"), m_editButtons);
-    m_import = newButton(QStringLiteral("btnImportPicture"), QStringLiteral("@"),
-                         tr("Ajouter un lien via Internet|Association d'une nouvelle image à partir d'un lien Internet"),
-                         m_editButtons);
-    m_remove = newButton(QStringLiteral("btnRemovePicture"), QStringLiteral("-"),
-                         tr("Supprimer le lien|Suppression du lien avec cette image"), m_editButtons);
-    m_rename = newButton(QStringLiteral("btnRenamePicture"), QStringLiteral("R"),
-                         tr("Renommer|Renommage du fichier correspondant à cette image"), m_editButtons);
-    m_reverse = newButton(QStringLiteral("btnReversePictures"), QStringLiteral("<>"),
-                          tr("Inverser|Inversement de la liste des images"), m_editButtons);
+    m_add = newPanelButton(QStringLiteral("btnAddPicture"), QStringLiteral("+"),
+                           tr("Ajouter un lien|Association d'une nouvelle image"), m_editButtons);
+    m_import = newPanelButton(
+        QStringLiteral("btnImportPicture"), QStringLiteral("@"),
+        tr("Ajouter un lien via Internet|Association d'une nouvelle image à partir d'un lien Internet"),
+        m_editButtons);
+    m_remove = newPanelButton(QStringLiteral("btnRemovePicture"), QStringLiteral("-"),
+                              tr("Supprimer le lien|Suppression du lien avec cette image"), m_editButtons);
+    m_rename = newPanelButton(QStringLiteral("btnRenamePicture"), QStringLiteral("R"),
+                              tr("Renommer|Renommage du fichier correspondant à cette image"), m_editButtons);
+    m_reverse = newPanelButton(QStringLiteral("btnReversePictures"), QStringLiteral("<>"),
+                               tr("Inverser|Inversement de la liste des images"), m_editButtons);
     for (QToolButton *button : {m_add, m_import, m_remove, m_rename, m_reverse})
         editLayout->addWidget(button);
     buttons->addWidget(m_editButtons);
     buttons->addStretch(1);
-    m_previous = newButton(QStringLiteral("btnPreviousPicture"), QStringLiteral("<"),
-                           tr("Voir l'image précédente|Affichage de l'image précédente"), this);
-    m_zoom = newButton(QStringLiteral("btnZoomPicture"), QStringLiteral("Z"),
-                       tr("Afficher l'image|Affichage de l'image en taille réelle"), this);
-    m_next = newButton(QStringLiteral("btnNextPicture"), QStringLiteral(">"),
-                       tr("Voir l'image suivante|Affichage de l'image suivante"), this);
+    m_previous = newPanelButton(QStringLiteral("btnPreviousPicture"), QStringLiteral("<"),
+                                tr("Voir l'image précédente|Affichage de l'image précédente"), this);
+    m_zoom = newPanelButton(QStringLiteral("btnZoomPicture"), QStringLiteral("Z"),
+                            tr("Afficher l'image|Affichage de l'image en taille réelle"), this);
+    m_next = newPanelButton(QStringLiteral("btnNextPicture"), QStringLiteral(">"),
+                            tr("Voir l'image suivante|Affichage de l'image suivante"), this);
     for (QToolButton *button : {m_previous, m_zoom, m_next})
         buttons->addWidget(button);
     layout->addLayout(buttons);
@@ -124,9 +114,7 @@ void TPictureFrame::setEditMode(bool on)
 void TPictureFrame::load(const QStringList &pictures, const QString &folder)
 {
     m_folder = folder;
-    m_multiple = pictures.join(QStringLiteral("\r\n")).trimmed() == MixedValue();
-    m_pictures = m_multiple ? QStringList() : pictures;
-    m_index = 0;
+    m_pictures.load(pictures);
     paintFrame();
     showCurrent(true);
 }
@@ -134,26 +122,24 @@ void TPictureFrame::load(const QStringList &pictures, const QString &folder)
 void TPictureFrame::reset(const QString &folder)
 {
     m_folder = folder;
-    m_multiple = false;
     m_pictures.clear();
-    m_index = 0;
     paintFrame();
     showCurrent(true);
 }
 
 QStringList TPictureFrame::pictures() const
 {
-    return m_pictures;
+    return m_pictures.entries();
 }
 
 bool TPictureFrame::isMultiple() const
 {
-    return m_multiple;
+    return m_pictures.isMultiple();
 }
 
 int TPictureFrame::currentIndex() const
 {
-    return m_index;
+    return m_pictures.index();
 }
 
 void TPictureFrame::setProposedName(const QString &name)
@@ -186,35 +172,35 @@ QString TPictureFrame::storedPath(const QString &absolute) const
 
 bool TPictureFrame::currentExists() const
 {
-    return m_index >= 0 && m_index < m_pictures.size() && TPaths::fileExists(m_pictures.at(m_index), programFolder());
+    return m_pictures.inRange() &&
+           TPaths::fileExists(m_pictures.entries().at(m_pictures.index()), programFolder());
 }
 
 void TPictureFrame::paintFrame()
 {
     QPalette palette = m_panel->palette();
-    palette.setColor(QPalette::Window, m_multiple ? TSystemColors::toQColor(UndecidedColor)
-                                                  : QFrame::palette().color(QPalette::Window));
+    palette.setColor(QPalette::Window, m_pictures.isMultiple() ? TSystemColors::toQColor(UndecidedColor)
+                                                               : QFrame::palette().color(QPalette::Window));
     m_panel->setPalette(palette);
 }
 
 void TPictureFrame::endUndecided()
 {
-    if (!m_multiple)
+    if (!m_pictures.isMultiple())
         return;
-    m_multiple = false;
-    m_pictures.clear();
+    m_pictures.endUndecided();
     paintFrame();
 }
 
 void TPictureFrame::showCurrent(bool force)
 {
-    if (m_multiple || m_index < 0 || m_index >= m_pictures.size()) {
+    if (m_pictures.isMultiple() || !m_pictures.inRange()) {
         m_image->hide();
         m_image->clear();
         m_shownPath.clear();
         m_shownAnything = false;
     } else {
-        showPicture(m_pictures.at(m_index), force);
+        showPicture(m_pictures.current(), force);
     }
     updateButtons();
 }
@@ -253,24 +239,21 @@ void TPictureFrame::resizeEvent(QResizeEvent *event)
 
 void TPictureFrame::updateButtons()
 {
-    const bool current = !m_multiple && m_index >= 0 && m_index < m_pictures.size() && !m_pictures.at(m_index).isEmpty();
+    const bool current = m_pictures.hasCurrent();
     m_add->setEnabled(true);
     m_import->setEnabled(true);
     m_remove->setEnabled(current);
     m_rename->setEnabled(current);
     m_reverse->setEnabled(m_pictures.size() > 1);
-    m_zoom->setEnabled(!m_multiple && currentExists());
-    m_previous->setEnabled(m_index > 0);
-    m_next->setEnabled(m_index < m_pictures.size() - 1);
+    m_zoom->setEnabled(!m_pictures.isMultiple() && currentExists());
+    m_previous->setEnabled(m_pictures.canStepBack());
+    m_next->setEnabled(m_pictures.canStepForward());
 }
 
 void TPictureFrame::step(int delta)
 {
-    const int index = m_index + delta;
-    if (index < 0 || index >= m_pictures.size())
-        return;
-    m_index = index;
-    showCurrent();
+    if (m_pictures.step(delta))
+        showCurrent();
 }
 
 void TPictureFrame::addPicture()
@@ -296,7 +279,6 @@ bool TPictureFrame::addPictureFile(const QString &path)
         return false;
     endUndecided();
     m_pictures.append(storedPath(file.absoluteFilePath()));
-    m_index = int(m_pictures.size()) - 1;
     showCurrent();
     emit picturesChanged();
     return true;
@@ -339,13 +321,11 @@ bool TPictureFrame::downloadPicture(const QString &link, const QString &fileName
         showCurrent();
         return false;
     }
-    const int known = existed ? int(m_pictures.indexOf(target)) : -1;
-    if (known >= 0) {
-        m_index = known;
-    } else {
+    const int known = existed ? int(m_pictures.entries().indexOf(target)) : -1;
+    if (known >= 0)
+        m_pictures.setIndex(known);
+    else
         m_pictures.append(target);
-        m_index = int(m_pictures.size()) - 1;
-    }
     // The file may have changed under the same path.
     showCurrent(true);
     emit picturesChanged();
@@ -354,24 +334,22 @@ bool TPictureFrame::downloadPicture(const QString &link, const QString &fileName
 
 void TPictureFrame::removePicture()
 {
-    if (m_multiple || m_index < 0 || m_index >= m_pictures.size() || !m_context.prompts)
+    if (m_pictures.isMultiple() || !m_pictures.inRange() || !m_context.prompts)
         return;
     if (m_context.prompts->ask(TPromptKind::Confirmation, TPromptButtons::YesNo,
                                tr("Le lien avec le fichier '%1' va être supprimé. Voulez vous continuer ?")
-                                   .arg(m_pictures.at(m_index)))
-        != TPromptAnswer::Yes)
+                                   .arg(m_pictures.current())) != TPromptAnswer::Yes)
         return;
-    m_pictures.removeAt(m_index);
-    m_index = std::max(0, std::min(m_index, int(m_pictures.size()) - 1));
+    m_pictures.removeCurrent();
     showCurrent();
     emit picturesChanged();
 }
 
 void TPictureFrame::renamePicture()
 {
-    if (m_multiple || m_index < 0 || m_index >= m_pictures.size() || !m_context.prompts)
+    if (m_pictures.isMultiple() || !m_pictures.inRange() || !m_context.prompts)
         return;
-    const QString path = m_pictures.at(m_index);
+    const QString path = m_pictures.current();
     if (m_context.prompts->ask(TPromptKind::Confirmation, TPromptButtons::YesNo,
                                tr("Le fichier '%1' va être renommé. Voulez vous continuer ?").arg(path))
         != TPromptAnswer::Yes)
@@ -394,15 +372,14 @@ void TPictureFrame::renamePicture()
         QFile::remove(destination.absoluteFilePath());
     if (!QFile::rename(source.absoluteFilePath(), destination.absoluteFilePath()))
         return;
-    m_pictures[m_index] = storedPath(destination.absoluteFilePath());
+    m_pictures.replaceCurrent(storedPath(destination.absoluteFilePath()));
     showCurrent();
     emit picturesChanged();
 }
 
 void TPictureFrame::reversePictures()
 {
-    std::reverse(m_pictures.begin(), m_pictures.end());
-    m_index = 0;
+    m_pictures.reverse();
     showCurrent();
     emit picturesChanged();
 }
@@ -411,10 +388,10 @@ void TPictureFrame::zoomPicture()
 {
     if (!currentExists()) {
         if (m_context.prompts)
-            m_context.prompts->tell(TPromptKind::Warning, tr("Le fichier '%1' est introuvable.")
-                                                              .arg(m_index >= 0 && m_index < m_pictures.size()
-                                                                       ? m_pictures.at(m_index)
-                                                                       : QString()));
+            m_context.prompts->tell(
+                TPromptKind::Warning,
+                tr("Le fichier '%1' est introuvable.")
+                    .arg(m_pictures.inRange() ? m_pictures.entries().at(m_pictures.index()) : QString()));
         return;
     }
     TViewIma viewer;
@@ -422,9 +399,9 @@ void TPictureFrame::zoomPicture()
     viewer.centred = true;
     viewer.descriptionAsHint = true;
     if (m_pictures.size() >= 2) {
-        for (const QString &picture : m_pictures)
+        for (const QString &picture : m_pictures.entries())
             viewer.pictures.append(absolutePath(picture));
-        viewer.startIndex = m_index;
+        viewer.startIndex = m_pictures.index();
     }
-    viewer.show(absolutePath(m_pictures.at(m_index)), window());
+    viewer.show(absolutePath(m_pictures.entries().at(m_pictures.index())), window());
 }

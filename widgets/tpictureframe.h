@@ -2,6 +2,7 @@
 // The picture panel of the movie editor: the movie's pictures one at a time, with the buttons that
 // add (from disk or the web), remove, rename, reverse, zoom and step through them.
 #include "tpanelcontext.h"
+#include "tpanelentries.h"
 
 #include <QFrame>
 
@@ -55,14 +56,12 @@ private:
     bool currentExists() const;
 
     TPanelContext m_context;
-    QStringList m_pictures;
+    TPanelEntries m_pictures{0};
     QString m_folder;
     QString m_proposedName;
     QString m_shownPath;
     bool m_shownAnything = false;
-    int m_index = -1;
     bool m_editMode = false;
-    bool m_multiple = false;
     QFrame *m_panel = nullptr;
     QLabel *m_image = nullptr;
     QWidget *m_editButtons = nullptr;

@@ -1,11 +1,9 @@
 #pragma once
 // The audio-track dialog "Langue" of the movie editor: a language and its format, each chosen
 // among the values in use or typed.
-#include <QDialog>
+#include "tnameform.h"
 
-class QComboBox;
-
-class TLanguageForm : public QDialog
+class TLanguageForm : public TNameForm
 {
     Q_OBJECT
 public:
@@ -16,15 +14,7 @@ public:
     static bool edit(QString &language, QString &format, const QStringList &languagesInUse,
                      const QStringList &formatsInUse, QWidget *parent = nullptr);
 
-    QComboBox *nameBox() const { return m_name; }
-    QComboBox *formatBox() const { return m_format; }
+    QComboBox *formatBox() const { return choiceBox(1); }
     // OK closed the dialog and the language box is not blank.
-    bool hasLanguage() const;
-
-protected:
-    void showEvent(QShowEvent *event) override;
-
-private:
-    QComboBox *m_name = nullptr;
-    QComboBox *m_format = nullptr;
+    bool hasLanguage() const { return hasName(); }
 };

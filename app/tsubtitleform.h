@@ -1,11 +1,9 @@
 #pragma once
 // The subtitle dialog "Sous-titre" of the movie editor: one subtitle language, chosen among the
 // subtitles in use or typed.
-#include <QDialog>
+#include "tnameform.h"
 
-class QComboBox;
-
-class TSubtitleForm : public QDialog
+class TSubtitleForm : public TNameForm
 {
     Q_OBJECT
 public:
@@ -14,12 +12,5 @@ public:
     // Opens the dialog modally; true (and the subtitle taken) only on OK with a subtitle.
     static bool edit(QString &subtitle, const QStringList &subtitlesInUse, QWidget *parent = nullptr);
 
-    QComboBox *nameBox() const { return m_name; }
-    bool hasSubtitle() const;
-
-protected:
-    void showEvent(QShowEvent *event) override;
-
-private:
-    QComboBox *m_name = nullptr;
+    bool hasSubtitle() const { return hasName(); }
 };

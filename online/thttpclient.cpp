@@ -1,9 +1,9 @@
 #include "thttpclient.h"
 
 #include "tconfiguration.h"
+#include "thttptarget.h"
 
 #include <QCoreApplication>
-#include <QSaveFile>
 #include <curl/curl.h>
 
 #include <memory>
@@ -36,7 +36,7 @@ void initialiseCurl()
 
 struct TTransfer
 {
-    const std::function<bool(const char *, qsizetype)> *sink = nullptr;
+    const THttpTarget::Sink *sink = nullptr;
     const THttpClient::Progress *progress = nullptr;
     bool sinkFailed = false;
 };
@@ -85,42 +85,17 @@ void THttpClient::setProgress(std::function<void(qint64, qint64)> progress)
 
 bool THttpClient::get(const QString &url, QByteArray *body, QString *error)
 {
-    QByteArray received;
-    const Sink sink = [&received](const char *data, qsizetype size) {
-        received.append(data, size);
-        return true;
-    };
-    if (!perform(url, sink, error))
-        return false;
-    if (body)
-        *body = std::move(received);
-    return true;
+    return THttpTarget::intoMemory(
+        [this, &url](const Sink &sink, QString *failure) { return perform(url, sink, failure); }, body,
+        error);
 }
 
 bool THttpClient::download(const QString &url, const QString &targetFile, QString *error)
 {
-    // The answer goes to a temporary file that replaces the target once complete, so that a failed
-    // download leaves an existing picture as it was.
-    QSaveFile file(targetFile);
-    if (!file.open(QIODevice::WriteOnly)) {
-        m_lastStatus = 0;
-        if (error)
-            *error = tr("Impossible de créer le fichier %1 : %2").arg(targetFile, file.errorString());
-        return false;
-    }
-    const Sink sink = [&file](const char *data, qsizetype size) { return file.write(data, size) == size; };
-    if (!perform(url, sink, error)) {
-        if (error && !file.errorString().isEmpty() && file.error() != QFileDevice::NoError)
-            *error = tr("Impossible d'écrire le fichier %1 : %2").arg(targetFile, file.errorString());
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        if (error)
-            *error = tr("Impossible d'écrire le fichier %1 : %2").arg(targetFile, file.errorString());
-        return false;
-    }
-    return true;
+    m_lastStatus = 0;
+    return THttpTarget::intoFile(
+        [this, &url](const Sink &sink, QString *failure) { return perform(url, sink, failure); }, targetFile,
+        error);
 }
 
 bool THttpClient::perform(const QString &url, const Sink &sink, QString *error)

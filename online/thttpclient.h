@@ -2,6 +2,8 @@
 // The normal HTTP transport of the online services (libcurl): a GET into memory or into a file,
 // through the proxy of the settings when one is set. Redirects are followed up to a limit and an
 // HTTP status of 400 or more is a failure.
+#include "thttptarget.h"
+
 #include <QByteArray>
 #include <QString>
 #include <functional>
@@ -42,7 +44,7 @@ public:
     int lastStatus() const { return m_lastStatus; }
 
 private:
-    using Sink = std::function<bool(const char *data, qsizetype size)>;
+    using Sink = THttpTarget::Sink;
     bool perform(const QString &url, const Sink &sink, QString *error);
 
     TProxySettings m_proxy;

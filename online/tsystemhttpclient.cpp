@@ -1,5 +1,7 @@
 #include "tsystemhttpclient.h"
 
+#include "thttptarget.h"
+
 #include <QAuthenticator>
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -8,10 +10,7 @@
 #include <QNetworkProxyFactory>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QSaveFile>
 #include <QUrl>
-
-#include <functional>
 
 namespace {
 
@@ -22,7 +21,7 @@ QString tr(const char *text)
 
 // One request, waited for on a local event loop; each piece of the body goes to the sink.
 bool fetch(const QString &address, const QString &user, const QString &password, int timeoutSeconds,
-           const std::function<bool(const QByteArray &)> &sink, int *status, QString *error)
+           const THttpTarget::Sink &sink, int *status, QString *error)
 {
     *status = 0;
     const QUrl url = QUrl::fromUserInput(address.trimmed());
@@ -65,7 +64,7 @@ bool fetch(const QString &address, const QString &user, const QString &password,
         // The body of an error page or of a redirect is not the file asked for.
         if (code >= 300 || sinkFailed)
             return;
-        if (!sink(piece)) {
+        if (!sink(piece.constData(), piece.size())) {
             sinkFailed = true;
             reply->abort();
         }
@@ -79,7 +78,7 @@ bool fetch(const QString &address, const QString &user, const QString &password,
     const QString networkText = reply->errorString();
     if (!sinkFailed && networkError == QNetworkReply::NoError && *status < 400) {
         const QByteArray rest = reply->readAll();
-        if (!rest.isEmpty() && !sink(rest))
+        if (!rest.isEmpty() && !sink(rest.constData(), rest.size()))
             sinkFailed = true;
     }
     reply->deleteLater();
@@ -116,36 +115,19 @@ void TSystemHttpClient::setTimeoutSeconds(int seconds)
 
 bool TSystemHttpClient::get(const QString &url, QByteArray *body, QString *error)
 {
-    QByteArray received;
-    const auto sink = [&received](const QByteArray &piece) {
-        received += piece;
-        return true;
-    };
-    if (!fetch(url, m_user, m_password, m_timeoutSeconds, sink, &m_lastStatus, error))
-        return false;
-    if (body)
-        *body = std::move(received);
-    return true;
+    return THttpTarget::intoMemory(
+        [this, &url](const THttpTarget::Sink &sink, QString *failure) {
+            return fetch(url, m_user, m_password, m_timeoutSeconds, sink, &m_lastStatus, failure);
+        },
+        body, error);
 }
 
 bool TSystemHttpClient::download(const QString &url, const QString &targetFile, QString *error)
 {
-    QSaveFile file(targetFile);
-    if (!file.open(QIODevice::WriteOnly)) {
-        m_lastStatus = 0;
-        if (error)
-            *error = tr("Impossible de créer le fichier %1 : %2").arg(targetFile, file.errorString());
-        return false;
-    }
-    const auto sink = [&file](const QByteArray &piece) { return file.write(piece) == piece.size(); };
-    if (!fetch(url, m_user, m_password, m_timeoutSeconds, sink, &m_lastStatus, error)) {
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        if (error)
-            *error = tr("Impossible d'écrire le fichier %1 : %2").arg(targetFile, file.errorString());
-        return false;
-    }
-    return true;
+    m_lastStatus = 0;
+    return THttpTarget::intoFile(
+        [this, &url](const THttpTarget::Sink &sink, QString *failure) {
+            return fetch(url, m_user, m_password, m_timeoutSeconds, sink, &m_lastStatus, failure);
+        },
+        targetFile, error);
 }

@@ -621,9 +621,12 @@ TMovieFile::WriteResult TMovieFile::write(TMovieCollection &movies, const QStrin
 
     if (n > 0)
         m_prompts.progressStart(tr("Sauvegarde de la base des films"), 1, n);
-    // Records are independent: batches are turned into lines on both cores, then written in order.
+    // Records are independent: each batch is turned into lines on both cores, then handed to a
+    // third thread that writes it while the next batch is made, so the cores never wait for
+    // the file. Only one thread uses the file at a time.
     constexpr int batch = 4096;
-    for (int from = 0; from < n && out.ok(); from += batch) {
+    std::thread writing;
+    for (int from = 0; from < n; from += batch) {
         const int to = std::min(n, from + batch);
         const int middle = from + (to - from) / 2;
         QByteArray secondHalf;
@@ -632,12 +635,21 @@ TMovieFile::WriteResult TMovieFile::write(TMovieCollection &movies, const QStrin
             helper = std::thread([&] { secondHalf = movieLines(movies, middle, to); });
         else
             secondHalf = movieLines(movies, middle, to);
-        out.append(movieLines(movies, from, middle));
+        QByteArray firstHalf = movieLines(movies, from, middle);
         if (helper.joinable())
             helper.join();
-        out.append(secondHalf);
+        if (writing.joinable())
+            writing.join();
+        if (!out.ok())
+            break;
+        writing = std::thread([&out, first = std::move(firstHalf), second = std::move(secondHalf)] {
+            out.append(first);
+            out.append(second);
+        });
         m_prompts.progressStep(to);
     }
+    if (writing.joinable())
+        writing.join();
     if (n > 0)
         m_prompts.progressEnd();
 

@@ -3,12 +3,12 @@
 #include "tartistcollection.h"
 #include "tcodec.h"
 #include "tconfiguration.h"
+#include "tdatabasefilereader.h"
 #include "tformat.h"
 #include "tlinescrambler.h"
 #include "trecordlinereader.h"
 #include "tdatabasefilewriter.h"
 #include "trecordlinewriter.h"
-#include "tscrambledlinereader.h"
 #include "ttexthelpers.h"
 #include "tuserprompts.h"
 
@@ -51,44 +51,28 @@ TArtistFile::ReadResult TArtistFile::read(TArtistCollection &artists, const QStr
     if (!QFileInfo::exists(path))
         return result;
 
-    TScrambledLineReader lines;
-    QString error;
-    if (!lines.open(path, &error)) {
-        m_prompts.tell(TPromptKind::Error, error);
+    TDatabaseFileReader file(path, m_prompts,
+                             {tr("Le fichier %s n'est pas un fichier d'artistes valide."),
+                              tr("Ouverture de la base des artistes"),
+                              tr("Le fichier %s est corrompu (artiste no %d).")});
+    if (!file.open()) {
         result.status = ReadStatus::Failed;
         return result;
     }
-    result.version = versionOf(lines.nextText());
+    result.version = versionOf(file.headerLine());
     if (!(result.version > 0)) {
-        m_prompts.tell(TPromptKind::Error,
-                       FormatText(tr("Le fichier %s n'est pas un fichier d'artistes valide."), {path}));
+        file.refuse();
         result.status = ReadStatus::Refused;
         return result;
     }
 
-    TRecordLineReader in(lines, m_settings);
+    TRecordLineReader in(file.lines(), m_settings);
     TLinkRepair repair(m_settings);
-    const int n = in.recordCount();
-    if (n > 0)
-        m_prompts.progressStart(tr("Ouverture de la base des artistes"), 1, n);
-
     const QString &former = m_settings.formerArtistPictureFolder;
-    result.status = ReadStatus::Complete;
-    for (int i = 1; i <= n; ++i) {
-        m_prompts.progressStep(i);
-        const auto corrupt = [&] {
-            m_prompts.tell(TPromptKind::Error, FormatText(tr("Le fichier %s est corrompu (artiste no %d)."),
-                                                          {path, QString::number(i - 1)}));
-            result.status = ReadStatus::Corrupt;
-        };
-        const QByteArrayView first = in.raw();
-        if (first.isEmpty() || uchar(first.at(0)) != 0xE8) {
-            corrupt();
-            break;
-        }
+    const auto read = [&](QByteArrayView first) {
         auto artist = std::make_unique<TArtist>(m_settings);
         TArtist &a = *artist;
-        a.SetLastName(in.filled(in.repaired(first.sliced(1))));
+        a.SetLastName(in.filled(in.repaired(first)));
         a.SetFirstName(in.repairedFilled());
         a.SetNickName(in.repairedFilled());
         a.SetBirthDate(in.repairedFilled());
@@ -129,24 +113,16 @@ TArtistFile::ReadResult TArtistFile::read(TArtistCollection &artists, const QStr
                 links.append(repair.repairLink(line, m_counters.links));
         });
         a.Links.assign(links);
-        a.UserStyle.Color = in.color(TColors::clWindow);
-        a.UserStyle.ColorTo = in.color(TColors::clWindow);
-        a.UserStyle.FontColor = in.color(TColors::clWindowText);
-        a.UserStyle.FontBold = in.boolean();
-        a.UserStyle.FontItalic = in.boolean();
-        a.UserStyle.ApplyOnLinks = in.boolean();
-        // A file that ends inside a record lost the rest of it: the record is not taken.
-        if (lines.pastEnd()) {
-            corrupt();
-            break;
-        }
-        a.normalizeDates();
-        a.Grid = grid;
+        in.style(a.UserStyle);
+        return artist;
+    };
+    const auto take = [&](std::unique_ptr<TArtist> artist) {
+        artist->normalizeDates();
+        artist->Grid = grid;
         artists.add(std::move(artist));
         ++result.recordsRead;
-    }
-    if (n > 0)
-        m_prompts.progressEnd();
+    };
+    result.status = TDatabaseFileReader::status<ReadStatus>(file.readRecords(in.recordCount(), read, take));
     return result;
 }
 

@@ -2,11 +2,11 @@
 
 #include "tborrowercollection.h"
 #include "tconfiguration.h"
+#include "tdatabasefilereader.h"
 #include "tformat.h"
 #include "trecordlinereader.h"
 #include "tdatabasefilewriter.h"
 #include "trecordlinewriter.h"
-#include "tscrambledlinereader.h"
 #include "ttexthelpers.h"
 #include "tuserprompts.h"
 
@@ -73,14 +73,15 @@ TBorrowerFile::ReadResult TBorrowerFile::read(TBorrowerCollection &borrowers, co
         result.status = ReadStatus::Missing;
         return result;
     }
-    TScrambledLineReader lines;
-    QString error;
-    if (!lines.open(path, &error)) {
-        m_prompts.tell(TPromptKind::Error, error);
+    TDatabaseFileReader file(path, m_prompts,
+                             {tr("Le fichier %s n'est pas un fichier d'emprunteurs valide."),
+                              tr("Ouverture de la base des emprunteurs"),
+                              tr("Le fichier %s est corrompu (emprunteur no %d).")});
+    if (!file.open()) {
         result.status = ReadStatus::Failed;
         return result;
     }
-    const QString headerLine = lines.nextText();
+    const QString headerLine = file.headerLine();
     if (shared) {
         result.version = sharedVersionOf(headerLine);
         if (result.version != 3) {
@@ -91,34 +92,16 @@ TBorrowerFile::ReadResult TBorrowerFile::read(TBorrowerCollection &borrowers, co
     } else {
         result.version = ownVersionOf(headerLine);
         if (!(result.version > 0)) {
-            m_prompts.tell(
-                TPromptKind::Error,
-                FormatText(tr("Le fichier %s n'est pas un fichier d'emprunteurs valide."), {path}));
+            file.refuse();
             return result;
         }
     }
 
-    TRecordLineReader in(lines, m_settings);
-    const int n = in.recordCount();
-    if (n > 0)
-        m_prompts.progressStart(tr("Ouverture de la base des emprunteurs"), 1, n);
-    result.status = ReadStatus::Complete;
-    for (int i = 1; i <= n; ++i) {
-        m_prompts.progressStep(i);
-        const auto corrupt = [&] {
-            m_prompts.tell(TPromptKind::Error,
-                           FormatText(tr("Le fichier %s est corrompu (emprunteur no %d)."),
-                                      {path, QString::number(i - 1)}));
-            result.status = ReadStatus::Corrupt;
-        };
-        const QByteArrayView first = in.raw();
-        if (first.isEmpty() || uchar(first.at(0)) != 0xE8) {
-            corrupt();
-            break;
-        }
+    TRecordLineReader in(file.lines(), m_settings);
+    const auto read = [&](QByteArrayView first) {
         auto borrower = std::make_unique<TBorrower>(m_settings);
         TBorrower &b = *borrower;
-        b.SetLastName(in.filled(in.repaired(first.sliced(1))));
+        b.SetLastName(in.filled(in.repaired(first)));
         b.SetFirstName(in.repairedFilled());
         b.SetAddress(in.repairedFilled());
         b.SetPostalCode(in.repairedFilled());
@@ -128,22 +111,14 @@ TBorrowerFile::ReadResult TBorrowerFile::read(TBorrowerCollection &borrowers, co
         if (result.version > 1)
             b.SetCode(in.repairedFilled());
         b.SetComments(in.multiLine());
-        b.UserStyle.Color = in.color(TColors::clWindow);
-        b.UserStyle.ColorTo = in.color(TColors::clWindow);
-        b.UserStyle.FontColor = in.color(TColors::clWindowText);
-        b.UserStyle.FontBold = in.boolean();
-        b.UserStyle.FontItalic = in.boolean();
-        b.UserStyle.ApplyOnLinks = in.boolean();
-        // A file that ends inside a record lost the rest of it: the record is not taken.
-        if (in.pastEnd()) {
-            corrupt();
-            break;
-        }
+        in.style(b.UserStyle);
+        return borrower;
+    };
+    const auto take = [&](std::unique_ptr<TBorrower> borrower) {
         borrowers.add(std::move(borrower));
         ++result.recordsRead;
-    }
-    if (n > 0)
-        m_prompts.progressEnd();
+    };
+    result.status = TDatabaseFileReader::status<ReadStatus>(file.readRecords(in.recordCount(), read, take));
     return result;
 }
 

@@ -1,12 +1,12 @@
 #include "tloanfile.h"
 
 #include "tconfiguration.h"
+#include "tdatabasefilereader.h"
 #include "tformat.h"
 #include "tloancollection.h"
 #include "trecordlinereader.h"
 #include "tdatabasefilewriter.h"
 #include "trecordlinewriter.h"
-#include "tscrambledlinereader.h"
 #include "ttexthelpers.h"
 #include "tuserprompts.h"
 
@@ -53,41 +53,26 @@ TLoanFile::ReadResult TLoanFile::read(TLoanCollection &loans, const QString &pat
         result.status = ReadStatus::Missing;
         return result;
     }
-    TScrambledLineReader lines;
-    QString error;
-    if (!lines.open(path, &error)) {
-        m_prompts.tell(TPromptKind::Error, error);
+    TDatabaseFileReader file(path, m_prompts,
+                             {tr("Le fichier %s n'est pas un fichier de prêt valide."),
+                              tr("Ouverture de la base des prêts"),
+                              tr("Le fichier %s est corrompu (prêt no %d).")});
+    if (!file.open()) {
         result.status = ReadStatus::Failed;
         return result;
     }
-    const double version = versionOf(lines.nextText());
+    const double version = versionOf(file.headerLine());
     result.version = version;
     if (!(version > 0)) {
-        m_prompts.tell(TPromptKind::Error,
-                       FormatText(tr("Le fichier %s n'est pas un fichier de prêt valide."), {path}));
+        file.refuse();
         return result;
     }
 
-    TRecordLineReader in(lines, m_settings);
-    const int n = in.recordCount();
-    if (n > 0)
-        m_prompts.progressStart(tr("Ouverture de la base des prêts"), 1, n);
-    result.status = ReadStatus::Complete;
-    for (int i = 1; i <= n; ++i) {
-        m_prompts.progressStep(i);
-        const auto corrupt = [&] {
-            m_prompts.tell(TPromptKind::Error, FormatText(tr("Le fichier %s est corrompu (prêt no %d)."),
-                                                          {path, QString::number(i - 1)}));
-            result.status = ReadStatus::Corrupt;
-        };
-        const QByteArrayView first = in.raw();
-        if (first.isEmpty() || uchar(first.at(0)) != 0xE8) {
-            corrupt();
-            break;
-        }
+    TRecordLineReader in(file.lines(), m_settings);
+    const auto read = [&](QByteArrayView first) {
         auto loan = std::make_unique<TLoan>(m_settings);
         TLoan &l = *loan;
-        l.SetMovieDirector(in.filled(in.repaired(first.sliced(1))));
+        l.SetMovieDirector(in.filled(in.repaired(first)));
         l.SetMovieTitle(in.repairedFilled());
         l.SetBorrowerLastName(in.repairedFilled());
         l.SetBorrowerFirstName(in.repairedFilled());
@@ -100,26 +85,18 @@ TLoanFile::ReadResult TLoanFile::read(TLoanCollection &loans, const QString &pat
         l.SetComments(in.multiLine());
         if (version > 2)
             l.Reminders.assign(in.filledList());
-        l.UserStyle.Color = in.color(TColors::clWindow);
-        l.UserStyle.ColorTo = in.color(TColors::clWindow);
-        l.UserStyle.FontColor = in.color(TColors::clWindowText);
-        l.UserStyle.FontBold = in.boolean();
-        l.UserStyle.FontItalic = in.boolean();
-        l.UserStyle.ApplyOnLinks = in.boolean();
-        // A file that ends inside a record lost the rest of it: the record is not taken.
-        if (in.pastEnd()) {
-            corrupt();
-            break;
-        }
+        in.style(l.UserStyle);
+        return loan;
+    };
+    const auto take = [&](std::unique_ptr<TLoan> loan) {
         for (const int c : {LoanCol::LoanDate, LoanCol::DueDate, LoanCol::ReturnedDate}) {
-            if (!IsDateOrMixed(l.cell(c), false))
-                l.setField(c, FillEmpty(QString(), m_settings));
+            if (!IsDateOrMixed(loan->cell(c), false))
+                loan->setField(c, FillEmpty(QString(), m_settings));
         }
         loans.add(std::move(loan));
         ++result.recordsRead;
-    }
-    if (n > 0)
-        m_prompts.progressEnd();
+    };
+    result.status = TDatabaseFileReader::status<ReadStatus>(file.readRecords(in.recordCount(), read, take));
     return result;
 }
 

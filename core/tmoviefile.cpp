@@ -3,6 +3,7 @@
 #include "tclock.h"
 #include "tcodec.h"
 #include "tconfiguration.h"
+#include "tdatabasefilereader.h"
 #include "tformat.h"
 #include "tlinescrambler.h"
 #include "tmoviecollection.h"
@@ -158,7 +159,7 @@ std::unique_ptr<TMovie> readRecord(TScrambledLineReader &lines, TRecordLineReade
                                    TRecordRun &run)
 {
     const QByteArrayView first = in.raw();
-    if (first.isEmpty() || uchar(first.at(0)) != 0xE8)
+    if (!TDatabaseFileReader::hasRecordMarker(first))
         return nullptr;
     TLinkRepair repair(context.settings);
     auto movie = std::make_unique<TMovie>(context.settings);
@@ -251,12 +252,7 @@ std::unique_ptr<TMovie> readRecord(TScrambledLineReader &lines, TRecordLineReade
     m.Formats.assign(in.plainList());
     m.Subtitles.assign(in.plainList());
     put(m, MovieCol::Bonus, in.multiLine());
-    m.UserStyle.Color = in.color(TColors::clWindow);
-    m.UserStyle.ColorTo = in.color(TColors::clWindow);
-    m.UserStyle.FontColor = in.color(TColors::clWindowText);
-    m.UserStyle.FontBold = in.boolean();
-    m.UserStyle.FontItalic = in.boolean();
-    m.UserStyle.ApplyOnLinks = in.boolean();
+    in.style(m.UserStyle);
     m.Id = in.repairedFilled().left(50);
     // A file that ends inside a record lost the rest of it: the record is not taken.
     if (lines.pastEnd())
@@ -304,8 +300,7 @@ qint64 recordMarkerAfterMiddle(TScrambledLineReader &probe, qint64 recordsStart)
         return -1;
     for (int tried = 0; tried < 10000 && !probe.atEnd(); ++tried) {
         const qint64 at = probe.position();
-        const QByteArrayView line = probe.next();
-        if (!line.isEmpty() && uchar(line.at(0)) == 0xE8)
+        if (TDatabaseFileReader::hasRecordMarker(probe.next()))
             return at;
     }
     return -1;
@@ -422,19 +417,20 @@ TMovieFile::ReadResult TMovieFile::read(TMovieCollection &movies, const QString 
         m_program.setMovieDatabase(path);
     }
 
-    TScrambledLineReader lines;
-    QString error;
-    if (!lines.open(resolve(path), &error)) {
-        m_prompts.tell(TPromptKind::Error, error);
+    TDatabaseFileReader file(resolve(path), m_prompts,
+                             {tr("Le fichier %s n'est pas un fichier de films valide."),
+                              tr("Ouverture de la base des films"), tr("Le fichier %s est corrompu (film no %d).")},
+                             path);
+    if (!file.open()) {
         result.status = ReadStatus::Failed;
         return result;
     }
+    TScrambledLineReader &lines = file.lines();
 
-    const double version = versionOf(lines.nextText());
+    const double version = versionOf(file.headerLine());
     result.version = version;
     if (version <= 0) {
-        m_prompts.tell(TPromptKind::Error,
-                       FormatText(tr("Le fichier %s n'est pas un fichier de films valide."), {path}));
+        file.refuse();
         if (options.main)
             m_program.setMovieDatabase(QString());
     } else {
@@ -455,8 +451,7 @@ TMovieFile::ReadResult TMovieFile::read(TMovieCollection &movies, const QString 
         const bool pictureFolderChanged = !firstMissingFolder.isEmpty() && !header.DatabasePictureFolder.isEmpty();
 
         const int n = in.count();
-        if (n > 0)
-            m_prompts.progressStart(tr("Ouverture de la base des films"), 1, n);
+        file.startProgress(n);
         const TRecordContext context{settings, version, movies.CheckMode, TClock::current().today(),
                                      firstMissingFolder, pictureFolderChanged};
 
@@ -474,7 +469,7 @@ TMovieFile::ReadResult TMovieFile::read(TMovieCollection &movies, const QString 
             helper = std::thread([&] { readRun(rest, context, n, -1, tail, {}); });
         else
             split = -1;
-        readRun(lines, context, n, split, head, [this](int i) { m_prompts.progressStep(i); });
+        readRun(lines, context, n, split, head, [&file](int i) { file.step(i); });
         if (helper.joinable())
             helper.join();
         if (head.reachedStop) {
@@ -512,7 +507,7 @@ TMovieFile::ReadResult TMovieFile::read(TMovieCollection &movies, const QString 
         int index = 0;
         for (auto &movie : head.movies) {
             if (++index > head.progressed)
-                m_prompts.progressStep(index);
+                file.step(index);
             if (options.skipExisting) {
                 if (knownIds.contains(movie->Id))
                     continue;
@@ -524,14 +519,9 @@ TMovieFile::ReadResult TMovieFile::read(TMovieCollection &movies, const QString 
             if (options.main && m_hooks)
                 m_hooks->movieAdded(*added);
         }
-        // A file that could not be read to its end is no corrupt file: the system says why.
-        if (failed)
-            m_prompts.tell(TPromptKind::Error, head.error);
-        else if (head.corrupt)
-            m_prompts.tell(TPromptKind::Error, FormatText(tr("Le fichier %s est corrompu (film no %d)."),
-                                                          {path, QString::number(head.movies.size())}));
-        if (n > 0)
-            m_prompts.progressEnd();
+        if (failed || head.corrupt)
+            file.stopped(int(head.movies.size()), head.error);
+        file.endProgress();
     }
 
     if (options.main) {

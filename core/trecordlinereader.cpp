@@ -242,6 +242,16 @@ bool TRecordLineReader::boolean()
     return text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
 }
 
+void TRecordLineReader::style(TRowStyle &style)
+{
+    style.Color = color(TColors::clWindow);
+    style.ColorTo = color(TColors::clWindow);
+    style.FontColor = color(TColors::clWindowText);
+    style.FontBold = boolean();
+    style.FontItalic = boolean();
+    style.ApplyOnLinks = boolean();
+}
+
 bool TRecordLineReader::atEnd() const
 {
     return m_lines.atEnd();

@@ -7,6 +7,7 @@
 // text already made (Qt's implicit sharing), so a large database holds each of them once instead
 // of once per record. A reader serves one thread.
 #include "tcolor.h"
+#include "trowstyle.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -55,6 +56,9 @@ public:
     TColor color(TColor fallback);
     // "-1" or any non-zero integer, or the word True, is true; anything else false.
     bool boolean();
+    // The three colours and the three flags of a record's style, as every database file ends a
+    // record.
+    void style(TRowStyle &style);
 
     bool atEnd() const;
     // A line was asked for after the last one: the file ends inside a record.

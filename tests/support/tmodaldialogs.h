@@ -16,15 +16,17 @@
 
 namespace TModalDialogs {
 
-// Runs the action on the next modal dialog of that class once it is open; the command that
-// opened it is still waiting in exec(). The class is always named: whenOpen<TEditLoanForm>(...).
+// Runs the action on the next modal dialog of that class once it is open and active; the command
+// that opened it is still waiting in exec(). The class is always named: whenOpen<TEditLoanForm>(...).
 template <typename Dialog> void whenOpen(std::type_identity_t<std::function<void(Dialog &)>> action)
 {
     auto *timer = new QTimer;
     auto tries = std::make_shared<int>(0);
     QObject::connect(timer, &QTimer::timeout, [timer, tries, action] {
         auto *dialog = qobject_cast<Dialog *>(QApplication::activeModalWidget());
-        if (!dialog) {
+        // The window system activates a shown window later; until then no box of the dialog has
+        // the focus and typing goes nowhere.
+        if (!dialog || !dialog->isActiveWindow()) {
             // About five seconds: the dialog never came, the test goes on and fails.
             if (++*tries > 500) {
                 ADD_FAILURE() << "no dialog opened";

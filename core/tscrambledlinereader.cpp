@@ -9,15 +9,14 @@
 
 namespace {
 
-// The first CR or LF in [from, to), or `to`.
+// The first CR or LF in [from, to), or `to`. Lines end with CR LF almost always: the LF is found
+// first, then a CR before it (the one of the pair, or a lone CR ending a line).
 qsizetype findBreak(const char *data, qsizetype from, qsizetype to)
 {
-    for (qsizetype i = from; i < to; ++i) {
-        // Scrambled bytes are mostly above 32: one comparison rules most of them out.
-        if (uchar(data[i]) <= '\r' && (data[i] == '\r' || data[i] == '\n'))
-            return i;
-    }
-    return to;
+    const auto *lf = static_cast<const char *>(std::memchr(data + from, '\n', size_t(to - from)));
+    const qsizetype limit = lf ? lf - data : to;
+    const auto *cr = static_cast<const char *>(std::memchr(data + from, '\r', size_t(limit - from)));
+    return cr ? cr - data : limit;
 }
 
 } // namespace
@@ -133,11 +132,14 @@ QByteArrayView TScrambledLineReader::next()
         if (!more)
             break;
     }
+    // The line buffer only grows: its size is no line's length, so that no line resizes it.
     const qsizetype length = end - m_begin;
-    m_line.resize(length);
+    if (m_line.size() < length)
+        m_line.resize(std::max<qsizetype>(2 * length, 256));
+    char *line = m_line.data();
     if (length > 0)
-        std::memcpy(m_line.data(), m_block.constData() + m_begin, size_t(length));
-    m_line.truncate(unscrambleInPlace(m_line.data(), length));
+        std::memcpy(line, m_block.constData() + m_begin, size_t(length));
+    const qsizetype restored = unscrambleInPlace(line, length);
 
     m_begin = end;
     if (m_begin < m_end) {
@@ -146,7 +148,7 @@ QByteArrayView TScrambledLineReader::next()
     }
     if (m_begin >= m_end)
         fill();
-    return QByteArrayView(m_line.constData(), m_line.size());
+    return QByteArrayView(line, restored);
 }
 
 QString TScrambledLineReader::nextText()

@@ -195,8 +195,8 @@ TEST_F(RecordDialogsTest, ArtistPicturesLeftUndecidedStayEachArtistsAndAnAddedOn
 
 TEST_F(RecordDialogsTest, AddingABorrowerCompletesTheNamesFromTheCodeTyped)
 {
-    addBorrower(QStringLiteral("Martin"), QStringLiteral("Paul"), QStringLiteral("Nantes"),
-                QStringLiteral("42"));
+    const TBorrower *existing = addBorrower(QStringLiteral("Martin"), QStringLiteral("Paul"),
+                                            QStringLiteral("Nantes"), QStringLiteral("42"));
     whenOpen<TEditBorrowerForm>([](TEditBorrowerForm &dialog) {
         EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Ajout d'un nouvel emprunteur"));
         QTest::keyClicks(dialog.box(BorrowerCol::Code), QStringLiteral("42"));
@@ -209,7 +209,9 @@ TEST_F(RecordDialogsTest, AddingABorrowerCompletesTheNamesFromTheCodeTyped)
     EXPECT_TRUE(catalogue->borrowerDatabase.add());
 
     ASSERT_EQ(catalogue->borrowers.count(), 2);
-    const TBorrower &added = *catalogue->borrowers.at(1);
+    // The grid's order settles the place of the two Martins with the same code by their addresses.
+    const int addedIndex = catalogue->borrowers.at(0) == existing ? 1 : 0;
+    const TBorrower &added = *catalogue->borrowers.at(addedIndex);
     EXPECT_EQ(added.LastName(), QStringLiteral("Martin"));
     EXPECT_EQ(added.FirstName(), QStringLiteral("Anne"));
     EXPECT_EQ(added.Email(), QStringLiteral("anne@example.org"));

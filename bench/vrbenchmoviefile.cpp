@@ -1,6 +1,6 @@
 // Reading and writing movie database files of 10 000 and 100 000 generated movies. The files are
-// generated once per run into a temporary folder; times are wall-clock times (the reader restores
-// lines on every core), and the process CPU time is shown beside them.
+// generated once per run into a temporary folder; times are wall-clock times (the reader and the
+// writer work on two threads), and the process CPU time is shown beside them.
 #include "tconfiguration.h"
 #include "tmoviecollection.h"
 #include "tmoviefile.h"

@@ -145,7 +145,8 @@ struct TRecordRun
     int progressed = 0;
 };
 
-// A cell that no other cell is computed from, cut to its length as its setter would.
+// A cell put without its setter, so that no computed cell is rebuilt; cut to its length as the
+// setter would cut it.
 void put(TMovie &m, int cell, const QString &text)
 {
     const int limit = TMovie::maxLength(cell);

@@ -1,12 +1,19 @@
 #include "tconfiguration.h"
 #include "tfixtures.h"
+#include "tkeywordsframe.h"
 #include "tmain.h"
+#include "tmodaldialogs.h"
+#include "tmovie.h"
+#include "teditmovieform.h"
+#include "tpictureframe.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QTemporaryDir>
@@ -150,6 +157,48 @@ TEST_F(MainWindowTest, DroppingOneDatabaseFileOpensIt)
 } // namespace
 
 namespace {
+
+TEST_F(MainWindowTest, AMovieAddedInTheEditorIsSavedAndFoundAgainAfterARestart)
+{
+    const QString cover = dir.filePath(QStringLiteral("cover.jpg"));
+    QImage picture(120, 170, QImage::Format_RGB32);
+    picture.fill(QColor(40, 90, 160));
+    ASSERT_TRUE(picture.save(cover));
+    const QString screenshots = QStringLiteral(VR_BUILD_DIR "/screenshots");
+    QDir().mkpath(screenshots);
+    {
+        TMain window(settings);
+        window.loadDatabases(database);
+        window.show();
+        TModalDialogs::whenOpen<TEditMovieForm>([&](TEditMovieForm &dialog) {
+            EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Ajout d'un nouveau film"));
+            dialog.findChild<QLineEdit *>(QStringLiteral("zdsTitle"))->setText(QStringLiteral("Le Grand Départ"));
+            EXPECT_TRUE(dialog.findChild<TPictureFrame *>(QStringLiteral("frmPicture"))->addPictureFile(cover));
+            dialog.findChild<TKeywordsFrame *>(QStringLiteral("frmKeywords"))
+                ->setText(QStringLiteral("voyage famille"));
+            dialog.grab().save(screenshots + QStringLiteral("/movie-editor.png"));
+            TModalDialogs::clickOk(dialog);
+        });
+        window.action(QStringLiteral("actMovieAdd"))->trigger();
+        EXPECT_EQ(window.catalogue().movies.count(), 3);
+        const QList<TGridRow *> selected = window.catalogue().grdMovies.selectedRecords();
+        ASSERT_EQ(selected.size(), 1);
+        EXPECT_EQ(static_cast<TMovie *>(selected.first())->Title(), QStringLiteral("Le Grand Départ"))
+            << "the new movie is selected";
+        window.action(QStringLiteral("actFileSave"))->trigger();
+        ASSERT_TRUE(window.closeCatalogue(false));
+    }
+    TMain again(settings);
+    again.loadDatabases(database);
+    const TMovie *found = nullptr;
+    for (const auto &movie : again.catalogue().movies) {
+        if (movie->Title() == QStringLiteral("Le Grand Départ"))
+            found = movie.get();
+    }
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->Pictures.items(), QStringList{cover});
+    EXPECT_EQ(found->Keywords(), QStringLiteral("voyage famille"));
+}
 
 TEST_F(MainWindowTest, ScreenshotsOfEveryTab)
 {

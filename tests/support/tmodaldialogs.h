@@ -44,13 +44,15 @@ template <typename Dialog> void whenOpen(std::type_identity_t<std::function<void
     timer->start(10);
 }
 
-// Clicks the dialog's OK button: the push button named "btnOk" where the dialog builds its own
-// buttons, otherwise the OK button of its button box.
+// Clicks the dialog's OK button: the push button named "btnOk" or "btnOK" where the dialog builds
+// its own buttons, otherwise the OK button of its button box.
 inline void clickOk(QDialog &dialog)
 {
-    if (auto *ok = dialog.findChild<QPushButton *>(QStringLiteral("btnOk"))) {
-        QTest::mouseClick(ok, Qt::LeftButton);
-        return;
+    for (const QString &name : {QStringLiteral("btnOk"), QStringLiteral("btnOK")}) {
+        if (auto *ok = dialog.findChild<QPushButton *>(name)) {
+            QTest::mouseClick(ok, Qt::LeftButton);
+            return;
+        }
     }
     auto *buttons = dialog.findChild<QDialogButtonBox *>();
     ASSERT_NE(buttons, nullptr) << "the dialog has no OK button";

@@ -147,10 +147,12 @@ struct TRecordRun
 
 // A cell put without its setter, so that no computed cell is rebuilt; cut to its length as the
 // setter would cut it.
-void put(TMovie &m, int cell, const QString &text)
+void put(TMovie &m, int cell, QString text)
 {
     const int limit = TMovie::maxLength(cell);
-    m.Cells[cell] = limit > 0 && text.size() > limit ? text.left(limit) : text;
+    if (limit > 0 && text.size() > limit)
+        text.truncate(limit);
+    m.Cells[cell] = std::move(text);
 }
 
 // One movie record from the reader's position; nullptr when the record is bad.

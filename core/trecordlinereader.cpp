@@ -164,9 +164,11 @@ QString TRecordLineReader::repaired()
     return repaired(m_lines.next());
 }
 
-QString TRecordLineReader::filled(const QString &text) const
+QString TRecordLineReader::filled(QString text) const
 {
-    return FillEmpty(text, m_settings);
+    if (text.isEmpty())
+        return FillEmpty(text, m_settings);
+    return text;
 }
 
 QString TRecordLineReader::repairedFilled()

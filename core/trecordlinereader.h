@@ -32,7 +32,10 @@ public:
     // The line with bytes 0x80 to 0x9A repaired, then decoded.
     QString repaired(QByteArrayView line);
     QString repaired();
-    QString filled(const QString &text) const;
+    // The text, or the replacement of empty fields when it is empty and the settings ask for it.
+    // Taken and given back by value: a text that stays is moved, not copied, since every copy of
+    // a shared text is an atomic operation that waits for the processor's pending writes.
+    QString filled(QString text) const;
     QString repairedFilled();
     // A count line: a decimal number; anything else, or a negative number, counts as 0.
     int count();

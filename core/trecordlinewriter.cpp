@@ -43,6 +43,11 @@ void TRecordLineWriter::singleLine(const QString &text)
     line(flat);
 }
 
+void TRecordLineWriter::repairedLine(const QString &text)
+{
+    singleLine(SurviveOemRepair(text));
+}
+
 void TRecordLineWriter::number(qint64 value)
 {
     line(QString::number(value));
@@ -64,6 +69,11 @@ void TRecordLineWriter::multiLine(const QString &text)
     number(lines.size());
     for (const QString &l : lines)
         line(l);
+}
+
+void TRecordLineWriter::repairedMultiLine(const QString &text)
+{
+    multiLine(SurviveOemRepair(text));
 }
 
 void TRecordLineWriter::list(const QStringList &items)

@@ -24,6 +24,9 @@ public:
     void line(QStringView text);
     // A one-line field: a line break inside it would cut the record in two, so it becomes a space.
     void singleLine(const QString &text);
+    // A one-line text field that the reader repairs: the signs the repair would turn into other
+    // letters are written as their plain look-alikes (SurviveOemRepair).
+    void repairedLine(const QString &text);
     void number(qint64 value);
     // "-1" for true, "0" for false.
     void boolean(bool value);
@@ -31,6 +34,8 @@ public:
     void yesNo(bool value);
     // The number of lines, then each line.
     void multiLine(const QString &text);
+    // The same for a multi-line text whose lines the reader repairs.
+    void repairedMultiLine(const QString &text);
     // The number of items, then each item on its line.
     void list(const QStringList &items);
     // The three colours and the three flags of a style.

@@ -114,6 +114,39 @@ QString RepairOemText(const QString &text)
     return result;
 }
 
+QString SurviveOemRepair(const QString &text)
+{
+    static const std::pair<char16_t, const char16_t *> plain[] = {
+        {u'€', u"EUR"}, {u'‚', u","},  {u'ƒ', u"f"},  {u'„', u"\""}, {u'…', u"..."}, {u'†', u"+"},
+        {u'‡', u"+"},   {u'ˆ', u"^"},  {u'‰', u"%o"}, {u'Š', u"S"},   {u'‹', u"<"},   {u'Œ', u"OE"},
+        {u'Ž', u"Z"},   {u'‘', u"'"},  {u'’', u"'"},  {u'“', u"\""}, {u'”', u"\""}, {u'•', u"-"},
+        {u'–', u"-"},   {u'—', u"-"},  {u'˜', u"~"},  {u'™', u"(TM)"}, {u'š', u"s"},
+    };
+    QString result;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text.at(i).unicode();
+        if (c < 0x80) {
+            if (!result.isNull())
+                result += QChar(c);
+            continue;
+        }
+        const char16_t *replacement = nullptr;
+        for (const auto &[from, to] : plain) {
+            if (from == c) {
+                replacement = to;
+                break;
+            }
+        }
+        if (replacement && result.isNull())
+            result = text.left(i);
+        if (replacement)
+            result += QString::fromUtf16(replacement);
+        else if (!result.isNull())
+            result += QChar(c);
+    }
+    return result.isNull() ? text : result;
+}
+
 void repairOemBytes(char *data, qsizetype length)
 {
     for (qsizetype i = 0; i < length; ++i) {

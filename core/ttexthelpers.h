@@ -10,6 +10,10 @@ class TConfiguration;
 
 // Replaces the characters stored as bytes 0x80 to 0x9A (old OEM text) by their Latin-1 look-alikes.
 QString RepairOemText(const QString &text);
+// The text with each character that RepairOemText would turn into another letter on reading
+// (the Windows typographic signs of bytes 0x80 to 0x9A: quotes, dashes, "€", "…", "Œ"...) written
+// as its plain look-alike, so that what is saved comes back as close as the format allows.
+QString SurviveOemRepair(const QString &text);
 // The same on Windows-1252 bytes, for readers that repair a line before decoding it.
 void repairOemBytes(char *data, qsizetype length);
 

@@ -29,6 +29,24 @@ TEST(TextHelpers, RepairOemTextAndBytesAgreeOnEveryByte)
     EXPECT_EQ(RepairOemText(q("€’ü Œ")), q("C'ü î"));
 }
 
+TEST(TextHelpers, TextWrittenForTheRepairComesBackAsWritten)
+{
+    // Every character of bytes 0x80 to 0x9A that a user can type survives a save and a reading
+    // as its plain look-alike; letters of the Latin-1 range are left alone.
+    for (int b = 0x80; b <= 0x9A; ++b) {
+        const QString typed = TCodec::decode(QByteArray(1, char(b)));
+        if (typed.at(0).unicode() < 0xA0)
+            continue; // the five unassigned bytes: nothing a user types
+        const QString written = SurviveOemRepair(typed);
+        EXPECT_EQ(RepairOemText(TCodec::decode(TCodec::encode(written))), written) << b;
+        EXPECT_NE(written, typed) << b;
+    }
+    EXPECT_EQ(SurviveOemRepair(q("L’Œuvre — 5 € … “Été”")), q("L'OEuvre - 5 EUR ... \"Été\""));
+    const QString plain = q("Café à la crème, ü ç ñ");
+    EXPECT_EQ(SurviveOemRepair(plain), plain);
+    EXPECT_TRUE(SurviveOemRepair(plain).isSharedWith(plain)) << "nothing to change: no copy";
+}
+
 TEST(TextHelpers, FillEmpty)
 {
     TConfiguration settings;

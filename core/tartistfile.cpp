@@ -168,16 +168,16 @@ TArtistFile::WriteResult TArtistFile::write(const TArtistCollection &artists, co
         m_prompts.progressStart(tr("Sauvegarde de la base des artistes"), 1, n);
     for (int i = 0; i < n; ++i) {
         const TArtist &a = *artists.at(i);
-        out.singleLine(QChar(0xE8) + a.LastName());
+        out.repairedLine(QChar(0xE8) + a.LastName());
         for (int c : {ArtistCol::FirstName, ArtistCol::NickName, ArtistCol::BirthDate, ArtistCol::BirthPlace,
                       ArtistCol::DeathDate, ArtistCol::DeathPlace, ArtistCol::Nationality, ArtistCol::Category})
-            out.singleLine(a.cell(c));
+            out.repairedLine(a.cell(c));
         out.yesNo(a.Director());
         out.yesNo(a.Actor());
         out.yesNo(a.Screenwriter());
         out.yesNo(a.Composer());
         out.yesNo(a.Producer());
-        out.multiLine(a.Comments());
+        out.repairedMultiLine(a.Comments());
         out.list(a.Pictures.items());
         out.list(a.Links.items());
         out.style(a.UserStyle);

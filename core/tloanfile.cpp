@@ -116,13 +116,13 @@ TLoanFile::WriteResult TLoanFile::write(const TLoanCollection &loans, const QStr
         m_prompts.progressStart(tr("Sauvegarde de la base des prêts"), 1, n);
     for (int i = 0; i < n; ++i) {
         const TLoan &l = *loans.at(i);
-        out.singleLine(QChar(0xE8) + l.MovieDirector());
+        out.repairedLine(QChar(0xE8) + l.MovieDirector());
         for (const int c :
              {LoanCol::MovieTitle, LoanCol::BorrowerLastName, LoanCol::BorrowerFirstName,
               LoanCol::BorrowerCode, LoanCol::LoanDate, LoanCol::DueDate, LoanCol::ReturnedDate})
-            out.singleLine(l.cell(c));
-        out.singleLine(l.Id);
-        out.multiLine(l.Comments());
+            out.repairedLine(l.cell(c));
+        out.repairedLine(l.Id);
+        out.repairedMultiLine(l.Comments());
         out.list(l.Reminders.items());
         out.style(l.UserStyle);
         m_prompts.progressStep(i + 1);

@@ -44,39 +44,43 @@ QByteArray movieLines(const TMovieCollection &movies, int from, int to)
     TRecordLineWriter out;
     for (int i = from; i < to; ++i) {
         const TMovie &m = *movies.at(i);
-        out.singleLine(QChar(0xE8) + m.LastName());
+        // The fields the reading repairs are written so that they come back as written; the
+        // prices, currencies, lists and paths are read as they are.
+        out.repairedLine(QChar(0xE8) + m.LastName());
         for (int c : {MovieCol::FirstName, MovieCol::NickName, MovieCol::Title, MovieCol::OriginalTitle,
                       MovieCol::Rating, MovieCol::Category, MovieCol::MediaType, MovieCol::Characteristics,
                       MovieCol::Nationality, MovieCol::Code, MovieCol::Number, MovieCol::Duration,
                       MovieCol::RegionCode, MovieCol::TheatricalYear, MovieCol::PublishedYear, MovieCol::Publisher,
-                      MovieCol::Location, MovieCol::AcquisitionDate, MovieCol::Cost, MovieCol::Currency})
-            out.singleLine(m.cell(c));
+                      MovieCol::Location, MovieCol::AcquisitionDate})
+            out.repairedLine(m.cell(c));
+        out.singleLine(m.Cost());
+        out.singleLine(m.Currency());
         for (int flag = 1; flag <= 4; ++flag)
             out.yesNo(m.Flag(flag));
         out.list(m.Pictures.items());
-        out.multiLine(m.Comments());
+        out.repairedMultiLine(m.Comments());
         out.list(m.Links.items());
-        out.singleLine(m.Dimensions());
-        out.singleLine(m.Weight());
+        out.repairedLine(m.Dimensions());
+        out.repairedLine(m.Weight());
         out.list(m.ArtistLastNames.items());
         out.list(m.ArtistFirstNames.items());
         out.list(m.ArtistNickNames.items());
         out.list(m.ArtistRoles.items());
         out.list(m.ArtistCharacters.items());
-        out.multiLine(m.Summary());
-        out.singleLine(m.Keywords());
+        out.repairedMultiLine(m.Summary());
+        out.repairedLine(m.Keywords());
         out.singleLine(m.Quote());
         out.singleLine(m.QuoteCurrency());
         out.boolean(m.Reserved());
-        out.singleLine(m.ReservationDate());
-        out.singleLine(m.ReservationLastName());
-        out.singleLine(m.ReservationFirstName());
-        out.singleLine(m.DiscNb());
-        out.singleLine(m.AspectRatio());
+        out.repairedLine(m.ReservationDate());
+        out.repairedLine(m.ReservationLastName());
+        out.repairedLine(m.ReservationFirstName());
+        out.repairedLine(m.DiscNb());
+        out.repairedLine(m.AspectRatio());
         out.list(m.Languages.items());
         out.list(m.Formats.items());
         out.list(m.Subtitles.items());
-        out.multiLine(m.Bonus());
+        out.repairedMultiLine(m.Bonus());
         out.style(m.UserStyle);
         out.singleLine(m.Id);
     }

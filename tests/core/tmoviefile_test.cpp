@@ -362,6 +362,29 @@ TEST_F(MovieFileTest, LineBreaksInOneLineFieldsCannotSplitARecord)
     EXPECT_EQ(reread.at(0)->Comments(), QStringLiteral("un\r\ndeux"));
 }
 
+TEST_F(MovieFileTest, TypographicSignsComeBackAsTheirLookAlikesNotAsOtherLetters)
+{
+    // Read back as they are, "’", "Œ", "—" and "€" would become "'", "î", "ù" and "C": the fields
+    // the reading repairs are written with plain look-alikes; the others keep every sign.
+    auto movie = std::make_unique<TMovie>(fileSettings);
+    movie->SetTitle(QString::fromUtf8("L’Œuvre — 5 €"));
+    movie->SetCurrency(QString::fromUtf8("€"));
+    movie->SetComments(QString::fromUtf8("“Culte”\r\n…"));
+    movie->ArtistLastNames.add(QString::fromUtf8("Zoë – €"));
+    movies.add(std::move(movie));
+    const QString out = tempPath(QStringLiteral("signs.fil"));
+    TMovieFile(settings, prompts).write(movies, out, false, false);
+    TConfiguration again;
+    TMovieCollection reread;
+    reread.Settings = &again;
+    ASSERT_EQ(TMovieFile(settings, prompts).read(reread, out, {}).status, TMovieFile::ReadStatus::Complete);
+    const TMovie &back = *reread.at(0);
+    EXPECT_EQ(back.Title(), QStringLiteral("L'OEuvre - 5 EUR"));
+    EXPECT_EQ(back.Comments(), QStringLiteral("\"Culte\"\r\n..."));
+    EXPECT_EQ(back.Currency(), QString::fromUtf8("€"));
+    EXPECT_EQ(back.ArtistLastNames.items(), QStringList{QString::fromUtf8("Zoë – €")});
+}
+
 class MainReadHooks : public TMovieDatabaseHooks
 {
 public:

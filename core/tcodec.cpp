@@ -57,10 +57,10 @@ QString TCodec::decode(QByteArrayView bytes)
     return text;
 }
 
-QByteArray TCodec::encode(QStringView text)
+void TCodec::encodeInto(QStringView text, QByteArray &bytes)
 {
     const qsizetype size = text.size();
-    QByteArray bytes(size, Qt::Uninitialized);
+    bytes.resize(size);
     char *out = bytes.data();
     const char16_t *in = text.utf16();
     qsizetype i = 0;
@@ -91,5 +91,11 @@ QByteArray TCodec::encode(QStringView text)
         out[n++] = byte;
     }
     bytes.truncate(n);
+}
+
+QByteArray TCodec::encode(QStringView text)
+{
+    QByteArray bytes;
+    encodeInto(text, bytes);
     return bytes;
 }

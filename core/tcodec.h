@@ -11,4 +11,7 @@ namespace TCodec {
 QString decode(QByteArrayView bytes);
 // A character with no Windows-1252 byte (a surrogate pair counts as one) is written '?'.
 QByteArray encode(QStringView text);
+// The same into a buffer the caller keeps from one text to the next (no allocation once it is
+// large enough); the buffer holds exactly the bytes afterwards.
+void encodeInto(QStringView text, QByteArray &bytes);
 } // namespace TCodec

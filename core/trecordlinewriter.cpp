@@ -5,6 +5,7 @@
 #include "ttexthelpers.h"
 
 #include <QIODevice>
+#include <algorithm>
 
 namespace {
 constexpr qsizetype BlockSize = 4 << 20;
@@ -24,7 +25,8 @@ void TRecordLineWriter::append(const QByteArray &lines)
 
 void TRecordLineWriter::line(QStringView text)
 {
-    appendScrambledLine(TCodec::encode(text), m_buffer);
+    TCodec::encodeInto(text, m_plain);
+    appendScrambledLine(m_plain, m_buffer);
     m_buffer.append("\r\n", 2);
     if (m_file && m_buffer.size() >= BlockSize)
         flush();
@@ -32,7 +34,9 @@ void TRecordLineWriter::line(QStringView text)
 
 void TRecordLineWriter::singleLine(const QString &text)
 {
-    if (!text.contains(QLatin1Char('\r')) && !text.contains(QLatin1Char('\n'))) {
+    const bool hasBreak = std::any_of(text.cbegin(), text.cend(),
+                                      [](QChar c) { return c == u'\r' || c == u'\n'; });
+    if (!hasBreak) {
         line(text);
         return;
     }

@@ -48,5 +48,7 @@ public:
 private:
     QIODevice *m_file = nullptr;
     QByteArray m_buffer;
+    // The bytes of the line being written, kept for the next line.
+    QByteArray m_plain;
     bool m_ok = true;
 };

@@ -125,7 +125,8 @@ QString SurviveOemRepair(const QString &text)
     QString result;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t c = text.at(i).unicode();
-        if (c < 0x80) {
+        // Every sign of the table is above "Œ" (U+0152); the letters of Latin-1 are below it.
+        if (c < 0x152) {
             if (!result.isNull())
                 result += QChar(c);
             continue;

@@ -108,8 +108,10 @@ int main(int argc, char **argv)
         return 1;
     }
 
+    // The screenshot run photographs its own window: it leaves a running program alone.
+    const bool screenshots = !commandLine.screenshots.isEmpty();
     TSingleInstance instance(QStringLiteral("Vidorama"));
-    if (!instance.acquire()) {
+    if (!screenshots && !instance.acquire()) {
         // A second start hands its database to the running program rather than only refusing.
         if (!commandLine.database.isEmpty() && instance.sendToRunning(commandLine.database))
             return 0;
@@ -129,8 +131,12 @@ int main(int argc, char **argv)
     TGuiPrompts startPrompts;
     QApplication::restoreOverrideCursor();
     splash.hide();
-    if (settings.read(startPrompts) == TConfiguration::ReadStatus::Cancelled)
+    TSettingsStart start;
+    start.screenshotMode = screenshots;
+    if (settings.read(startPrompts, start) == TConfiguration::ReadStatus::Cancelled)
         return 0;
+    if (screenshots)
+        settings.NoWarning = true; // no report on the links waits for a click
     QDir::setCurrent(settings.programFolder);
 
     TMain window(settings);
@@ -142,13 +148,23 @@ int main(int argc, char **argv)
     QString database = commandLine.database;
     if (database.isEmpty() && neverUsedADatabase(settings))
         database = sampleDatabase(settings);
-    if (TRecentDatabase::launcherWanted(settings, commandLine.database)) {
+    if (!screenshots && TRecentDatabase::launcherWanted(settings, commandLine.database)) {
         TRecentDatabasesForm launcher(TRecentDatabasesForm::Mode::Launcher, settings.RecentDatabases,
                                       settings.programFolder, window.prompts());
         if (launcher.exec() == QDialog::Accepted && launcher.chosenDatabase())
             database = *launcher.chosenDatabase();
     }
     window.loadDatabases(database);
+    if (screenshots) {
+        window.resize(1200, 800);
+        window.show();
+        app.processEvents();
+        const bool saved = window.saveTabScreenshots(commandLine.screenshots);
+        // Nothing was changed: the databases are closed without saving and the settings file
+        // is left as it was.
+        window.closeCatalogue(false);
+        return saved ? 0 : 1;
+    }
     // ".FIL" files open with this program from the desktop's file manager.
     TFileAssociation::registerFileType(QCoreApplication::applicationFilePath(), QStringLiteral("Vido'Rama"));
     window.show();

@@ -23,6 +23,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDragEnterEvent>
@@ -873,12 +874,30 @@ bool TMain::closeCatalogue(bool save)
 {
     if (save && !m_catalogue->movieDatabase.closeDatabases())
         return false;
+    // Leaving without saving gives up the borrower file's lock all the same.
+    m_catalogue->borrowerDatabase.releaseLock();
     TMoviePictures::cleanCacheFolder(m_settings.cacheFolder(), m_settings.programFolder);
     TIniFile &grids = m_settings.gridSections;
     for (TGrid *grid : m_catalogue->grids())
         grid->SaveLayout(grids);
     m_settings.write(m_prompts);
     return true;
+}
+
+bool TMain::saveTabScreenshots(const QString &folder)
+{
+    if (!QDir().mkpath(folder))
+        return false;
+    const char *names[] = {"films", "artistes", "prets", "emprunteurs", "recherche"};
+    const TMainTab shown = currentTab();
+    bool saved = true;
+    for (int tab = 0; tab < 5; ++tab) {
+        setCurrentTab(TMainTab(tab));
+        QApplication::processEvents();
+        saved = grab().save(folder + QStringLiteral("/main-%1.png").arg(QString::fromLatin1(names[tab]))) && saved;
+    }
+    setCurrentTab(shown);
+    return saved;
 }
 
 void TMain::closeEvent(QCloseEvent *event)

@@ -45,6 +45,9 @@ public:
     bool dropFiles(const QList<QUrl> &urls);
     // Closing: false keeps the window open.
     bool closeCatalogue(bool save);
+    // Saves a picture of each tab as main-films.png, main-artistes.png... in the folder; false
+    // when one could not be written.
+    bool saveTabScreenshots(const QString &folder);
 
 public slots:
     void refreshStatus();

@@ -75,6 +75,19 @@ TBorrowerDatabase::TBorrowerDatabase(TConfiguration &settings, TUserPrompts &pro
 {
 }
 
+TBorrowerDatabase::~TBorrowerDatabase()
+{
+    releaseLock();
+}
+
+void TBorrowerDatabase::releaseLock()
+{
+    if (!m_lockTaken)
+        return;
+    TLockFile::release(path());
+    m_lockTaken = false;
+}
+
 QString TBorrowerDatabase::path() const
 {
     return TPaths::makeAbsolute(m_settings.borrowerDatabase(), m_settings.programFolder);
@@ -187,10 +200,7 @@ bool TBorrowerDatabase::save()
 void TBorrowerDatabase::changeSharedDatabase(const QString &sharedPath)
 {
     save();
-    if (m_lockTaken) {
-        TLockFile::release(path());
-        m_lockTaken = false;
-    }
+    releaseLock();
     m_settings.SharedDatabase = sharedPath;
     load();
 }

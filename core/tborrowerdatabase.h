@@ -26,6 +26,9 @@ public:
     TBorrowerDatabase(TConfiguration &settings, TUserPrompts &prompts, TBorrowerCollection &borrowers,
                       TLoanCollection &loans, TBorrowerLoansCollection &borrowerLoans,
                       TMovieCollection &movies, TLoanHooks &hooks);
+    ~TBorrowerDatabase();
+    TBorrowerDatabase(const TBorrowerDatabase &) = delete;
+    TBorrowerDatabase &operator=(const TBorrowerDatabase &) = delete;
 
     TBorrowerCollection &collection() const { return m_borrowers; }
     // The borrower file in use, absolute.
@@ -39,6 +42,9 @@ public:
     // (the message was shown). A file that was not read whole, or whose lock this program does
     // not hold, is left alone while nothing was changed.
     bool save();
+    // Gives up the lock this program holds without writing (leaving without saving); the lock
+    // is also given up when the database goes away.
+    void releaseLock();
     // The options dialog chose another shared file (empty for the own file): the borrowers are
     // saved to the old file, then read from the new one.
     void changeSharedDatabase(const QString &sharedPath);

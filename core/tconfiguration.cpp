@@ -727,7 +727,7 @@ bool TConfiguration::proposePictureFolders(TUserPrompts &prompts, const QString 
 
 void TConfiguration::checkWriteAccess(TUserPrompts &prompts)
 {
-    if (m_accessChecked || m_start.upgradeMode || m_start.backupMode)
+    if (m_accessChecked || m_start.upgradeMode || m_start.backupMode || m_start.screenshotMode)
         return;
     m_accessChecked = true;
     const TUserFolders &folders = TUserFolders::current();
@@ -878,7 +878,7 @@ TConfiguration::ReadStatus TConfiguration::read(TUserPrompts &prompts, const TSe
         chooseLanguage();
         const bool neitherFolder = !isFolder(programFolder + QStringLiteral("Film")) &&
                                    !isFolder(programFolder + QStringLiteral("Artiste"));
-        if (!m_start.upgradeMode && !m_start.backupMode && neitherFolder &&
+        if (!m_start.upgradeMode && !m_start.backupMode && !m_start.screenshotMode && neitherFolder &&
             TUserFolders::current().isWritable(programFolder))
             proposePictureFolders(prompts, programFolder);
     }
@@ -932,7 +932,7 @@ TConfiguration::ReadStatus TConfiguration::read(TUserPrompts &prompts, const TSe
 
 bool TConfiguration::write(TUserPrompts &prompts)
 {
-    if (m_start.upgradeMode || m_start.backupMode)
+    if (m_start.upgradeMode || m_start.backupMode || m_start.screenshotMode)
         return false;
     checkWriteAccess(prompts);
     if (m_saveDeclined)

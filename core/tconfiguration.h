@@ -56,6 +56,8 @@ struct TSettingsStart
 {
     bool upgradeMode = false;
     bool backupMode = false;
+    // A run that only photographs the window: no first-start question, nothing written.
+    bool screenshotMode = false;
     // Offers the translations at first start with the system's language selected; nullopt
     // keeps the built-in French.
     std::function<std::optional<QString>(const QStringList &languages, const QString &selected)>

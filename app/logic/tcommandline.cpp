@@ -22,6 +22,8 @@ TCommandLine TCommandLine::parse(const QStringList &arguments)
             line.backupPictures = true;
         } else if (lower == QLatin1String("/xml") || lower == QLatin1String("--xml")) {
             line.xml = true;
+        } else if (lower.startsWith(QLatin1String("--screenshots="))) {
+            line.screenshots = argument.mid(14);
         } else if (!argument.startsWith(QLatin1String("--"))) {
             // Paths start with "/" here: only the known switches are taken out of the path.
             words.append(argument);

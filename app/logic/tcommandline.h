@@ -15,6 +15,8 @@ struct TCommandLine
     bool backupConfig = false;
     bool backupPictures = false;
     bool xml = false;
+    // --screenshots=DIR: shows the window, saves a picture of each tab into DIR and leaves.
+    QString screenshots;
     // The ".FIL" file to open at start, or empty: the words that are no switch, joined by single
     // spaces so that an unquoted path with spaces survives, when they name an existing file.
     QString database;

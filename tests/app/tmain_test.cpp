@@ -227,9 +227,17 @@ TEST_F(MainWindowTest, ScreenshotsOfEveryTab)
     EXPECT_GT(window.catalogue().artists.count(), 50);
     // Selecting a borrower with loans fills the borrower's loans (and must not select itself again
     // without end).
+    // (Rows of equal sort keys follow the records' addresses, so the borrower with loans is looked
+    // for rather than taken at a fixed row.)
     window.setCurrentTab(TMainTab::Borrowers);
-    window.catalogue().grdBorrowers.SetRowSelected(1, true);
-    EXPECT_GT(window.catalogue().borrowerLoans.count(), 0);
+    TGrid &borrowers = window.catalogue().grdBorrowers;
+    bool shownLoans = false;
+    for (int row = 1; row < borrowers.rowCount() && !shownLoans; ++row) {
+        borrowers.ClearSelection();
+        borrowers.SetRowSelected(row, true);
+        shownLoans = window.catalogue().borrowerLoans.count() > 0;
+    }
+    EXPECT_TRUE(shownLoans) << "a borrower of the sample has loans";
     window.setCurrentTab(TMainTab::Loans);
     EXPECT_EQ(window.counterText(), QStringLiteral("4 prêts"));
 }

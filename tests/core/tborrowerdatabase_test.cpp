@@ -196,6 +196,14 @@ TEST_F(BorrowerDatabaseTest, TheLockIsTakenAtLoadAndGivenUpAtSave)
     EXPECT_EQ(TBorrowerFile(settings, quiet).read(again, own(), false).version, 3)
         << "saved back as version 3.0";
     EXPECT_EQ(again.count(), 2);
+
+    // Leaving without saving gives the lock up too, and leaves the file as it was.
+    const QByteArray saved = TFixtures::readBytes(own());
+    database.load();
+    ASSERT_TRUE(QFile::exists(TLockFile::pathFor(own())));
+    database.releaseLock();
+    EXPECT_FALSE(QFile::exists(TLockFile::pathFor(own())));
+    EXPECT_EQ(TFixtures::readBytes(own()), saved);
 }
 
 // A sibling program that runs on this computer holds the file: nothing may change it, and the

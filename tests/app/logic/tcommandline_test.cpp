@@ -45,4 +45,8 @@ TEST(CommandLine, ADatabasePathWithSpacesQuotedOrNot)
     EXPECT_TRUE(TCommandLine::parse({dir.filePath(QStringLiteral("absent.FIL"))}).database.isEmpty());
     TFixtures::writeBytes(dir.filePath(QStringLiteral("notes.txt")), "x");
     EXPECT_TRUE(TCommandLine::parse({dir.filePath(QStringLiteral("notes.txt"))}).database.isEmpty());
+
+    const TCommandLine shots = TCommandLine::parse({QStringLiteral("--screenshots=/tmp/Mes images"), path});
+    EXPECT_EQ(shots.screenshots, QStringLiteral("/tmp/Mes images"));
+    EXPECT_EQ(shots.database, path);
 }

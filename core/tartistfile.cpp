@@ -31,17 +31,12 @@ TArtistFile::TArtistFile(const TConfiguration &settings, TUserPrompts &prompts)
 
 QString TArtistFile::headerLine()
 {
-    return QStringLiteral("VIDO'RAMA - Format de fichier 1.0");
+    return TDatabaseFileReader::headerPrefix() + QStringLiteral("1.0");
 }
 
 double TArtistFile::versionOf(const QString &headerLine)
 {
-    const QString prefix = QStringLiteral("VIDO'RAMA - Format de fichier ");
-    if (!headerLine.startsWith(prefix))
-        return 0;
-    bool ok = false;
-    const double version = QStringView(headerLine).mid(prefix.size()).trimmed().toDouble(&ok);
-    return ok ? version : 0;
+    return TDatabaseFileReader::versionOf(headerLine);
 }
 
 TArtistFile::ReadResult TArtistFile::read(TArtistCollection &artists, const QString &path, TGrid *grid)

@@ -20,11 +20,6 @@ QString tr(const char *text)
     return QCoreApplication::translate("TBorrowerFile", text);
 }
 
-QString ownPrefix()
-{
-    return QStringLiteral("VIDO'RAMA - Format de fichier ");
-}
-
 double readVersion(QStringView text)
 {
     bool ok = false;
@@ -41,14 +36,12 @@ TBorrowerFile::TBorrowerFile(const TConfiguration &settings, TUserPrompts &promp
 
 QString TBorrowerFile::ownHeader()
 {
-    return ownPrefix() + QStringLiteral("3.0");
+    return TDatabaseFileReader::headerPrefix() + QStringLiteral("3.0");
 }
 
 double TBorrowerFile::ownVersionOf(const QString &headerLine)
 {
-    if (!headerLine.startsWith(ownPrefix()))
-        return 0;
-    return readVersion(QStringView(headerLine).mid(ownPrefix().size()));
+    return TDatabaseFileReader::versionOf(headerLine);
 }
 
 double TBorrowerFile::sharedVersionOf(const QString &headerLine)

@@ -53,6 +53,21 @@ bool TDatabaseFileReader::hasRecordMarker(QByteArrayView line)
     return !line.isEmpty() && uchar(line.front()) == 0xE8;
 }
 
+QString TDatabaseFileReader::headerPrefix()
+{
+    return QStringLiteral("VIDO'RAMA - Format de fichier ");
+}
+
+double TDatabaseFileReader::versionOf(const QString &headerLine)
+{
+    const QString prefix = headerPrefix();
+    if (!headerLine.startsWith(prefix))
+        return 0;
+    bool ok = false;
+    const double version = QStringView(headerLine).mid(prefix.size()).trimmed().toDouble(&ok);
+    return ok ? version : 0;
+}
+
 bool TDatabaseFileReader::recordStart(QByteArrayView &rest)
 {
     const QByteArrayView first = m_lines.next();

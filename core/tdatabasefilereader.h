@@ -45,6 +45,10 @@ public:
 
     // Every record starts with a line whose first byte is 0xE8 ("è").
     static bool hasRecordMarker(QByteArrayView line);
+    // "VIDO'RAMA - Format de fichier ", which the header line of each file starts with.
+    static QString headerPrefix();
+    // The version number after that prefix; 0 when the line lacks the prefix or the number.
+    static double versionOf(const QString &headerLine);
     // Reads the first line of the next record: false when it lacks the marker, else its text
     // after the marker (valid until the next line is read).
     bool recordStart(QByteArrayView &rest);

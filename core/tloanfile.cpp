@@ -20,11 +20,6 @@ QString tr(const char *text)
     return QCoreApplication::translate("TLoanFile", text);
 }
 
-QString prefix()
-{
-    return QStringLiteral("VIDO'RAMA - Format de fichier ");
-}
-
 } // namespace
 
 TLoanFile::TLoanFile(const TConfiguration &settings, TUserPrompts &prompts)
@@ -34,16 +29,12 @@ TLoanFile::TLoanFile(const TConfiguration &settings, TUserPrompts &prompts)
 
 QString TLoanFile::header()
 {
-    return prefix() + QStringLiteral("3.0");
+    return TDatabaseFileReader::headerPrefix() + QStringLiteral("3.0");
 }
 
 double TLoanFile::versionOf(const QString &headerLine)
 {
-    if (!headerLine.startsWith(prefix()))
-        return 0;
-    bool ok = false;
-    const double version = QStringView(headerLine).mid(prefix().size()).trimmed().toDouble(&ok);
-    return ok ? version : 0;
+    return TDatabaseFileReader::versionOf(headerLine);
 }
 
 TLoanFile::ReadResult TLoanFile::read(TLoanCollection &loans, const QString &path)

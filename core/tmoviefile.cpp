@@ -322,16 +322,12 @@ TMovieFile::TMovieFile(TConfiguration &programSettings, TUserPrompts &prompts, T
 
 QString TMovieFile::headerPrefix()
 {
-    return QStringLiteral("VIDO'RAMA - Format de fichier ");
+    return TDatabaseFileReader::headerPrefix();
 }
 
 double TMovieFile::versionOf(const QString &headerLine)
 {
-    if (!headerLine.startsWith(headerPrefix()))
-        return 0;
-    bool ok = false;
-    const double version = QStringView(headerLine).mid(headerPrefix().size()).trimmed().toDouble(&ok);
-    return ok ? version : 0;
+    return TDatabaseFileReader::versionOf(headerLine);
 }
 
 TConfiguration &TMovieFile::settingsFor(const TMovieCollection &movies, bool main) const

@@ -214,14 +214,11 @@ TEST_F(MainWindowTest, ScreenshotsOfEveryTab)
     window.show();
     QApplication::processEvents();
     EXPECT_EQ(window.counterText(), QStringLiteral("36 films"));
+    // The pictures the screenshot mode of the program takes, one per tab.
     const QString folder = QStringLiteral(VR_BUILD_DIR "/screenshots");
-    QDir().mkpath(folder);
-    const char *names[] = {"films", "artistes", "prets", "emprunteurs", "recherche"};
-    for (int tab = 0; tab < 5; ++tab) {
-        window.setCurrentTab(TMainTab(tab));
-        QApplication::processEvents();
-        EXPECT_TRUE(window.grab().save(folder + QStringLiteral("/main-%1.png").arg(QString::fromLatin1(names[tab]))));
-    }
+    EXPECT_TRUE(window.saveTabScreenshots(folder));
+    for (const char *name : {"films", "artistes", "prets", "emprunteurs", "recherche"})
+        EXPECT_TRUE(QFile::exists(folder + QStringLiteral("/main-%1.png").arg(QString::fromLatin1(name)))) << name;
     window.setCurrentTab(TMainTab::Artists);
     EXPECT_EQ(window.counterText(), QStringLiteral("%1 artistes").arg(window.catalogue().artists.count()));
     EXPECT_GT(window.catalogue().artists.count(), 50);

@@ -3,6 +3,7 @@
 #include "tartistcollection.h"
 #include "tcodec.h"
 #include "tconfiguration.h"
+#include "tfolderlistings.h"
 #include "tdatabasefilereader.h"
 #include "tformat.h"
 #include "tlinescrambler.h"
@@ -62,7 +63,8 @@ TArtistFile::ReadResult TArtistFile::read(TArtistCollection &artists, const QStr
     }
 
     TRecordLineReader in(file.lines(), m_settings);
-    TLinkRepair repair(m_settings);
+    TFolderListings listings;
+    TLinkRepair repair(m_settings, &listings);
     const QString &former = m_settings.formerArtistPictureFolder;
     const auto read = [&](QByteArrayView first) {
         auto artist = std::make_unique<TArtist>(m_settings);

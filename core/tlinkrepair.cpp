@@ -1,18 +1,23 @@
 #include "tlinkrepair.h"
 
 #include "tconfiguration.h"
+#include "tfolderlistings.h"
 #include "tpaths.h"
 
 #include <QDir>
 
 bool TLinkRepair::fileExists(const QString &path) const
 {
-    return TPaths::fileExists(path, m_settings.programFolder);
+    if (!m_listings || path.trimmed().isEmpty())
+        return TPaths::fileExists(path, m_settings.programFolder);
+    return m_listings->fileExists(TPaths::makeAbsolute(path, m_settings.programFolder));
 }
 
 bool TLinkRepair::folderExists(const QString &path) const
 {
-    return TPaths::folderExists(path, m_settings.programFolder);
+    if (!m_listings || path.trimmed().isEmpty())
+        return TPaths::folderExists(path, m_settings.programFolder);
+    return m_listings->folderExists(TPaths::makeAbsolute(path, m_settings.programFolder));
 }
 
 QString TLinkRepair::substituteDrive(const QString &path, TLinkCounters &counters) const

@@ -4,6 +4,7 @@
 #include <QString>
 
 class TConfiguration;
+class TFolderListings;
 
 struct TLinkCounters
 {
@@ -14,7 +15,12 @@ struct TLinkCounters
 class TLinkRepair
 {
 public:
-    explicit TLinkRepair(const TConfiguration &settings) : m_settings(settings) {}
+    // With listings, existence is answered from folder listings taken once (a reading, which
+    // changes no file); without, each path is checked on the file system.
+    explicit TLinkRepair(const TConfiguration &settings, TFolderListings *listings = nullptr)
+        : m_settings(settings), m_listings(listings)
+    {
+    }
 
     // A file path; the former folder is replaced by the new one when a new folder is given.
     // `exists`, when given, tells whether the returned path names an existing file (unknown,
@@ -32,4 +38,5 @@ private:
     QString substituteDrive(const QString &path, TLinkCounters &counters) const;
 
     const TConfiguration &m_settings;
+    TFolderListings *m_listings;
 };

@@ -4,6 +4,7 @@
 #include "tcodec.h"
 #include "tconfiguration.h"
 #include "tdatabasefilereader.h"
+#include "tfolderlistings.h"
 #include "tformat.h"
 #include "tlinescrambler.h"
 #include "tmoviecollection.h"
@@ -147,6 +148,8 @@ struct TRecordRun
     QString error;
     // Progress steps already shown.
     int progressed = 0;
+    // The folders of the pictures and links, each listed once by this run's thread.
+    TFolderListings listings;
 };
 
 // A cell put without its setter, so that no computed cell is rebuilt; cut to its length as the
@@ -168,7 +171,7 @@ std::unique_ptr<TMovie> readRecord(TScrambledLineReader &lines, TRecordLineReade
     const QByteArrayView first = in.raw();
     if (!TDatabaseFileReader::hasRecordMarker(first))
         return nullptr;
-    TLinkRepair repair(context.settings);
+    TLinkRepair repair(context.settings, &run.listings);
     auto movie = std::make_unique<TMovie>(context.settings);
     TMovie &m = *movie;
     put(m, MovieCol::LastName, in.filled(in.repaired(first.sliced(1))));

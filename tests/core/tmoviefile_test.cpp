@@ -433,6 +433,42 @@ TEST_F(MovieFileTest, AMainReadingBecomesTheOpenDatabaseAndReportsItsLinks)
     EXPECT_EQ(open.at(0)->Links.count(), 2);
 }
 
+TEST_F(MovieFileTest, PicturesAndLinksAreCheckedOnTheDiskAndMovedFoldersRepaired)
+{
+    // Pictures in the program's folder, one gone, one whose folder was renamed since; links to a
+    // file, a folder, a missing file and a web page.
+    QDir().mkpath(tempPath(QStringLiteral("Images/Fiches")));
+    QDir().mkpath(tempPath(QStringLiteral("Nouveau")));
+    for (const char *name : {"Images/a.jpg", "Nouveau/c.jpg", "Images/notes.txt"})
+        TFixtures::writeBytes(tempPath(QLatin1String(name)), "x");
+    const QString old = tempPath(QStringLiteral("Ancien/c.jpg"));
+    const QString target = tempPath(QStringLiteral("disque.fil"));
+    {
+        auto movie = std::make_unique<TMovie>(fileSettings);
+        movie->SetTitle(QStringLiteral("Disque"));
+        movie->Pictures.assign({QStringLiteral("./Images/a.jpg"), tempPath(QStringLiteral("Images/b.jpg")), old});
+        movie->Links.assign({tempPath(QStringLiteral("Images/notes.txt")), tempPath(QStringLiteral("Images/Fiches")),
+                             tempPath(QStringLiteral("Images/perdu.txt")), QStringLiteral("https://example.org")});
+        movies.add(std::move(movie));
+        TMovieFile(settings, prompts).write(movies, target, false, false);
+    }
+    fileSettings.formerMoviePictureFolder = tempPath(QStringLiteral("Ancien"));
+    fileSettings.MoviePictureFolder = tempPath(QStringLiteral("Nouveau"));
+    TMovieCollection reread;
+    reread.Settings = &fileSettings;
+    TMovieFile file(settings, prompts);
+    ASSERT_EQ(file.read(reread, target, {}).status, TMovieFile::ReadStatus::Complete);
+    EXPECT_EQ(reread.at(0)->Pictures.items(), (QStringList{QStringLiteral("./Images/a.jpg"),
+                                                           tempPath(QStringLiteral("Images/b.jpg")),
+                                                           tempPath(QStringLiteral("Nouveau/c.jpg"))}));
+    EXPECT_EQ(file.counters().pictures.fixed, 1);
+    EXPECT_EQ(file.counters().pictures.invalid, 1);
+    EXPECT_EQ(reread.at(0)->Links.count(), 4);
+    EXPECT_EQ(file.counters().links.fixed, 0);
+    EXPECT_EQ(file.counters().links.invalid, 1);
+    EXPECT_TRUE(fileSettings.databaseModified);
+}
+
 TEST_F(MovieFileTest, AMissingPictureFolderIsAskedFor)
 {
     const QString target = tempPath(QStringLiteral("folder.fil"));

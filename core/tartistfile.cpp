@@ -165,7 +165,7 @@ TArtistFile::WriteResult TArtistFile::write(const TArtistCollection &artists, co
         m_prompts.progressStart(tr("Sauvegarde de la base des artistes"), 1, n);
     for (int i = 0; i < n; ++i) {
         const TArtist &a = *artists.at(i);
-        out.repairedLine(QChar(0xE8) + a.LastName());
+        out.repairedLine(QString(QChar(0xE8) + a.LastName()));
         for (int c : {ArtistCol::FirstName, ArtistCol::NickName, ArtistCol::BirthDate, ArtistCol::BirthPlace,
                       ArtistCol::DeathDate, ArtistCol::DeathPlace, ArtistCol::Nationality, ArtistCol::Category})
             out.repairedLine(a.cell(c));

@@ -131,7 +131,7 @@ TBorrowerFile::WriteResult TBorrowerFile::write(const TBorrowerCollection &borro
         m_prompts.progressStart(tr("Sauvegarde de la base des emprunteurs"), 1, n);
     for (int i = 0; i < n; ++i) {
         const TBorrower &b = *borrowers.at(i);
-        out.repairedLine(QChar(0xE8) + b.LastName());
+        out.repairedLine(QString(QChar(0xE8) + b.LastName()));
         for (const int c : {BorrowerCol::FirstName, BorrowerCol::Address, BorrowerCol::PostalCode,
                             BorrowerCol::City, BorrowerCol::Phone, BorrowerCol::Email, BorrowerCol::Code})
             out.repairedLine(b.cell(c));

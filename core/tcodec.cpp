@@ -57,10 +57,22 @@ QString TCodec::decode(QByteArrayView bytes)
     return text;
 }
 
-void TCodec::encodeInto(QStringView text, QByteArray &bytes)
+char TCodec::byteAt(QStringView text, qsizetype &i)
+{
+    const char16_t c = text[i++].unicode();
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
+        return char(c);
+    if (const char b = upperControlByte(c))
+        return b;
+    if (QChar::isHighSurrogate(c) && i < text.size() && QChar::isLowSurrogate(text[i].unicode()))
+        ++i;
+    return '?';
+}
+
+QByteArray TCodec::encode(QStringView text)
 {
     const qsizetype size = text.size();
-    bytes.resize(size);
+    QByteArray bytes(size, Qt::Uninitialized);
     char *out = bytes.data();
     const char16_t *in = text.utf16();
     qsizetype i = 0;
@@ -77,25 +89,8 @@ void TCodec::encodeInto(QStringView text, QByteArray &bytes)
                 continue;
             }
         }
-        const char16_t c = in[i++];
-        char byte;
-        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
-            byte = char(c);
-        } else if (const char b = upperControlByte(c)) {
-            byte = b;
-        } else {
-            if (QChar::isHighSurrogate(c) && i < size && QChar::isLowSurrogate(in[i]))
-                ++i;
-            byte = '?';
-        }
-        out[n++] = byte;
+        out[n++] = byteAt(text, i);
     }
     bytes.truncate(n);
-}
-
-QByteArray TCodec::encode(QStringView text)
-{
-    QByteArray bytes;
-    encodeInto(text, bytes);
     return bytes;
 }

@@ -11,7 +11,6 @@ namespace TCodec {
 QString decode(QByteArrayView bytes);
 // A character with no Windows-1252 byte (a surrogate pair counts as one) is written '?'.
 QByteArray encode(QStringView text);
-// The same into a buffer the caller keeps from one text to the next (no allocation once it is
-// large enough); the buffer holds exactly the bytes afterwards.
-void encodeInto(QStringView text, QByteArray &bytes);
+// The byte of the character at i, and i moved past it (past both halves of a surrogate pair).
+char byteAt(QStringView text, qsizetype &i);
 } // namespace TCodec

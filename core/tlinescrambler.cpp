@@ -1,37 +1,13 @@
 #include "tlinescrambler.h"
 
-namespace {
-constexpr unsigned initialKey = 61487;
-constexpr unsigned char escapeByte = 32;
-
-inline unsigned nextKey(unsigned key, unsigned w)
-{
-    return ((key + w) * 38209u + 50371u) & 0xFFFFu;
-}
-} // namespace
-
 void appendScrambledLine(QByteArrayView plain, QByteArray &out)
 {
     const qsizetype start = out.size();
     out.resize(start + 2 * plain.size());
-    auto *dst = reinterpret_cast<unsigned char *>(out.data()) + start;
-    unsigned char *const begin = dst;
-    unsigned key = initialKey;
-    for (const char ch : plain) {
-        const auto c = static_cast<unsigned char>(ch);
-        const unsigned x = c ^ (key >> 8);
-        unsigned w;
-        if (x <= escapeByte) {
-            *dst++ = escapeByte;
-            *dst++ = c;
-            w = c;
-        } else {
-            *dst++ = static_cast<unsigned char>(x);
-            w = x;
-        }
-        key = nextKey(key, w);
-    }
-    out.truncate(start + (dst - begin));
+    TLineScrambler scrambler(out.data() + start);
+    for (const char c : plain)
+        scrambler.put(static_cast<unsigned char>(c));
+    out.truncate(scrambler.end() - out.constData());
 }
 
 QByteArray ScrambleLine(QByteArrayView plain)
@@ -44,13 +20,13 @@ QByteArray ScrambleLine(QByteArrayView plain)
 qsizetype unscrambleInPlace(char *data, qsizetype length)
 {
     auto *bytes = reinterpret_cast<unsigned char *>(data);
-    unsigned key = initialKey;
+    unsigned key = TLineScrambler::InitialKey;
     qsizetype read = 0;
     qsizetype written = 0;
     while (read < length) {
         unsigned char plain;
         unsigned w;
-        if (bytes[read] == escapeByte) {
+        if (bytes[read] == TLineScrambler::EscapeByte) {
             if (read + 1 >= length)
                 break;
             plain = bytes[read + 1];
@@ -61,7 +37,7 @@ qsizetype unscrambleInPlace(char *data, qsizetype length)
             plain = static_cast<unsigned char>(w ^ (key >> 8));
         }
         bytes[written++] = plain;
-        key = nextKey(key, w);
+        key = TLineScrambler::nextKey(key, w);
     }
     return written;
 }

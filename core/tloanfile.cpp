@@ -107,7 +107,7 @@ TLoanFile::WriteResult TLoanFile::write(const TLoanCollection &loans, const QStr
         m_prompts.progressStart(tr("Sauvegarde de la base des prêts"), 1, n);
     for (int i = 0; i < n; ++i) {
         const TLoan &l = *loans.at(i);
-        out.repairedLine(QChar(0xE8) + l.MovieDirector());
+        out.repairedLine(QString(QChar(0xE8) + l.MovieDirector()));
         for (const int c :
              {LoanCol::MovieTitle, LoanCol::BorrowerLastName, LoanCol::BorrowerFirstName,
               LoanCol::BorrowerCode, LoanCol::LoanDate, LoanCol::DueDate, LoanCol::ReturnedDate})

@@ -47,7 +47,7 @@ QByteArray movieLines(const TMovieCollection &movies, int from, int to)
         const TMovie &m = *movies.at(i);
         // The fields the reading repairs are written so that they come back as written; the
         // prices, currencies, lists and paths are read as they are.
-        out.repairedLine(QChar(0xE8) + m.LastName());
+        out.repairedLine(QString(QChar(0xE8) + m.LastName()));
         for (int c : {MovieCol::FirstName, MovieCol::NickName, MovieCol::Title, MovieCol::OriginalTitle,
                       MovieCol::Rating, MovieCol::Category, MovieCol::MediaType, MovieCol::Characteristics,
                       MovieCol::Nationality, MovieCol::Code, MovieCol::Number, MovieCol::Duration,

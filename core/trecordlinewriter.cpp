@@ -6,6 +6,8 @@
 
 #include <QIODevice>
 #include <algorithm>
+#include <charconv>
+#include <cstring>
 
 namespace {
 constexpr qsizetype BlockSize = 4 << 20;
@@ -13,71 +15,129 @@ constexpr qsizetype BlockSize = 4 << 20;
 
 TRecordLineWriter::TRecordLineWriter(QIODevice &file) : m_file(&file)
 {
-    m_buffer.reserve(BlockSize + 65536);
+    m_buffer.resize(BlockSize + 65536);
+}
+
+QByteArray TRecordLineWriter::takeLines()
+{
+    m_buffer.truncate(m_used);
+    m_used = 0;
+    return std::exchange(m_buffer, QByteArray());
+}
+
+char *TRecordLineWriter::room(qsizetype bytes)
+{
+    if (m_used + bytes > m_buffer.size())
+        m_buffer.resize(std::max({m_used + bytes, 2 * m_buffer.size(), qsizetype(65536)}));
+    return m_buffer.data() + m_used;
+}
+
+void TRecordLineWriter::endLine(char *end)
+{
+    *end++ = '\r';
+    *end++ = '\n';
+    m_used = end - m_buffer.constData();
+    if (m_file && m_used >= BlockSize)
+        flush();
 }
 
 void TRecordLineWriter::append(const QByteArray &lines)
 {
-    m_buffer.append(lines);
-    if (m_file && m_buffer.size() >= BlockSize)
+    std::memcpy(room(lines.size()), lines.constData(), size_t(lines.size()));
+    m_used += lines.size();
+    if (m_file && m_used >= BlockSize)
         flush();
+}
+
+void TRecordLineWriter::put(QStringView text, unsigned form)
+{
+    // A character gives at most four bytes ("(TM)"), and a byte at most two once scrambled.
+    const qsizetype size = text.size();
+    TLineScrambler out(room(8 * size + 2));
+    const char16_t *in = text.utf16();
+    qsizetype i = 0;
+    while (i < size) {
+        const char16_t c = in[i];
+        if (c < 0x80) {
+            ++i;
+            if ((form & OneLine) && (c == u'\r' || c == u'\n')) {
+                if (c == u'\r' && i < size && in[i] == u'\n')
+                    ++i;
+                out.put(' ');
+            } else {
+                out.put(static_cast<unsigned char>(c));
+            }
+        } else if (c >= 0xA0 && c <= 0xFF) {
+            ++i;
+            out.put(static_cast<unsigned char>(c));
+        } else if (const char *plain = (form & Repaired) ? OemSurvivalOf(c) : nullptr) {
+            ++i;
+            while (*plain)
+                out.put(static_cast<unsigned char>(*plain++));
+        } else {
+            out.put(static_cast<unsigned char>(TCodec::byteAt(text, i)));
+        }
+    }
+    endLine(out.end());
+}
+
+void TRecordLineWriter::put(QByteArrayView plain)
+{
+    TLineScrambler out(room(2 * plain.size() + 2));
+    for (const char c : plain)
+        out.put(static_cast<unsigned char>(c));
+    endLine(out.end());
 }
 
 void TRecordLineWriter::line(QStringView text)
 {
-    TCodec::encodeInto(text, m_plain);
-    appendScrambledLine(m_plain, m_buffer);
-    m_buffer.append("\r\n", 2);
-    if (m_file && m_buffer.size() >= BlockSize)
-        flush();
+    put(text, AsIs);
 }
 
-void TRecordLineWriter::singleLine(const QString &text)
+void TRecordLineWriter::singleLine(QStringView text)
 {
-    const bool hasBreak = std::any_of(text.cbegin(), text.cend(),
-                                      [](QChar c) { return c == u'\r' || c == u'\n'; });
-    if (!hasBreak) {
-        line(text);
-        return;
-    }
-    QString flat = text;
-    flat.replace(QLatin1String("\r\n"), QLatin1String(" "));
-    flat.replace(QLatin1Char('\r'), QLatin1Char(' '));
-    flat.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    line(flat);
+    put(text, OneLine);
 }
 
-void TRecordLineWriter::repairedLine(const QString &text)
+void TRecordLineWriter::repairedLine(QStringView text)
 {
-    singleLine(SurviveOemRepair(text));
+    put(text, OneLine | Repaired);
 }
 
 void TRecordLineWriter::number(qint64 value)
 {
-    line(QString::number(value));
+    char digits[24];
+    const auto [end, error] = std::to_chars(digits, digits + sizeof digits, value);
+    put(QByteArrayView(digits, end - digits));
 }
 
 void TRecordLineWriter::boolean(bool value)
 {
-    line(value ? QStringLiteral("-1") : QStringLiteral("0"));
+    put(value ? QByteArrayView("-1") : QByteArrayView("0"));
 }
 
 void TRecordLineWriter::yesNo(bool value)
 {
-    line(value ? QStringLiteral("O") : QStringLiteral("N"));
+    put(value ? QByteArrayView("O") : QByteArrayView("N"));
 }
 
-void TRecordLineWriter::multiLine(const QString &text)
+void TRecordLineWriter::lines(QStringView text, unsigned form)
 {
-    const QStringList lines = splitLines(text);
-    number(lines.size());
-    for (const QString &l : lines)
-        line(l);
+    m_lines.clear();
+    forEachLine(text, [this](QStringView line) { m_lines.push_back(line); });
+    number(qint64(m_lines.size()));
+    for (const QStringView line : m_lines)
+        put(line, form);
 }
 
-void TRecordLineWriter::repairedMultiLine(const QString &text)
+void TRecordLineWriter::multiLine(QStringView text)
 {
-    multiLine(SurviveOemRepair(text));
+    lines(text, AsIs);
+}
+
+void TRecordLineWriter::repairedMultiLine(QStringView text)
+{
+    lines(text, Repaired);
 }
 
 void TRecordLineWriter::list(const QStringList &items)
@@ -99,9 +159,9 @@ void TRecordLineWriter::style(const TRowStyle &style)
 
 bool TRecordLineWriter::flush()
 {
-    if (m_file && !m_buffer.isEmpty()) {
-        m_ok = m_file->write(m_buffer) == m_buffer.size() && m_ok;
-        m_buffer.clear();
+    if (m_file && m_used > 0) {
+        m_ok = m_file->write(m_buffer.constData(), m_used) == m_used && m_ok;
+        m_used = 0;
     }
     return m_ok;
 }

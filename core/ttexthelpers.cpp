@@ -114,38 +114,41 @@ QString RepairOemText(const QString &text)
     return result;
 }
 
+const char *OemSurvivalOf(char16_t c)
+{
+    static const std::pair<char16_t, const char *> plain[] = {
+        {u'€', "EUR"}, {u'‚', ","},  {u'ƒ', "f"},  {u'„', "\""}, {u'…', "..."}, {u'†', "+"},
+        {u'‡', "+"},   {u'ˆ', "^"},  {u'‰', "%o"}, {u'Š', "S"},   {u'‹', "<"},   {u'Œ', "OE"},
+        {u'Ž', "Z"},   {u'‘', "'"},  {u'’', "'"},  {u'“', "\""}, {u'”', "\""}, {u'•', "-"},
+        {u'–', "-"},   {u'—', "-"},  {u'˜', "~"},  {u'™', "(TM)"}, {u'š', "s"},
+    };
+    // Every sign of the table is from "Œ" (U+0152) up; the letters of Latin-1 are below it.
+    if (c < 0x152)
+        return nullptr;
+    for (const auto &[from, to] : plain) {
+        if (from == c)
+            return to;
+    }
+    return nullptr;
+}
+
 QString SurviveOemRepair(const QString &text)
 {
-    static const std::pair<char16_t, const char16_t *> plain[] = {
-        {u'€', u"EUR"}, {u'‚', u","},  {u'ƒ', u"f"},  {u'„', u"\""}, {u'…', u"..."}, {u'†', u"+"},
-        {u'‡', u"+"},   {u'ˆ', u"^"},  {u'‰', u"%o"}, {u'Š', u"S"},   {u'‹', u"<"},   {u'Œ', u"OE"},
-        {u'Ž', u"Z"},   {u'‘', u"'"},  {u'’', u"'"},  {u'“', u"\""}, {u'”', u"\""}, {u'•', u"-"},
-        {u'–', u"-"},   {u'—', u"-"},  {u'˜', u"~"},  {u'™', u"(TM)"}, {u'š', u"s"},
-    };
-    QString result;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = text.at(i).unicode();
-        // Every sign of the table is above "Œ" (U+0152); the letters of Latin-1 are below it.
-        if (c < 0x152) {
-            if (!result.isNull())
-                result += QChar(c);
-            continue;
-        }
-        const char16_t *replacement = nullptr;
-        for (const auto &[from, to] : plain) {
-            if (from == c) {
-                replacement = to;
-                break;
-            }
-        }
-        if (replacement && result.isNull())
-            result = text.left(i);
-        if (replacement)
-            result += QString::fromUtf16(replacement);
-        else if (!result.isNull())
-            result += QChar(c);
+    // Most texts have no character from "Œ" (U+0152) up: they are returned as they are.
+    const auto *chars = reinterpret_cast<const char16_t *>(text.utf16());
+    qsizetype first = 0;
+    while (first < text.size() && chars[first] < 0x152)
+        ++first;
+    if (first == text.size())
+        return text;
+    QString result = text.left(first);
+    for (qsizetype i = first; i < text.size(); ++i) {
+        if (const char *plain = OemSurvivalOf(chars[i]))
+            result += QLatin1String(plain);
+        else
+            result += QChar(chars[i]);
     }
-    return result.isNull() ? text : result;
+    return result;
 }
 
 void repairOemBytes(char *data, qsizetype length)
@@ -277,20 +280,7 @@ QString LineAt(const QString &text, int i)
 QStringList splitLines(const QString &text)
 {
     QStringList lines;
-    qsizetype start = 0;
-    qsizetype pos = 0;
-    while (pos < text.size()) {
-        const qsizetype length = breakLength(text, pos);
-        if (!length) {
-            ++pos;
-            continue;
-        }
-        lines.append(text.mid(start, pos - start));
-        pos += length;
-        start = pos;
-    }
-    if (start < text.size())
-        lines.append(text.mid(start));
+    forEachLine(text, [&lines](QStringView line) { lines.append(line.toString()); });
     return lines;
 }
 

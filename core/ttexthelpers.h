@@ -2,6 +2,7 @@
 // Small text operations shared by the database files, the edit dialogs, import and export.
 #include <QDate>
 #include <QString>
+#include <QStringView>
 #include <QStringList>
 
 #include <optional>
@@ -14,6 +15,8 @@ QString RepairOemText(const QString &text);
 // (the Windows typographic signs of bytes 0x80 to 0x9A: quotes, dashes, "€", "…", "Œ"...) written
 // as its plain look-alike, so that what is saved comes back as close as the format allows.
 QString SurviveOemRepair(const QString &text);
+// The plain look-alike SurviveOemRepair writes for a character, or nullptr when it keeps it.
+const char *OemSurvivalOf(char16_t c);
 // The same on Windows-1252 bytes, for readers that repair a line before decoding it.
 void repairOemBytes(char *data, qsizetype length);
 
@@ -28,6 +31,24 @@ QString KeepDigits(const QString &text, bool keepSeparator);
 int CountLines(const QString &text);
 QString LineAt(const QString &text, int i);
 QStringList splitLines(const QString &text);
+// Calls f with each line of the text (as splitLines cuts it), without copying.
+template <typename F> void forEachLine(QStringView text, F &&f)
+{
+    qsizetype start = 0;
+    qsizetype pos = 0;
+    while (pos < text.size()) {
+        const char16_t c = text[pos].unicode();
+        if (c != u'\r' && c != u'\n') {
+            ++pos;
+            continue;
+        }
+        f(text.sliced(start, pos - start));
+        pos += c == u'\r' && pos + 1 < text.size() && text[pos + 1] == u'\n' ? 2 : 1;
+        start = pos;
+    }
+    if (start < text.size())
+        f(text.sliced(start));
+}
 
 QString NormalizeLineBreaks(const QString &text);
 QString StripControlChars(const QString &text);

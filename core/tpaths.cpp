@@ -19,14 +19,28 @@ QString withTrailingSeparator(const QString &folder)
     return folder + QLatin1Char('/');
 }
 
+namespace {
+// A path starting with "./" with no backslash, "/." or "//" in it: nothing to clean.
+bool isPlainRelative(QStringView path)
+{
+    for (qsizetype i = 1; i < path.size(); ++i) {
+        const char16_t c = path[i].unicode();
+        if (c == u'\\')
+            return false;
+        if (c == u'/' && i + 1 < path.size() && (path[i + 1] == u'.' || path[i + 1] == u'/'))
+            return false;
+    }
+    return true;
+}
+} // namespace
+
 QString makeAbsolute(const QString &path, const QString &programFolder)
 {
     if (!isRelative(path))
         return path;
     // The common case, "./folder/file" under a program folder ending with "/", needs no cleaning.
     if (path.startsWith(QLatin1String("./")) && programFolder.endsWith(QLatin1Char('/'))
-        && QDir::isAbsolutePath(programFolder) && !path.contains(QLatin1Char('\\'))
-        && !path.contains(QLatin1String("/.")) && !path.contains(QLatin1String("//")))
+        && programFolder.startsWith(QLatin1Char('/')) && isPlainRelative(path))
         return programFolder + QStringView(path).mid(2);
     QString unixPath = path;
     unixPath.replace(QLatin1Char('\\'), QLatin1Char('/'));

@@ -17,6 +17,28 @@ int readInt(QStringView text, int fallback)
     return ok ? value : fallback;
 }
 
+// A line as an integer, the way QByteArrayView reads it once trimmed. The digits the program
+// writes (an optional minus sign and up to nine digits) are read here without the general parser.
+int toInt(QByteArrayView line, bool *ok)
+{
+    const qsizetype start = !line.isEmpty() && line[0] == '-' ? 1 : 0;
+    if (line.size() > start && line.size() - start <= 9) {
+        int value = 0;
+        qsizetype i = start;
+        for (; i < line.size(); ++i) {
+            const unsigned digit = unsigned(uchar(line[i])) - '0';
+            if (digit > 9)
+                break;
+            value = value * 10 + int(digit);
+        }
+        if (i == line.size()) {
+            *ok = true;
+            return start ? -value : value;
+        }
+    }
+    return line.trimmed().toInt(ok);
+}
+
 // The character of every byte, as it is and after the repair of old OEM text, so that a line is
 // repaired and decoded in one pass.
 struct TDecodeTables
@@ -179,7 +201,7 @@ QString TRecordLineReader::repairedFilled()
 int TRecordLineReader::count()
 {
     bool ok = false;
-    const int value = m_lines.next().trimmed().toInt(&ok);
+    const int value = toInt(m_lines.next(), &ok);
     return ok ? std::max(0, value) : 0;
 }
 
@@ -219,7 +241,7 @@ TColor TRecordLineReader::color(TColor fallback)
     // The repair changes no ASCII byte, and ASCII reads the same as bytes or as text.
     if (isAscii(line)) {
         bool ok = false;
-        const int value = line.trimmed().toInt(&ok);
+        const int value = toInt(line, &ok);
         return ok ? value : fallback;
     }
     return readInt(repaired(line), fallback);
@@ -229,11 +251,11 @@ bool TRecordLineReader::boolean()
 {
     const QByteArrayView line = m_lines.next();
     if (isAscii(line)) {
-        const QByteArrayView text = line.trimmed();
         bool ok = false;
-        const int value = text.toInt(&ok);
+        const int value = toInt(line, &ok);
         if (ok)
             return value != 0;
+        const QByteArrayView text = line.trimmed();
         return text.size() == 4 && qstrnicmp(text.data(), "true", 4) == 0;
     }
     const QString text = repaired(line).trimmed();

@@ -43,10 +43,16 @@ void TRecordLineWriter::endLine(char *end)
 
 void TRecordLineWriter::append(const QByteArray &lines)
 {
+    if (m_file && m_used + lines.size() > BlockSize) {
+        flush();
+        // A part as large as a block goes to the file as it is.
+        if (lines.size() >= BlockSize) {
+            m_ok = m_file->write(lines) == lines.size() && m_ok;
+            return;
+        }
+    }
     std::memcpy(room(lines.size()), lines.constData(), size_t(lines.size()));
     m_used += lines.size();
-    if (m_file && m_used >= BlockSize)
-        flush();
 }
 
 void TRecordLineWriter::put(QStringView text, unsigned form)

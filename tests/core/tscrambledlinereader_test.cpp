@@ -150,4 +150,34 @@ TEST_F(ScrambledLineReaderTest, SharedTextsKeepPlainAndRepairedApart)
     }
 }
 
+TEST_F(ScrambledLineReaderTest, NumberLinesReadLikeTrimmedIntegers)
+{
+    const struct
+    {
+        QByteArray line;
+        int count;   // a list's count: 0 when unreadable or negative
+        int color;   // a colour: the fallback 7 when unreadable
+        bool flag;
+    } cases[] = {
+        {"12", 12, 12, true},       {" 12 ", 12, 12, true},   {"-3", 0, -3, true},
+        {"007", 7, 7, true},        {"+5", 5, 5, true},       {"0", 0, 0, false},
+        {"123456789", 123456789, 123456789, true},            {"2147483647", 2147483647, 2147483647, true},
+        {"9999999999", 0, 7, false}, {"-", 0, 7, false},      {"", 0, 7, false},
+        {"1a", 0, 7, false},        {"True", 0, 7, true},     {"-0", 0, 0, false},
+    };
+    QList<QByteArray> lines;
+    for (const auto &c : cases)
+        lines << c.line << c.line << c.line;
+    const QString path = write(scrambledFile(lines, {"\r\n"}));
+    TScrambledLineReader reader;
+    ASSERT_TRUE(reader.open(path, nullptr));
+    TConfiguration settings;
+    TRecordLineReader in(reader, settings);
+    for (const auto &c : cases) {
+        EXPECT_EQ(in.count(), c.count) << c.line.constData();
+        EXPECT_EQ(in.color(7), c.color) << c.line.constData();
+        EXPECT_EQ(in.boolean(), c.flag) << c.line.constData();
+    }
+}
+
 } // namespace

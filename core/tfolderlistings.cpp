@@ -2,6 +2,7 @@
 
 #include <QDirIterator>
 #include <QFileInfo>
+#include <algorithm>
 
 void TFolderListings::list(const QString &folder, Listing &listing)
 {
@@ -24,6 +25,11 @@ void TFolderListings::list(const QString &folder, Listing &listing)
     }
 }
 
+int TFolderListings::listedFolders() const
+{
+    return int(std::count_if(m_folders.cbegin(), m_folders.cend(), [](const Listing &l) { return l.listed; }));
+}
+
 TFolderListings::Kind TFolderListings::kindOf(const QString &absolutePath)
 {
     if (!absolutePath.startsWith(QLatin1Char('/')))
@@ -34,12 +40,13 @@ TFolderListings::Kind TFolderListings::kindOf(const QString &absolutePath)
         return Kind::Ask;
     const QString folder = slash == 0 ? QStringLiteral("/") : absolutePath.left(slash);
 
-    auto found = m_folders.find(folder);
-    if (found == m_folders.end()) {
-        found = m_folders.insert(folder, Listing());
-        list(folder, *found);
+    Listing &listing = m_folders[folder];
+    if (!listing.listed) {
+        if (++listing.checks <= m_directChecks)
+            return Kind::Ask;
+        list(folder, listing);
+        listing.listed = true;
     }
-    Listing &listing = *found;
     if (listing.missing)
         return Kind::Missing;
     if (listing.unreadable)

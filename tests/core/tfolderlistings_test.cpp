@@ -32,7 +32,7 @@ TEST(FolderListingsTest, AnswersAsADirectCheckForEveryKindOfEntry)
         "Images/Sous/../a.jpg", "Images/.",             "Images/",              "Absent/a.jpg",
         "Raccourci/a.jpg",    "Raccourci/Sous",         "Images//a.jpg",        "",
     };
-    TFolderListings listings;
+    TFolderListings listings(0);
     for (const char *name : paths) {
         const QString path = at(name);
         const QFileInfo info(path);
@@ -45,7 +45,7 @@ TEST(FolderListingsTest, AnswersAsADirectCheckForEveryKindOfEntry)
     EXPECT_TRUE(listings.folderExists(QStringLiteral("/tmp")));
 }
 
-TEST(FolderListingsTest, ListsEachFolderOnceAndKeepsItsListing)
+TEST(FolderListingsTest, AFolderIsListedOnceAfterAFewDirectChecks)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -54,13 +54,15 @@ TEST(FolderListingsTest, ListsEachFolderOnceAndKeepsItsListing)
     for (int i = 0; i < 50; ++i)
         TFixtures::writeBytes(folder + QStringLiteral("/%1.jpg").arg(i), "x");
 
-    TFolderListings listings;
+    TFolderListings listings(10);
     int found = 0;
-    for (int i = 0; i < 100; ++i)
+    for (int i = 0; i < 10; ++i)
+        found += listings.fileExists(folder + QStringLiteral("/%1.jpg").arg(i)) ? 1 : 0;
+    EXPECT_EQ(listings.listedFolders(), 0);
+    for (int i = 10; i < 100; ++i)
         found += listings.fileExists(folder + QStringLiteral("/%1.jpg").arg(i)) ? 1 : 0;
     EXPECT_EQ(found, 50);
-    EXPECT_FALSE(listings.fileExists(dir.filePath(QStringLiteral("Absent/1.jpg"))));
-    EXPECT_EQ(listings.listedFolders(), 2);
+    EXPECT_EQ(listings.listedFolders(), 1);
 
     // One reading's listing: a file created afterwards is seen by a new reading only.
     TFixtures::writeBytes(folder + QStringLiteral("/nouveau.jpg"), "x");

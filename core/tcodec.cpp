@@ -35,12 +35,18 @@ constexpr std::uint64_t nonAscii4 = 0xFF80FF80FF80FF80ULL;
 
 QString TCodec::decode(QByteArrayView bytes)
 {
+    return decodeThrough(decodeTable.data(), bytes);
+}
+
+QString TCodec::decodeThrough(const char16_t *table, QByteArrayView bytes)
+{
     const qsizetype size = bytes.size();
     QString text(size, Qt::Uninitialized);
     auto *out = reinterpret_cast<char16_t *>(text.data());
     const auto *in = reinterpret_cast<const unsigned char *>(bytes.data());
     qsizetype i = 0;
     while (i < size) {
+        // Eight ASCII bytes at a time: the tables keep ASCII as it is.
         if (size - i >= 8) {
             std::uint64_t chunk;
             std::memcpy(&chunk, in + i, 8);
@@ -51,7 +57,7 @@ QString TCodec::decode(QByteArrayView bytes)
                 continue;
             }
         }
-        out[i] = decodeTable[in[i]];
+        out[i] = table[in[i]];
         ++i;
     }
     return text;

@@ -9,6 +9,9 @@
 
 namespace TCodec {
 QString decode(QByteArrayView bytes);
+// The same through another table of the character of each byte (one that also repairs old
+// text, say); the table must give every ASCII byte its own character.
+QString decodeThrough(const char16_t *table, QByteArrayView bytes);
 // A character with no Windows-1252 byte (a surrogate pair counts as one) is written '?'.
 QByteArray encode(QStringView text);
 // The byte of the character at i, and i moved past it (past both halves of a surrogate pair).

@@ -62,32 +62,6 @@ const TDecodeTables &decodeTables()
     return tables;
 }
 
-constexpr std::uint64_t highBits8 = 0x8080808080808080ULL;
-
-QString decodeWith(const char16_t *table, QByteArrayView bytes)
-{
-    const qsizetype size = bytes.size();
-    QString text(size, Qt::Uninitialized);
-    auto *out = reinterpret_cast<char16_t *>(text.data());
-    const auto *in = reinterpret_cast<const unsigned char *>(bytes.data());
-    qsizetype i = 0;
-    while (i < size) {
-        if (size - i >= 8) {
-            std::uint64_t chunk;
-            std::memcpy(&chunk, in + i, 8);
-            if ((chunk & highBits8) == 0) {
-                for (int k = 0; k < 8; ++k)
-                    out[i + k] = in[i + k];
-                i += 8;
-                continue;
-            }
-        }
-        out[i] = table[in[i]];
-        ++i;
-    }
-    return text;
-}
-
 bool isAscii(QByteArrayView line)
 {
     return std::all_of(line.begin(), line.end(), [](char c) { return uchar(c) < 0x80; });
@@ -127,7 +101,7 @@ QString TRecordLineReader::decode(QByteArrayView line, Mode mode)
     const TDecodeTables &tables = decodeTables();
     const char16_t *table = mode == Mode::Repaired ? tables.repaired : tables.plain;
     if (line.size() > SharedLength)
-        return decodeWith(table, line);
+        return TCodec::decodeThrough(table, line);
 
     const std::uint64_t hash = hashOf(line, int(mode));
     Shared &slot = m_shared[size_t(hash & (SharedSlots - 1))];
@@ -136,9 +110,9 @@ QString TRecordLineReader::decode(QByteArrayView line, Mode mode)
         return slot.text;
     if (slot.candidate != hash) {
         slot.candidate = hash;
-        return decodeWith(table, line);
+        return TCodec::decodeThrough(table, line);
     }
-    slot.text = decodeWith(table, line);
+    slot.text = TCodec::decodeThrough(table, line);
     slot.hash = hash;
     slot.length = quint8(line.size());
     slot.mode = mode;

@@ -2,6 +2,7 @@
 
 #include "tartist.h"
 #include "tartistnamecompletion.h"
+#include "tokcancelbuttons.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -77,11 +78,7 @@ TArtistForm::TArtistForm(const TMovieArtistEntry &entry, const TArtistNameComple
     m_characterLabel = new QLabel(tr("Personnage"), this);
     form->addRow(m_characterLabel, m_character);
 
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setText(tr("OK"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(tr("Annuler"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto *buttons = OkCancelButtons(this);
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(form);

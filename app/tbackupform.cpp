@@ -1,6 +1,7 @@
 #include "tbackupform.h"
 
 #include "tuserprompts.h"
+#include "tokcancelbuttons.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -37,13 +38,9 @@ TBackupForm::TBackupForm(const QString &programFolder, TUserPrompts &prompts, QW
     m_settings = new QCheckBox(tr("Sauvegarder également la configuration du logiciel"));
     m_settings->setObjectName(QStringLiteral("zdsBackupConf"));
     layout->addWidget(m_settings);
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    buttons->button(QDialogButtonBox::Ok)->setText(tr("OK"));
+    auto *buttons = OkCancelButtons(this);
     buttons->button(QDialogButtonBox::Ok)->setDefault(true);
-    buttons->button(QDialogButtonBox::Cancel)->setText(tr("Annuler"));
     layout->addWidget(buttons);
-    connect(buttons, &QDialogButtonBox::accepted, this, &TBackupForm::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &TBackupForm::reject);
     connect(browse, &QToolButton::clicked, this, &TBackupForm::chooseFolder);
 }
 

@@ -1,6 +1,7 @@
 #include "tbonusform.h"
 
 #include "tbonuschoice.h"
+#include "tokcancelbuttons.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -117,11 +118,7 @@ TBonusForm::TBonusForm(const QStringList &bonusSetting, QWidget *parent) : QDial
     grid->addWidget(m_selected, 1, 2);
     grid->addLayout(right, 1, 3);
 
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setText(tr("OK"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(tr("Annuler"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto *buttons = OkCancelButtons(this);
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(grid);

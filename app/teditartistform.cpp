@@ -9,6 +9,7 @@
 #include "tlinkframe.h"
 #include "tpictureframe.h"
 #include "ttexthelpers.h"
+#include "tokcancelbuttons.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -113,12 +114,8 @@ TEditArtistForm::TEditArtistForm(TArtist &working, int artistCount, TArtistDatab
     styleButton->setObjectName(QStringLiteral("btnArtistStyle"));
     connect(styleButton, &QPushButton::clicked, this, &TEditArtistForm::chooseStyle);
 
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setText(tr("OK"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(tr("Annuler"));
+    auto *buttons = OkCancelButtons(this);
     buttons->addButton(styleButton, QDialogButtonBox::ActionRole);
-    connect(buttons, &QDialogButtonBox::accepted, this, &TEditArtistForm::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &TEditArtistForm::reject);
 
     auto *panelsColumn = new QVBoxLayout;
     panelsColumn->addWidget(m_pictures, 1);

@@ -5,6 +5,7 @@
 #include "tconfiguration.h"
 #include "tfullcolorform.h"
 #include "ttexthelpers.h"
+#include "tokcancelbuttons.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -57,12 +58,8 @@ TEditBorrowerForm::TEditBorrowerForm(const TBorrowerForm &form, const TConfigura
     styleButton->setObjectName(QStringLiteral("btnBorrowerStyle"));
     connect(styleButton, &QPushButton::clicked, this, &TEditBorrowerForm::chooseStyle);
 
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setText(tr("OK"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(tr("Annuler"));
+    auto *buttons = OkCancelButtons(this);
     buttons->addButton(styleButton, QDialogButtonBox::ActionRole);
-    connect(buttons, &QDialogButtonBox::accepted, this, &TEditBorrowerForm::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &TEditBorrowerForm::reject);
 
     auto *main = new QVBoxLayout(this);
     main->addLayout(layout);

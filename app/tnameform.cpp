@@ -1,4 +1,5 @@
 #include "tnameform.h"
+#include "tokcancelbuttons.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -23,11 +24,7 @@ TNameForm::TNameForm(const QList<Choice> &choices, QWidget *parent) : QDialog(pa
         m_boxes.append(box);
     }
 
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setText(tr("OK"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(tr("Annuler"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto *buttons = OkCancelButtons(this);
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(form);

@@ -3,6 +3,7 @@
 #include "tbonuschoice.h"
 #include "ttexthelpers.h"
 #include "tuserprompts.h"
+#include "tokcancelbuttons.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -47,12 +48,8 @@ TOptionsBonusForm::TOptionsBonusForm(const QStringList &bonusSetting, const TMov
         tr("Initialise la liste des bonus pré-sélectionnés à partir de la base courante"));
     connect(m_initialise, &QPushButton::clicked, this, &TOptionsBonusForm::initialise);
 
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setText(tr("OK"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(tr("Annuler"));
+    auto *buttons = OkCancelButtons(this);
     buttons->addButton(m_initialise, QDialogButtonBox::ActionRole);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(tr("Liste des bonus pré-sélectionnés"), this));

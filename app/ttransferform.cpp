@@ -2,6 +2,7 @@
 
 #include "tmoviedatabase.h"
 #include "tuserprompts.h"
+#include "tokcancelbuttons.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -54,11 +55,7 @@ TTransferForm::TTransferForm(int movieCount, const TMovieDatabase &database, TUs
     m_pictures->setObjectName(QStringLiteral("chkTransferPictures"));
     m_pictures->setChecked(true);
 
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setText(tr("OK"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(tr("Annuler"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &TTransferForm::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &TTransferForm::reject);
+    auto *buttons = OkCancelButtons(this);
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(targetRow);

@@ -2,6 +2,7 @@
 
 #include "tconfiguration.h"
 #include "tkeywordchoice.h"
+#include "tokcancelbuttons.h"
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
@@ -37,16 +38,12 @@ TKeywordsForm::TKeywordsForm(const TPanelContext &context, QWidget *parent) : TG
     layout->addWidget(m_list, 1);
     layout->addStretch(0);
 
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setText(tr("OK"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(tr("Annuler"));
+    auto *buttons = OkCancelButtons(this);
     layout->addWidget(buttons);
     resize(420, FoldedHeight);
 
     connect(m_unfold, &QToolButton::clicked, this, [this] { setUnfolded(!m_unfolded); });
     connect(m_list, &QListWidget::itemChanged, this, &TKeywordsForm::itemChanged);
-    connect(buttons, &QDialogButtonBox::accepted, this, &TKeywordsForm::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &TKeywordsForm::reject);
 
     setUnfolded(context.settings && context.settings->DeployKeywords);
 }

@@ -4,6 +4,7 @@
 #include "tpaths.h"
 #include "tshellopen.h"
 #include "tuserprompts.h"
+#include "tokcancelbuttons.h"
 
 #include <QButtonGroup>
 #include <QDialogButtonBox>
@@ -55,9 +56,7 @@ TLinkForm::TLinkForm(const TPanelContext &context, QWidget *parent) : TGradientD
     linkRow->addWidget(m_open);
     layout->addLayout(linkRow);
 
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setText(tr("OK"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(tr("Annuler"));
+    auto *buttons = OkCancelButtons(this);
     layout->addWidget(buttons);
     setMinimumWidth(460);
 
@@ -67,8 +66,6 @@ TLinkForm::TLinkForm(const TPanelContext &context, QWidget *parent) : TGradientD
     });
     connect(m_select, &QToolButton::clicked, this, &TLinkForm::selectTarget);
     connect(m_open, &QToolButton::clicked, this, &TLinkForm::openLink);
-    connect(buttons, &QDialogButtonBox::accepted, this, &TLinkForm::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &TLinkForm::reject);
     kindChanged();
 }
 

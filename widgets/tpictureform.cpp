@@ -3,6 +3,7 @@
 #include "tconfiguration.h"
 #include "tpicturelink.h"
 #include "tuserprompts.h"
+#include "tokcancelbuttons.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -55,17 +56,13 @@ TPictureForm::TPictureForm(const TPanelContext &context, QWidget *parent)
     m_newName->setEnabled(false);
     layout->addWidget(m_newName);
 
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setText(tr("OK"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(tr("Annuler"));
+    auto *buttons = OkCancelButtons(this);
     layout->addWidget(buttons);
     setMinimumWidth(420);
 
     connect(paste, &QToolButton::clicked, this, [this] { m_link->setText(QApplication::clipboard()->text().trimmed()); });
     connect(m_link, &QLineEdit::textChanged, this, &TPictureForm::linkChanged);
     connect(m_rename, &QCheckBox::toggled, this, &TPictureForm::renameToggled);
-    connect(buttons, &QDialogButtonBox::accepted, this, &TPictureForm::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &TPictureForm::reject);
 }
 
 void TPictureForm::setProposedName(const QString &name)

@@ -68,31 +68,44 @@ TBorrowerChooser::TBorrowerChooser(TCatalogue &catalogue, TBorrowerName &name, Q
     connect(buttons, &QDialogButtonBox::rejected, this, &TBorrowerChooser::reject);
     layout->addRow(buttons);
 
-    for (QComboBox *box : {cbxLastName, cbxFirstName, cbxCode}) {
-        connect(box->lineEdit(), &QLineEdit::textEdited, this, [this, box] { complete(box); });
-        connect(box, &QComboBox::textActivated, this, [this, box] { complete(box); });
-    }
+    ConnectBorrowerCompletion(m_catalogue.borrowerDatabase, cbxLastName, cbxFirstName, cbxCode);
 }
 
-void TBorrowerChooser::complete(QComboBox *typed)
+namespace {
+
+void completeBorrowerBoxes(const TBorrowerDatabase &borrowers, QComboBox *typed, QComboBox *lastName,
+                           QComboBox *firstName, QComboBox *code)
 {
-    const TBorrowerDatabase &borrowers = m_catalogue.borrowerDatabase;
     const QString text = typed->currentText();
     std::optional<TBorrowerName> found;
-    if (typed == cbxLastName)
+    if (typed == lastName)
         found = borrowers.completeLastName(text);
-    else if (typed == cbxFirstName)
-        found = borrowers.completeFirstName(text, cbxLastName->currentText());
+    else if (typed == firstName)
+        found = borrowers.completeFirstName(text, lastName->currentText());
     else
         found = borrowers.completeCode(text);
     if (!found)
         return;
-    if (typed != cbxLastName)
-        cbxLastName->setCurrentText(found->lastName);
-    if (typed != cbxFirstName)
-        cbxFirstName->setCurrentText(found->firstName);
-    if (typed != cbxCode)
-        cbxCode->setCurrentText(found->code);
+    if (typed != lastName)
+        lastName->setCurrentText(found->lastName);
+    if (typed != firstName)
+        firstName->setCurrentText(found->firstName);
+    if (typed != code)
+        code->setCurrentText(found->code);
+}
+
+} // namespace
+
+void ConnectBorrowerCompletion(const TBorrowerDatabase &borrowers, QComboBox *lastName, QComboBox *firstName,
+                               QComboBox *code)
+{
+    for (QComboBox *box : {lastName, firstName, code}) {
+        const auto complete = [&borrowers, box, lastName, firstName, code] {
+            completeBorrowerBoxes(borrowers, box, lastName, firstName, code);
+        };
+        QObject::connect(box->lineEdit(), &QLineEdit::textEdited, box, complete);
+        QObject::connect(box, &QComboBox::textActivated, box, complete);
+    }
 }
 
 TBorrowerName TBorrowerChooser::currentName() const

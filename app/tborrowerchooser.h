@@ -7,7 +7,14 @@
 #include <QDialog>
 
 class QComboBox;
+class TBorrowerDatabase;
 class TCatalogue;
+
+// The borrower name completion of three editable boxes: what is typed or chosen in one of them is
+// completed from the borrower database, and the other two receive the found borrower's name and
+// code. The database must outlive the boxes.
+void ConnectBorrowerCompletion(const TBorrowerDatabase &borrowers, QComboBox *lastName, QComboBox *firstName,
+                               QComboBox *code);
 
 class TBorrowerChooser : public QDialog
 {
@@ -25,8 +32,6 @@ public slots:
     void accept() override;
 
 private:
-    void complete(QComboBox *typed);
-
     TCatalogue &m_catalogue;
     TBorrowerName &m_name;
 };

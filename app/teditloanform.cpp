@@ -1,5 +1,6 @@
 #include "teditloanform.h"
 
+#include "tborrowerchooser.h"
 #include "tcatalogue.h"
 #include "tuserprompts.h"
 #include "tclock.h"
@@ -204,10 +205,7 @@ TEditLoanForm::TEditLoanForm(TCatalogue &catalogue, TLoanForm &form, QWidget *pa
     edtReturnedDate->setText(v.returnedDate);
     memComments->setPlainText(toMemo(v.comments));
 
-    for (QComboBox *box : {cbxLastName, cbxFirstName, cbxCode}) {
-        connect(box->lineEdit(), &QLineEdit::textEdited, this, [this, box] { completeBorrower(box); });
-        connect(box, &QComboBox::textActivated, this, [this, box] { completeBorrower(box); });
-    }
+    ConnectBorrowerCompletion(m_catalogue.borrowerDatabase, cbxLastName, cbxFirstName, cbxCode);
     const QList<QWidget *> painted = {cbxDirector, cbxTitle, cbxLastName, cbxFirstName, cbxCode};
     for (QWidget *widget : painted) {
         if (auto *box = qobject_cast<QComboBox *>(widget)) {
@@ -331,33 +329,6 @@ TMovie *TEditLoanForm::movieOfBoxes() const
             return movie;
     }
     return nullptr;
-}
-
-void TEditLoanForm::completeBorrower(QComboBox *typed)
-{
-    const TBorrowerDatabase &borrowers = m_catalogue.borrowerDatabase;
-    const QString text = typed->currentText();
-    std::optional<TBorrowerName> name;
-    if (typed == cbxLastName)
-        name = borrowers.completeLastName(text);
-    else if (typed == cbxFirstName)
-        name = borrowers.completeFirstName(text, cbxLastName->currentText());
-    else
-        name = borrowers.completeCode(text);
-    if (!name)
-        return;
-    const auto put = [typed](QComboBox *box, const QString &value) {
-        if (box != typed)
-            box->setCurrentText(value);
-    };
-    if (typed == cbxCode) {
-        put(cbxLastName, name->lastName);
-        put(cbxFirstName, name->firstName);
-    } else {
-        put(cbxLastName, name->lastName);
-        put(cbxFirstName, name->firstName);
-        put(cbxCode, name->code);
-    }
 }
 
 TLoanForm TEditLoanForm::currentForm() const

@@ -59,7 +59,6 @@ private:
     void showMovie(const TMovie *movie);
     void directorChosen();
     void movieChosen(QComboBox *box, int index);
-    void completeBorrower(QComboBox *typed);
     void chooseStyle();
     void updateDelay();
     void paintMixed(QWidget *box, const QString &text);

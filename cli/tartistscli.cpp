@@ -67,7 +67,8 @@ public:
         if (statusOf(result.status) == TCliCommands::Refused)
             return TCliCommands::Refused;
         TArtistFile file(settings, m_prompts);
-        const TArtistFile::WriteResult written = file.write(m_artists, TCliOutput::commandLinePath(out), false);
+        const TArtistFile::WriteResult written =
+            file.write(m_artists, TCliOutput::commandLinePath(out), settings.BackupDatabases);
         if (written.status != TArtistFile::WriteStatus::Written) {
             TCliOutput::printError(written.error);
             return TCliCommands::WriteFailed;
@@ -79,7 +80,11 @@ private:
     TArtistFile::ReadResult read(const QString &path, TConfiguration &settings)
     {
         const QString file = TCliOutput::commandLinePath(path);
-        const TArtistFile::ReadResult result = TArtistFile(settings, m_prompts).read(m_artists, file);
+        TArtistFile reader(settings, m_prompts);
+        const TArtistFile::ReadResult result = reader.read(m_artists, file);
+        // The report of the link repairs, as the program shows it after reading.
+        if (!settings.NoWarning)
+            reader.reportLinks();
         // The program starts silently with an empty database when the file is missing; the tool
         // has nothing to show and says so.
         if (result.status == TArtistFile::ReadStatus::Missing)

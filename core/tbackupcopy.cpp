@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 
 namespace TBackupCopy {
 
@@ -20,8 +21,21 @@ void make(const QString &file)
     const qint64 copySize = copyInfo.exists() ? copyInfo.size() : -1;
     if (info.size() < copySize)
         return;
-    QFile::remove(copy);
-    QFile::copy(file, copy);
+    // The new copy is made beside the previous one and takes its place only once complete: a
+    // copy that fails (a full disk) leaves the previous one as it was.
+    QFile source(file);
+    QSaveFile target(copy);
+    if (!source.open(QIODevice::ReadOnly) || !target.open(QIODevice::WriteOnly))
+        return;
+    QByteArray block;
+    while (!source.atEnd()) {
+        block = source.read(1 << 20);
+        if (block.isEmpty() || target.write(block) != block.size()) {
+            target.cancelWriting();
+            return;
+        }
+    }
+    target.commit();
 }
 
 } // namespace TBackupCopy

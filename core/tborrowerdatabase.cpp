@@ -180,8 +180,9 @@ bool TBorrowerDatabase::save()
     // written over either.
     const bool leaveAlone = !m_changed && QFileInfo::exists(file) && (m_partlyRead || !holding);
     if (!leaveAlone) {
+        // The borrowers that were not read survive in the ".old" copy, whatever the setting.
         const TBorrowerFile::WriteResult written =
-            TBorrowerFile(m_settings, m_prompts).write(m_borrowers, file);
+            TBorrowerFile(m_settings, m_prompts).write(m_borrowers, file, m_partlyRead);
         if (!written.written) {
             m_prompts.tell(TPromptKind::Error, written.error);
             return false;

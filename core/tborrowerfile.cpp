@@ -115,10 +115,11 @@ TBorrowerFile::ReadResult TBorrowerFile::read(TBorrowerCollection &borrowers, co
     return result;
 }
 
-TBorrowerFile::WriteResult TBorrowerFile::write(const TBorrowerCollection &borrowers, const QString &path)
+TBorrowerFile::WriteResult TBorrowerFile::write(const TBorrowerCollection &borrowers, const QString &path,
+                                                bool keepOldCopy)
 {
     WriteResult result;
-    TDatabaseFileWriter file(path, m_settings.BackupDatabases);
+    TDatabaseFileWriter file(path, m_settings.BackupDatabases || keepOldCopy);
     if (!file.isOpen()) {
         result.error = file.error();
         return result;

@@ -43,7 +43,9 @@ public:
     // Appends the borrowers of the file; a shared file's first line becomes the shared header.
     ReadResult read(TBorrowerCollection &borrowers, const QString &path, bool shared);
     // Writes the shared header when the collection has one, else the program's own.
-    WriteResult write(const TBorrowerCollection &borrowers, const QString &path);
+    // The ".old" copy is made first when the settings ask for it, or always with keepOldCopy
+    // (the file was read in part: the copy keeps the borrowers that were not read).
+    WriteResult write(const TBorrowerCollection &borrowers, const QString &path, bool keepOldCopy = false);
 
     static QString ownHeader();
     // The program's own file: the text after "VIDO'RAMA - Format de fichier " as a number.

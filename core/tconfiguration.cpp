@@ -123,7 +123,7 @@ public:
     {
         names.clear();
         const int count = m_ini.readInteger(m_section, QStringLiteral("BonusNb"), 0);
-        for (int i = 1; i <= count; ++i) {
+        for (const int i : listItems(QStringLiteral("Bonus"), count)) {
             const QString name =
                 m_ini.readString(m_section, QStringLiteral("Bonus") + QString::number(i), QString());
             if (!name.isEmpty())
@@ -139,7 +139,10 @@ public:
             return;
         }
         lines.clear();
-        for (int i = 1; i <= count; ++i)
+        // Each line has its key, so no more lines than the section has keys: a missing key
+        // within them is an empty line, and a damaged count drives no endless loop.
+        const int length = int(std::min<qsizetype>(count, m_ini.keys(m_section).size()));
+        for (int i = 1; i <= length; ++i)
             lines.append(m_ini.readString(m_section, k + QString::number(i), QString()));
     }
     // Sizes of the window and the grids: the window's current values stand for missing keys.
@@ -171,6 +174,25 @@ public:
     void secret(const char *key, QString &value) { text(key, value, QString()); }
 
 private:
+    // The numbers of the list's items that the file holds, in order, up to the list's count: the
+    // count alone drives no loop, so a damaged count cannot make the reading endless.
+    QList<int> listItems(const QString &prefix, int count) const
+    {
+        QList<int> items;
+        for (const QString &key : m_ini.keys(m_section)) {
+            if (key.size() <= prefix.size() || !key.startsWith(prefix, Qt::CaseInsensitive)
+                || !key.at(prefix.size()).isDigit())
+                continue;
+            bool ok = false;
+            const int index = QStringView(key).sliced(prefix.size()).toInt(&ok);
+            if (ok && index >= 1 && index <= count)
+                items.append(index);
+        }
+        std::sort(items.begin(), items.end());
+        items.erase(std::unique(items.begin(), items.end()), items.end());
+        return items;
+    }
+
     const TIniFile &m_ini;
     QString m_section;
 };

@@ -91,3 +91,11 @@ void TDatabaseFileReader::stopped(int recordsRead, const QString &readError)
         m_prompts.tell(TPromptKind::Error,
                        FormatText(m_texts.corrupt, {m_shownPath, QString::number(recordsRead)}));
 }
+
+TDatabaseFileReader::Outcome TDatabaseFileReader::damagedCount()
+{
+    if (m_lines.atEnd() && !failed())
+        return Outcome::Complete;
+    stopped(0);
+    return failed() ? Outcome::Failed : Outcome::Corrupt;
+}

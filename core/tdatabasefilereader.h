@@ -58,9 +58,13 @@ public:
     // the rest of its first line, reads the other lines and returns the record, which `take`
     // receives unless the end of the file cut it short. At a bad record the reading stops with
     // its message; the records taken before stay.
+    // A count of -1 stands for a count line that holds no number: when records follow it, the
+    // file is damaged there and says so, with no record read.
     template <typename Read, typename Take>
     Outcome readRecords(int count, Read read, Take take)
     {
+        if (count < 0)
+            return damagedCount();
         startProgress(count);
         Outcome outcome = Outcome::Complete;
         for (int i = 1; i <= count; ++i) {
@@ -104,6 +108,9 @@ public:
     // The same for a reading of several readers of the file: `readError` is the system's message
     // of the one that could not read further, empty when none.
     void stopped(int recordsRead, const QString &readError);
+    // The count line of the records held no number: the corrupt-record message with no record
+    // read when more lines follow it; a file that ends there is an empty database.
+    Outcome damagedCount();
     // The file could not be read to its end.
     bool failed() const { return m_lines.failed(); }
 

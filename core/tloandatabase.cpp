@@ -106,6 +106,7 @@ void TLoanDatabase::clear()
     m_borrowerLoans.reset();
     m_loans.clear();
     m_loans.PartlyRead = false;
+    m_partlyReadFile.clear();
     m_borrowers.computeStateStyles();
 }
 
@@ -180,11 +181,15 @@ bool TLoanDatabase::save(const QString &path)
     // A file read in part still holds loans that are not in memory: unchanged, it stays as it is.
     if (m_loans.PartlyRead && file == m_partlyReadFile && QFileInfo::exists(file))
         return true;
-    const TLoanFile::WriteResult written = TLoanFile(m_settings, m_prompts).write(m_loans, file);
+    // The loans that were not read survive in the ".old" copy, whatever the setting.
+    const bool partlyRead = file == m_partlyReadFile;
+    const TLoanFile::WriteResult written = TLoanFile(m_settings, m_prompts).write(m_loans, file, partlyRead);
     if (!written.written) {
         m_prompts.tell(TPromptKind::Error, written.error);
         return false;
     }
+    if (partlyRead)
+        m_partlyReadFile.clear();
     return true;
 }
 

@@ -91,10 +91,10 @@ TLoanFile::ReadResult TLoanFile::read(TLoanCollection &loans, const QString &pat
     return result;
 }
 
-TLoanFile::WriteResult TLoanFile::write(const TLoanCollection &loans, const QString &path)
+TLoanFile::WriteResult TLoanFile::write(const TLoanCollection &loans, const QString &path, bool keepOldCopy)
 {
     WriteResult result;
-    TDatabaseFileWriter file(path, m_settings.BackupDatabases);
+    TDatabaseFileWriter file(path, m_settings.BackupDatabases || keepOldCopy);
     if (!file.isOpen()) {
         result.error = file.error();
         return result;

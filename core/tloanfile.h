@@ -39,7 +39,9 @@ public:
     // Appends the loans of the file to the collection. A missing file gives no loans and no
     // message; a bad header or a corrupt record gives its message, the loans before it stay.
     ReadResult read(TLoanCollection &loans, const QString &path);
-    WriteResult write(const TLoanCollection &loans, const QString &path);
+    // The ".old" copy is made first when the settings ask for it, or always with keepOldCopy
+    // (the file was read in part: the copy keeps the loans that were not read).
+    WriteResult write(const TLoanCollection &loans, const QString &path, bool keepOldCopy = false);
 
     static QString header();
     // The version of a restored header line; 0 or less when it is no loan file.

@@ -78,7 +78,11 @@ void TMovieDatabase::makeProgramFolderCurrent()
 TMovieFile::WriteResult TMovieDatabase::writeMovies(const QString &path, bool compareCount)
 {
     TMovieFile file(m_settings, m_prompts, &m_services);
-    return file.write(m_movies, path, compareCount, true);
+    const bool partlyRead = !m_partlyReadFile.isEmpty() && path == m_partlyReadFile;
+    TMovieFile::WriteResult result = file.write(m_movies, path, compareCount, true, partlyRead);
+    if (partlyRead && result.status == TMovieFile::WriteStatus::Written)
+        m_partlyReadFile.clear();
+    return result;
 }
 
 bool TMovieDatabase::reportWriteError(const TMovieFile::WriteResult &result)
@@ -148,6 +152,9 @@ bool TMovieDatabase::open(const QString &path)
     options.main = true;
     options.checkRelative = true;
     const TMovieFile::ReadResult result = file.read(m_movies, path, options);
+    const bool partlyRead =
+        result.status == TMovieFile::ReadStatus::Corrupt || result.status == TMovieFile::ReadStatus::Failed;
+    m_partlyReadFile = partlyRead ? m_settings.MovieDatabase : QString();
     if (!m_settings.loanDatabase.isEmpty())
         m_services.readLoans(m_settings.loanDatabase, false);
     m_services.refreshViews();

@@ -63,4 +63,7 @@ private:
     TUserPrompts &m_prompts;
     TMovieCollection &m_movies;
     TCatalogueServices &m_services;
+    // The movie file that the last opening read only in part: its next write keeps the ".old"
+    // copy, whatever the setting, so that the movies not read are not lost.
+    QString m_partlyReadFile;
 };

@@ -444,19 +444,24 @@ TMovieFile::ReadResult TMovieFile::read(TMovieCollection &movies, const QString 
         TLinkRepair repair(settings);
         TDatabaseHeader &header = settings.Header;
 
-        header.DatabaseDescription = version > 1 ? in.repaired() : QString();
+        // The header lines are written as they are, so they are read without the repair of old
+        // OEM text, which would turn a dash or a euro sign into another letter at every save.
+        header.DatabaseDescription = version > 1 ? in.plain() : QString();
         for (QString &label : header.FlagLabel)
-            label = in.repaired();
+            label = in.plain();
         for (QString &icon : header.FlagIcon)
-            icon = repair.repairFile(in.repaired(), m_counters.options);
-        header.PublisherLabel = in.repaired();
-        header.DefaultLocation = version > 3 ? in.repaired() : QString();
-        header.DatabasePictureFolder = version > 5 ? in.repaired() : QString();
+            icon = repair.repairFile(in.plain(), m_counters.options);
+        header.PublisherLabel = in.plain();
+        header.DefaultLocation = version > 3 ? in.plain() : QString();
+        header.DatabasePictureFolder = version > 5 ? in.plain() : QString();
         QString firstMissingFolder;
         askPictureFolder(settings, firstMissingFolder);
         const bool pictureFolderChanged = !firstMissingFolder.isEmpty() && !header.DatabasePictureFolder.isEmpty();
 
-        const int n = in.count();
+        int n = in.movieCount();
+        // A count line that holds no number, with records after it: the file is damaged there.
+        const bool damagedCount = n < 0 && (!lines.atEnd() || lines.failed());
+        n = std::max(n, 0);
         file.startProgress(n);
         const TRecordContext context{settings, version, movies.CheckMode, TClock::current().today(),
                                      firstMissingFolder, pictureFolderChanged};
@@ -494,6 +499,10 @@ TMovieFile::ReadResult TMovieFile::read(TMovieCollection &movies, const QString 
             head.links.fixed += tail.links.fixed;
             head.links.invalid += tail.links.invalid;
             head.modified = head.modified || tail.modified;
+        }
+        if (damagedCount) {
+            head.corrupt = true;
+            head.error = lines.error();
         }
         m_counters.pictures.fixed += head.pictures.fixed;
         m_counters.pictures.invalid += head.pictures.invalid;
@@ -571,7 +580,7 @@ void TMovieFile::reportLinks(TMovieCollection &)
 }
 
 TMovieFile::WriteResult TMovieFile::write(TMovieCollection &movies, const QString &givenPath, bool compareCount,
-                                           bool main)
+                                           bool main, bool keepOldCopy)
 {
     WriteResult result;
     TConfiguration &settings = settingsFor(movies, main);
@@ -596,7 +605,7 @@ TMovieFile::WriteResult TMovieFile::write(TMovieCollection &movies, const QStrin
         }
     }
 
-    TDatabaseFileWriter file(path, m_program.BackupDatabases);
+    TDatabaseFileWriter file(path, m_program.BackupDatabases || keepOldCopy);
     if (!file.isOpen()) {
         result.error = file.error();
         return result;

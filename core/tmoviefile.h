@@ -66,7 +66,9 @@ public:
 
     ReadResult read(TMovieCollection &movies, const QString &path, const ReadOptions &options);
     // Declined: the user chose not to overwrite a larger file; Cancelled: the whole command stops.
-    WriteResult write(TMovieCollection &movies, const QString &path, bool compareCount, bool main);
+    // The ".old" copy is made first when the settings ask for it, or always with keepOldCopy.
+    WriteResult write(TMovieCollection &movies, const QString &path, bool compareCount, bool main,
+                      bool keepOldCopy = false);
 
     static TMovieFileSummary readSummary(const QString &path);
     static QString headerPrefix();

@@ -181,8 +181,16 @@ int TRecordLineReader::count()
 
 int TRecordLineReader::recordCount()
 {
-    const int n = readInt(TCodec::decode(m_lines.next()), 0);
+    bool ok = false;
+    const int n = TCodec::decode(m_lines.next()).trimmed().toInt(&ok);
+    if (!ok)
+        return -1;
     return n < 0 ? n & 0xFFFF : n;
+}
+
+int TRecordLineReader::movieCount()
+{
+    return std::max(-1, readInt(TCodec::decode(m_lines.next()), -1));
 }
 
 QString TRecordLineReader::multiLine()

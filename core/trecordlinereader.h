@@ -40,8 +40,12 @@ public:
     // A count line: a decimal number; anything else, or a negative number, counts as 0.
     int count();
     // The number of records: it was a 16-bit number, so a negative one wraps; one above 65,535
-    // is taken whole, or a database that grew beyond it would lose its last records.
+    // is taken whole, or a database that grew beyond it would lose its last records. -1 when the
+    // line is empty or holds no number: the file is damaged there.
     int recordCount();
+    // The number of movies: a decimal number; -1 when the line is empty, holds no number or a
+    // negative one: the file is damaged there.
+    int movieCount();
     // A count, then that many lines joined by CR LF, each repaired.
     QString multiLine();
     // A count, then that many lines, each repaired and filled.

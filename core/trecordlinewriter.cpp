@@ -47,7 +47,7 @@ void TRecordLineWriter::append(const QByteArray &lines)
         flush();
         // A part as large as a block goes to the file as it is.
         if (lines.size() >= BlockSize) {
-            m_ok = m_file->write(lines) == lines.size() && m_ok;
+            writeOut(lines.constData(), lines.size());
             return;
         }
     }
@@ -131,6 +131,10 @@ void TRecordLineWriter::lines(QStringView text, unsigned form)
 {
     m_lines.clear();
     forEachLine(text, [this](QStringView line) { m_lines.push_back(line); });
+    // A text that ends with a line break gets its last, empty line written too: the reader joins
+    // the lines with CR LF, so the break comes back instead of being lost at every save.
+    if (!text.isEmpty() && (text.back() == u'\n' || text.back() == u'\r'))
+        m_lines.push_back(QStringView());
     number(qint64(m_lines.size()));
     for (const QStringView line : m_lines)
         put(line, form);
@@ -166,8 +170,34 @@ void TRecordLineWriter::style(const TRowStyle &style)
 bool TRecordLineWriter::flush()
 {
     if (m_file && m_used > 0) {
-        m_ok = m_file->write(m_buffer.constData(), m_used) == m_used && m_ok;
+        writeOut(m_buffer.constData(), m_used);
         m_used = 0;
     }
     return m_ok;
+}
+
+void TRecordLineWriter::writeOut(const char *data, qsizetype size)
+{
+    // A short write is no error yet: the rest is written again, so that a full disk ends in a
+    // failed write that carries the system's reason.
+    for (qsizetype done = 0; m_ok && done < size;) {
+        const qint64 written = m_file->write(data + done, size - done);
+        m_ok = written > 0;
+        done += std::max<qint64>(written, 0);
+    }
+    if (!m_same)
+        return;
+    QByteArray before(size, Qt::Uninitialized);
+    m_same = m_previous->read(before.data(), size) == size && std::memcmp(before.constData(), data, size_t(size)) == 0;
+}
+
+void TRecordLineWriter::compareWith(QIODevice &previous)
+{
+    m_previous = &previous;
+    m_same = m_used == 0 && previous.isReadable();
+}
+
+bool TRecordLineWriter::sameAsPrevious() const
+{
+    return m_same && m_used == 0 && m_previous->atEnd();
 }

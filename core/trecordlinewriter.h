@@ -33,7 +33,7 @@ public:
     void boolean(bool value);
     // A user flag: "O" for true, "N" for false.
     void yesNo(bool value);
-    // The number of lines, then each line.
+    // The number of lines, then each line; a final line break counts as an empty last line.
     void multiLine(QStringView text);
     // The same for a multi-line text whose lines the reader repairs.
     void repairedMultiLine(QStringView text);
@@ -45,6 +45,11 @@ public:
     bool flush();
     // No write has failed so far.
     bool ok() const { return m_ok; }
+    // Compares the lines handed to the file with the bytes of `previous` (the file about to be
+    // replaced), read along as they are written.
+    void compareWith(QIODevice &previous);
+    // Every line handed to the file so far equals the previous file, which holds nothing more.
+    bool sameAsPrevious() const;
 
 private:
     enum Form : unsigned { AsIs = 0, OneLine = 1, Repaired = 2 };
@@ -58,6 +63,8 @@ private:
     // Plain bytes scrambled.
     void put(QByteArrayView plain);
     void lines(QStringView text, unsigned form);
+    // Hands bytes to the file.
+    void writeOut(const char *data, qsizetype size);
 
     QIODevice *m_file = nullptr;
     // The block; only its first m_used bytes are lines.
@@ -66,4 +73,6 @@ private:
     // The lines of the multi-line text being written.
     std::vector<QStringView> m_lines;
     bool m_ok = true;
+    QIODevice *m_previous = nullptr;
+    bool m_same = false;
 };

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
@@ -137,6 +138,36 @@ TEST_F(MainWindowTest, ClosingAModifiedUnnamedDatabaseCanBeCancelled)
     answerNextBox(QStringLiteral("&Non"));
     EXPECT_TRUE(window.close());
     EXPECT_TRUE(QFile::exists(settings.settingsFile));
+}
+
+TEST_F(MainWindowTest, QuittingAfterASaveWritesNoFileAgain)
+{
+    // A loan file of an older version: the first save writes it anew, after its ".old" copy.
+    const QString loans = dir.filePath(QStringLiteral("Films.PRE"));
+    QFile::copy(TFixtures::path(QStringLiteral("loans-v2.pre")), loans);
+    QFile::setPermissions(loans, QFile::ReadOwner | QFile::WriteOwner);
+    const QByteArray beforeTheRun = TFixtures::readBytes(loans);
+    settings.BackupDatabases = true;
+    {
+        TMain window(settings);
+        window.loadDatabases(database);
+        window.show();
+        QAction *save = window.action(QStringLiteral("actFileSave"));
+        ASSERT_EQ(save->shortcut(), QKeySequence(Qt::Key_F2));
+        save->trigger();
+        const QByteArray saved = TFixtures::readBytes(loans);
+        ASSERT_NE(saved, beforeTheRun);
+        ASSERT_EQ(TFixtures::readBytes(loans + QStringLiteral(".old")), beforeTheRun);
+        const QByteArray movies = TFixtures::readBytes(database);
+        const QByteArray moviesOld = TFixtures::readBytes(database + QStringLiteral(".old"));
+
+        EXPECT_TRUE(window.close());
+        EXPECT_EQ(TFixtures::readBytes(loans), saved);
+        EXPECT_EQ(TFixtures::readBytes(loans + QStringLiteral(".old")), beforeTheRun)
+            << "the copy still holds the loans from before the run";
+        EXPECT_EQ(TFixtures::readBytes(database), movies);
+        EXPECT_EQ(TFixtures::readBytes(database + QStringLiteral(".old")), moviesOld);
+    }
 }
 
 TEST_F(MainWindowTest, DroppingOneDatabaseFileOpensIt)

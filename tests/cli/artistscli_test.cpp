@@ -1,4 +1,9 @@
+#include "tartistcollection.h"
+#include "tartistfile.h"
+#include "tbackupcopy.h"
 #include "tclirun.h"
+#include "tconfiguration.h"
+#include "tscriptedprompts.h"
 #include "tfixtures.h"
 
 #include <QJsonArray>
@@ -79,6 +84,38 @@ TEST(VidoramaCliArtists, RewriteWritesTheCurrentVersionWithTheSameContent)
     const CliRun failed = runCli({QStringLiteral("rewrite"), source, dir.filePath(QStringLiteral("no/such/folder.rea"))});
     EXPECT_EQ(failed.exitCode, 4);
     EXPECT_FALSE(failed.errors.isEmpty());
+}
+
+TEST(VidoramaCliArtists, RewriteKeepsTheOldCopyLikeTheOtherKinds)
+{
+    QTemporaryDir dir;
+    const QString out = dir.filePath(QStringLiteral("Vidorama.rea"));
+    TFixtures::writeBytes(out, "before");
+    const CliRun rewrite = runCli({QStringLiteral("rewrite"), TFixtures::path(QStringLiteral("artists-v2_5.rea")), out});
+    ASSERT_EQ(rewrite.exitCode, 0) << rewrite.errors.toStdString();
+    EXPECT_EQ(TFixtures::readBytes(TBackupCopy::pathFor(out)), QByteArray("before"));
+}
+
+TEST(VidoramaCliArtists, DumpPrintsTheLinkReportOfTheReading)
+{
+    QTemporaryDir dir;
+    TConfiguration settings;
+    settings.programFolder = dir.path() + QLatin1Char('/');
+    TArtistCollection artists;
+    auto artist = std::make_unique<TArtist>(settings);
+    artist->SetLastName(QStringLiteral("Kubrick"));
+    artist->Pictures.add(dir.filePath(QStringLiteral("absent.jpg")));
+    artists.add(std::move(artist));
+    const QString path = dir.filePath(QStringLiteral("Vidorama.rea"));
+    TScriptedPrompts quiet;
+    ASSERT_EQ(TArtistFile(settings, quiet).write(artists, path, false).status, TArtistFile::WriteStatus::Written);
+
+    const CliRun run = runCli({QStringLiteral("dump"), path});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.lines.size(), 2);
+    EXPECT_TRUE(run.errors.startsWith(QStringLiteral("Bilan concernant la base des artistes :\r\n - 1 liens invalides vers "
+                                                     "des images ont été détectés")))
+        << run.errors.toStdString();
 }
 
 } // namespace

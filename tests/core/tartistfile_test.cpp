@@ -203,13 +203,14 @@ TEST_F(ArtistFileTest, LineBreaksNeverShiftTheRecordLines)
     TArtistFile(settings, prompts).write(artists, out, false);
     const QList<QByteArray> lines = plainLines(out);
     EXPECT_EQ(lines.at(2), QByteArray("\xe8" "Dupont Jean"));
-    EXPECT_EQ(lines.at(16), QByteArray("2")) << "a final line break adds no comment line";
+    EXPECT_EQ(lines.at(16), QByteArray("3")) << "a final line break gives an empty last comment line";
+    EXPECT_EQ(lines.at(19), QByteArray());
 
     TArtistCollection reread;
     ASSERT_EQ(TArtistFile(settings, prompts).read(reread, out).status, TArtistFile::ReadStatus::Complete);
     ASSERT_EQ(reread.count(), 2);
     EXPECT_EQ(reread.at(0)->BirthPlace(), QStringLiteral("Lyon "));
-    EXPECT_EQ(reread.at(0)->Comments(), QStringLiteral("un\r\ndeux"));
+    EXPECT_EQ(reread.at(0)->Comments(), QStringLiteral("un\r\ndeux\r\n"));
     EXPECT_TRUE(reread.at(0)->Composer());
     EXPECT_EQ(reread.at(1)->LastName(), QStringLiteral("Martin"));
 }

@@ -1,3 +1,4 @@
+#include "tbackupcopy.h"
 #include "tborrowercollection.h"
 #include "tborrowerdatabase.h"
 #include "tborrowerfile.h"
@@ -318,6 +319,7 @@ TEST_F(BorrowerDatabaseTest, TheUserLockLeavesOtherProgramsLocksAlone)
 
 TEST_F(BorrowerDatabaseTest, AFileReadInPartIsNotWrittenOverUnchanged)
 {
+    settings.BackupDatabases = false;
     const QByteArray original = TFixtures::readBytes(
         copyFixture(QStringLiteral("borrowers-bad-marker.emp"), QStringLiteral("Vidorama.emp")));
     database.load();
@@ -332,6 +334,19 @@ TEST_F(BorrowerDatabaseTest, AFileReadInPartIsNotWrittenOverUnchanged)
     ASSERT_TRUE(database.save());
     EXPECT_EQ(TFixtures::readBytes(own()),
               TFixtures::readBytes(TFixtures::path(QStringLiteral("borrowers-bad-header.emp"))));
+
+    // Changed, the file read in part is written, and the borrowers that were not read survive
+    // in the ".old" copy even without the backup setting.
+    copyFixture(QStringLiteral("borrowers-bad-marker.emp"), QStringLiteral("Vidorama.emp"));
+    QFile::remove(TBackupCopy::pathFor(own()));
+    database.load();
+    ASSERT_EQ(borrowers.count(), 1);
+    TBorrowerForm form;
+    form.lastName = QStringLiteral("Martin");
+    database.add(form);
+    ASSERT_TRUE(database.save());
+    EXPECT_NE(TFixtures::readBytes(own()), original);
+    EXPECT_EQ(TFixtures::readBytes(TBackupCopy::pathFor(own())), original);
 }
 
 TEST_F(BorrowerDatabaseTest, AddModifyAndDeleteCarryTheirLoansAlong)

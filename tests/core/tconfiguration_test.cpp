@@ -3,6 +3,7 @@
 #include "tclock.h"
 #include "tcodec.h"
 #include "tfixtures.h"
+#include "tinifile.h"
 #include "tlinescrambler.h"
 #include "tscriptedprompts.h"
 #include "tuserfolders.h"
@@ -209,6 +210,26 @@ TEST_F(ConfigurationTest, AHandWrittenFileReadsWithTheDefaults)
     EXPECT_EQ(written.readString(QStringLiteral("GRIDS"), QStringLiteral("grdMovies"), QString()),
               QStringLiteral("0;120;1;200"));
     EXPECT_EQ(written.sections().last().name, QStringLiteral("Sort"));
+}
+
+TEST_F(ConfigurationTest, ListCountsReadOnlyWhatTheFileHolds)
+{
+    // Damaged counts would drive the reading for ever: the lists hold what the file holds.
+    QByteArray ini = TFixtures::readBytes(TFixtures::path(QStringLiteral("settings-defaults.ini")));
+    ini.replace("BonusNb=0\r\n", "BonusNb=2147483647\r\nBonus1=Making of\r\nBonus2147483647=Galerie\r\n");
+    ini.replace("ReminderSimpleBodyNb=9\r\n", "ReminderSimpleBodyNb=2147483647\r\nReminderSimpleBody2147483647=x\r\n");
+    ini.replace("ReminderMultipleBodyNb=10\r\n", "ReminderMultipleBodyNb=2147483647\r\n");
+    writeProgramIni(ini);
+    const auto settings = start();
+    EXPECT_EQ(settings->Bonus, (QStringList{QStringLiteral("Making of"), QStringLiteral("Galerie")}));
+    const auto keysOf = [&ini](const char *section) {
+        TIniFile file;
+        file.parse(ini);
+        return file.keys(QString::fromLatin1(section)).size();
+    };
+    EXPECT_LE(settings->ReminderSimpleBody.size(), keysOf("BORROWER"));
+    EXPECT_EQ(settings->ReminderSimpleBody.first(), QStringLiteral("Madame, Monsieur {Nom de l'emprunteur},"));
+    EXPECT_LE(settings->ReminderMultipleBody.size(), keysOf("BORROWER"));
 }
 
 TEST(ConfigurationColors, GradientDefaultsAreLightTintsOfTheirColours)

@@ -1,3 +1,4 @@
+#include "tbackupcopy.h"
 #include "tborrowercollection.h"
 #include "tborrowerdatabase.h"
 #include "tborrowerloanscollection.h"
@@ -516,6 +517,9 @@ TEST_F(LoanDatabaseTest, DeletingLoansFreesTheirMovies)
 
 TEST_F(LoanDatabaseTest, ALoanFileReadInPartIsNotWrittenOverUnchanged)
 {
+    // The loans after the damaged one are not in memory: even without the backup setting, the
+    // first save of a change keeps the whole file in the ".old" copy.
+    settings.BackupDatabases = false;
     const QString path = dir.filePath(QStringLiteral("Films.PRE"));
     QFile::copy(TFixtures::path(QStringLiteral("loans-bad-marker.pre")), path);
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
@@ -530,6 +534,7 @@ TEST_F(LoanDatabaseTest, ALoanFileReadInPartIsNotWrittenOverUnchanged)
     TLoanCollection again;
     ASSERT_EQ(TLoanFile(settings, prompts).read(again, path).status, TLoanFile::ReadStatus::Complete);
     EXPECT_EQ(again.count(), 1) << "once changed, the loans in memory are written";
+    EXPECT_EQ(TFixtures::readBytes(TBackupCopy::pathFor(path)), original);
 }
 
 TEST_F(LoanDatabaseTest, TransferredLoansGoToTheOtherLoanFile)

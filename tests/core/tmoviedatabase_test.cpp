@@ -1,7 +1,9 @@
+#include "tbackupcopy.h"
 #include "tcatalogueservices.h"
 #include "tclock.h"
 #include "tconfiguration.h"
 #include "tfixtures.h"
+#include "tlinescrambler.h"
 #include "tloan.h"
 #include "tmoviecollection.h"
 #include "tmoviedatabase.h"
@@ -235,6 +237,27 @@ TEST_F(MovieDatabaseTest, ClosingSavesANamedDatabaseAndTheOtherFiles)
     EXPECT_EQ(services.calls, (QStringList{QStringLiteral("writeArtists"), QStringLiteral("writeLoans Films.PRE"),
                                            QStringLiteral("writeBorrowers")}));
     EXPECT_EQ(TMovieFile::readSummary(settings.MovieDatabase).count, 1);
+}
+
+TEST_F(MovieDatabaseTest, AFileReadInPartKeepsItsOldCopyAtTheNextSave)
+{
+    // The count line of the movies holds no number: nothing is read, and the first save of the
+    // emptied database keeps the whole file in the ".old" copy, even without the backup setting.
+    settings.BackupDatabases = false;
+    const QString path = writeDatabase(QStringLiteral("Films.FIL"), {QStringLiteral("A"), QStringLiteral("B")});
+    QList<QByteArray> lines = TFixtures::readBytes(path).split('\n');
+    lines[13] = ScrambleLine("deux") + '\r';
+    const QByteArray damaged = lines.join('\n');
+    TFixtures::writeBytes(path, damaged);
+    EXPECT_FALSE(database.open(path));
+    EXPECT_TRUE(movies.isEmpty());
+    ASSERT_EQ(prompts.shown.size(), 1u);
+    EXPECT_EQ(prompts.shown[0].text, QStringLiteral("Le fichier %1 est corrompu (film no 0).").arg(path));
+    addMovie(QStringLiteral("C"));
+    settings.databaseModified = true;
+    EXPECT_EQ(database.save(), TMovieDatabase::SaveResult::Saved);
+    EXPECT_EQ(TMovieFile::readSummary(path).count, 1);
+    EXPECT_EQ(TFixtures::readBytes(TBackupCopy::pathFor(path)), damaged);
 }
 
 TEST_F(MovieDatabaseTest, DeleteStopsAtALentMovieWhenTheAnswerIsNo)

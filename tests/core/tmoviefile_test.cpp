@@ -10,7 +10,12 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QDateTime>
+#include <QFileInfo>
+#include <cerrno>
 #include <csignal>
+#include <cstring>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -311,6 +316,24 @@ TEST_F(MovieFileTest, BackupKeepsTheLargerCopy)
     EXPECT_TRUE(QFileInfo::exists(old));
 }
 
+// Runs `job` in a child process that may write at most 64 KiB to any file, as on a full disk;
+// true when the job returned true there.
+bool inChildWithSmallFiles(const std::function<bool()> &job)
+{
+    const pid_t child = fork();
+    if (child < 0)
+        return false;
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{65536, 65536};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        _exit(job() ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 TEST_F(MovieFileTest, AWriteThatFailsPartWayLeavesThePreviousFile)
 {
     readSecond(TFixtures::path(QStringLiteral("movies-v7.fil")));
@@ -324,23 +347,60 @@ TEST_F(MovieFileTest, AWriteThatFailsPartWayLeavesThePreviousFile)
     TFixtures::writeBytes(target, before);
     settings.BackupDatabases = false;
 
-    // The child process may write at most 64 KiB to any file: the database does not fit.
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit{65536, 65536};
-        setrlimit(RLIMIT_FSIZE, &limit);
+    // The database does not fit: the failure is reported with the system's reason.
+    EXPECT_TRUE(inChildWithSmallFiles([&] {
         TScriptedPrompts quiet;
         const auto result = TMovieFile(settings, quiet).write(movies, target, false, false);
-        _exit(result.status == TMovieFile::WriteStatus::Failed && !result.error.isEmpty() ? 0 : 1);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "the failed write must be reported";
+        return result.status == TMovieFile::WriteStatus::Failed
+               && result.error == QString::fromLocal8Bit(std::strerror(EFBIG));
+    })) << "the failed write must be reported with the system's message";
     EXPECT_EQ(TFixtures::readBytes(target), before);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("big.fil")});
+}
+
+TEST_F(MovieFileTest, ABackupCopyThatFailsKeepsThePreviousCopy)
+{
+    readSecond(TFixtures::path(QStringLiteral("movies-v7.fil")));
+    const QString target = tempPath(QStringLiteral("Films.FIL"));
+    const QString old = TBackupCopy::pathFor(target);
+    // The file to be copied is larger than the child may write: its copy fails part-way.
+    const QByteArray previous(100 * 1024, 'p');
+    TFixtures::writeBytes(target, previous);
+    TFixtures::writeBytes(old, "older");
+    settings.BackupDatabases = true;
+    EXPECT_TRUE(inChildWithSmallFiles([&] {
+        TScriptedPrompts quiet;
+        return TMovieFile(settings, quiet).write(movies, target, false, false).status
+               == TMovieFile::WriteStatus::Written;
+    }));
+    EXPECT_EQ(TFixtures::readBytes(old), QByteArray("older")) << "the previous copy stays whole";
+    EXPECT_NE(TFixtures::readBytes(target), previous);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files),
+              (QStringList{QStringLiteral("Films.FIL"), QStringLiteral("Films.FIL.old")}));
+}
+
+TEST_F(MovieFileTest, AFileThatWouldNotChangeIsNotWrittenAgain)
+{
+    readSecond(TFixtures::path(QStringLiteral("movies-v7.fil")));
+    const QString target = tempPath(QStringLiteral("Films.FIL"));
+    const QString old = TBackupCopy::pathFor(target);
+    TFixtures::writeBytes(target, "before the run");
+    settings.BackupDatabases = true;
+    ASSERT_EQ(TMovieFile(settings, prompts).write(movies, target, false, false).status,
+              TMovieFile::WriteStatus::Written);
+    const QByteArray saved = TFixtures::readBytes(target);
+    const QDateTime modified = QFileInfo(target).lastModified();
+    ASSERT_EQ(TMovieFile(settings, prompts).write(movies, target, false, false).status,
+              TMovieFile::WriteStatus::Written);
+    EXPECT_EQ(TFixtures::readBytes(old), QByteArray("before the run"))
+        << "the copy still holds the version from before the first save";
+    EXPECT_EQ(TFixtures::readBytes(target), saved);
+    EXPECT_EQ(QFileInfo(target).lastModified(), modified);
+
+    movies.at(0)->SetTitle(QStringLiteral("Changé"));
+    ASSERT_EQ(TMovieFile(settings, prompts).write(movies, target, false, false).status,
+              TMovieFile::WriteStatus::Written);
+    EXPECT_EQ(TFixtures::readBytes(old), saved) << "a real change is written after its copy";
 }
 
 TEST_F(MovieFileTest, LineBreaksInOneLineFieldsCannotSplitARecord)
@@ -383,6 +443,28 @@ TEST_F(MovieFileTest, TypographicSignsComeBackAsTheirLookAlikesNotAsOtherLetters
     EXPECT_EQ(back.Comments(), QStringLiteral("\"Culte\"\r\n..."));
     EXPECT_EQ(back.Currency(), QString::fromUtf8("€"));
     EXPECT_EQ(back.ArtistLastNames.items(), QStringList{QString::fromUtf8("Zoë – €")});
+}
+
+TEST_F(MovieFileTest, TheHeaderKeepsEverySignThroughSaves)
+{
+    // The header lines are written as they are: read with the repair of old OEM text, the dash
+    // and the euro sign would come back as other letters at every save.
+    fileSettings.Header.DatabaseDescription = QString::fromUtf8("Films — 5 € “classiques”");
+    fileSettings.Header.FlagLabel = {QString::fromUtf8("Vu’"), QString::fromUtf8("Œuvre"),
+                                     QString::fromUtf8("™"), QString::fromUtf8("é…")};
+    fileSettings.Header.PublisherLabel = QString::fromUtf8("Éditeur — €");
+    fileSettings.Header.DefaultLocation = QString::fromUtf8("Étagère ‘B’");
+    const TDatabaseHeader header = fileSettings.Header;
+    const QString first = tempPath(QStringLiteral("first.fil"));
+    const QString second = tempPath(QStringLiteral("second.fil"));
+    TMovieFile(settings, prompts).write(movies, first, false, false);
+    TConfiguration again;
+    TMovieCollection reread;
+    reread.Settings = &again;
+    ASSERT_EQ(TMovieFile(settings, prompts).read(reread, first, {}).status, TMovieFile::ReadStatus::Complete);
+    EXPECT_EQ(again.Header, header);
+    TMovieFile(settings, prompts).write(reread, second, false, false);
+    EXPECT_EQ(TFixtures::readBytes(second), TFixtures::readBytes(first));
 }
 
 class MainReadHooks : public TMovieDatabaseHooks

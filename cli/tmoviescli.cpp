@@ -99,7 +99,11 @@ private:
         m_fileSettings = settings;
         m_movies.Settings = &m_fileSettings;
         TMovieFile file(settings, m_prompts);
-        return file.read(m_movies, TCliOutput::commandLinePath(path), {});
+        const TMovieFile::ReadResult result = file.read(m_movies, TCliOutput::commandLinePath(path), {});
+        // The report of the link repairs, as the program shows it after reading.
+        if (!settings.NoWarning)
+            file.reportLinks(m_movies);
+        return result;
     }
 
     TConsolePrompts m_prompts;

@@ -77,11 +77,13 @@ public:
 
     // The link repairs of the last reading.
     const Counters &counters() const { return m_counters; }
+    // The report of the link repairs of the last reading, when there is something to report; a
+    // main reading shows it itself.
+    void reportLinks(TMovieCollection &movies);
 
 private:
     TConfiguration &settingsFor(const TMovieCollection &movies, bool main) const;
     bool askPictureFolder(TConfiguration &settings, QString &firstMissing);
-    void reportLinks(TMovieCollection &movies);
     QString resolve(const QString &path) const;
 
     TConfiguration &m_program;

@@ -1,4 +1,8 @@
 #include "tclirun.h"
+#include "tconfiguration.h"
+#include "tmoviecollection.h"
+#include "tmoviefile.h"
+#include "tscriptedprompts.h"
 #include "tfixtures.h"
 
 #include <QJsonArray>
@@ -91,6 +95,29 @@ TEST(VidoramaCli, SettingsFileIsReadForEveryCommand)
                                    QStringLiteral("dump"), TFixtures::path(QStringLiteral("movies-v7.fil"))});
     EXPECT_EQ(missing.exitCode, 1);
     EXPECT_TRUE(missing.lines.isEmpty());
+}
+
+TEST(VidoramaCli, DumpPrintsTheLinkReportOfTheReading)
+{
+    QTemporaryDir dir;
+    TConfiguration settings;
+    settings.programFolder = dir.path() + QLatin1Char('/');
+    TMovieCollection movies;
+    movies.Settings = &settings;
+    auto movie = std::make_unique<TMovie>(settings);
+    movie->SetTitle(QStringLiteral("2001"));
+    movie->Pictures.add(dir.filePath(QStringLiteral("absent.jpg")));
+    movies.add(std::move(movie));
+    const QString path = dir.filePath(QStringLiteral("Films.FIL"));
+    TScriptedPrompts quiet;
+    ASSERT_EQ(TMovieFile(settings, quiet).write(movies, path, false, false).status, TMovieFile::WriteStatus::Written);
+
+    const CliRun run = runCli({QStringLiteral("dump"), path});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.lines.size(), 2);
+    EXPECT_TRUE(run.errors.startsWith(QStringLiteral("Bilan concernant la base des films :\r\n - 1 liens invalides vers "
+                                                     "des images ont été détectés")))
+        << run.errors.toStdString();
 }
 
 } // namespace

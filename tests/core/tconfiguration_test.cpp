@@ -216,6 +216,7 @@ TEST_F(ConfigurationTest, ListCountsReadOnlyWhatTheFileHolds)
 {
     // Damaged counts would drive the reading for ever: the lists hold what the file holds.
     QByteArray ini = TFixtures::readBytes(TFixtures::path(QStringLiteral("settings-defaults.ini")));
+    ini.replace("@PROGRAM@", program.toUtf8());
     ini.replace("BonusNb=0\r\n", "BonusNb=2147483647\r\nBonus1=Making of\r\nBonus2147483647=Galerie\r\n");
     ini.replace("ReminderSimpleBodyNb=9\r\n", "ReminderSimpleBodyNb=2147483647\r\nReminderSimpleBody2147483647=x\r\n");
     ini.replace("ReminderMultipleBodyNb=10\r\n", "ReminderMultipleBodyNb=2147483647\r\n");

@@ -6,6 +6,7 @@
 #include "tloan.h"
 #include "tmoviecollection.h"
 #include "tpaths.h"
+#include "tpicturetransfer.h"
 #include "tuserprompts.h"
 
 #include <QCoreApplication>
@@ -34,13 +35,6 @@ QString notRelativeMessage(const QString &programFolder)
                          "un autre emplacement situé sur le même lecteur que le logiciel (%s).")
                           + tr("\r\nOpération annulée."),
                       {programFolder});
-}
-
-QString fileNameOf(const QString &path)
-{
-    QString unixPath = path;
-    unixPath.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    return unixPath.section(QLatin1Char('/'), -1);
 }
 
 } // namespace
@@ -372,10 +366,12 @@ QString TMovieDatabase::checkTransferTarget(const QString &target) const
     if (target.trimmed().isEmpty() || !QFileInfo::exists(TPaths::makeAbsolute(target, folder)))
         return tr("Merci de sélectionner la base de destination avant de continuer");
     const QString current = m_settings.MovieDatabase;
-    if (!current.isEmpty()
-        && QFileInfo(TPaths::makeAbsolute(target, folder)).absoluteFilePath().compare(
-               QFileInfo(TPaths::makeAbsolute(current, folder)).absoluteFilePath(), Qt::CaseInsensitive)
-               == 0)
+    if (current.isEmpty())
+        return QString();
+    const QString targetFile = QFileInfo(TPaths::makeAbsolute(target, folder)).absoluteFilePath();
+    const QString currentFile = QFileInfo(TPaths::makeAbsolute(current, folder)).absoluteFilePath();
+    // The open file under another name (a link, "./" or ".." in the path) is the open file too.
+    if (targetFile.compare(currentFile, Qt::CaseInsensitive) == 0 || TPaths::sameFile(targetFile, currentFile))
         return tr("Vous ne pouvez effectuer un transfert vers la base courante");
     return QString();
 }
@@ -421,38 +417,23 @@ bool TMovieDatabase::transfer(const QList<TMovie *> &selected, const TTransferCh
     target.Settings = &targetSettings;
     TMovieFile file(m_settings, m_prompts);
     const TMovieFile::ReadResult read = file.read(target, choice.target, {});
-    if (read.status == TMovieFile::ReadStatus::Refused || read.status == TMovieFile::ReadStatus::Failed)
+    // Writing a target read only in part would drop its movies after the damaged record: the
+    // reader's message says why nothing is transferred.
+    if (read.status != TMovieFile::ReadStatus::Complete)
         return false;
 
-    const QString folder = m_settings.programFolder;
     const QString targetFolder = targetSettings.Header.DatabasePictureFolder.isEmpty()
                                      ? m_settings.MoviePictureFolder
                                      : targetSettings.Header.DatabasePictureFolder;
-    const bool copyPictures = choice.withPictures && targetFolder != m_settings.moviePictureFolder();
-    QStringList copiedPictures;
+    TPictureTransfer pictures(m_settings.programFolder, m_settings.moviePictureFolder(), targetFolder);
     for (TMovie *movie : movies) {
         auto copy = std::make_unique<TMovie>(targetSettings);
         copy->assign(*movie);
         copy->Loaned = false;
         copy->CurrentLoan = nullptr;
         copy->StateStyle = TRowStyle::noState();
-        if (copyPictures) {
-            for (int i = 0; i < copy->Pictures.count(); ++i) {
-                const QString from = TPaths::makeAbsolute(copy->Pictures.at(i), folder);
-                const QString name = fileNameOf(from);
-                const QString to = TPaths::withTrailingSeparator(targetFolder) + name;
-                const QString toAbsolute = TPaths::makeAbsolute(to, folder);
-                if (name.isEmpty() || !QFileInfo::exists(from))
-                    continue;
-                if (QFileInfo(from).absoluteFilePath() != QFileInfo(toAbsolute).absoluteFilePath()) {
-                    QFile::remove(toAbsolute);
-                    if (!QFile::copy(from, toAbsolute))
-                        continue;
-                }
-                copy->Pictures.put(i, to);
-                copiedPictures.append(from);
-            }
-        }
+        if (choice.withPictures)
+            pictures.copyPictures(*copy);
         target.add(std::move(copy));
     }
 
@@ -466,8 +447,6 @@ bool TMovieDatabase::transfer(const QList<TMovie *> &selected, const TTransferCh
         m_services.transferLoans(movies, TPaths::changeExtension(choice.target, QStringLiteral(".PRE")), choice.move);
 
     if (choice.move) {
-        for (const QString &picture : std::as_const(copiedPictures))
-            QFile::remove(picture);
         for (TMovie *movie : movies) {
             if (m_settings.LoanMode && !withLoans)
                 m_services.deleteLoansOf(*movie);
@@ -481,6 +460,9 @@ bool TMovieDatabase::transfer(const QList<TMovie *> &selected, const TTransferCh
             return false;
         m_services.writeLoans(m_settings.loanDatabase);
     }
+    // Only once neither file names them any more.
+    if (choice.move)
+        pictures.deleteCopiedSources({&m_movies, &target});
 
     if (choice.openTarget)
         open(choice.target);

@@ -62,6 +62,27 @@ TMoviePictures::TMoviePictures(TConfiguration &settings, TUserPrompts &prompts, 
 {
 }
 
+TMoviePictures::Place TMoviePictures::placeFor(const QString &picture, const QString &wanted)
+{
+    QString candidate = wanted;
+    std::optional<QByteArray> pictureHash;
+    for (int counter = 2; QFileInfo::exists(candidate); ++counter) {
+        if (TPaths::sameFile(picture, candidate))
+            return {candidate, Place::Kind::SameFile};
+        if (counter == 2)
+            pictureHash = sha1Of(picture);
+        // A digest that cannot be computed counts as different content.
+        const auto candidateHash = sha1Of(candidate);
+        if (pictureHash && candidateHash && *pictureHash == *candidateHash)
+            return {candidate, Place::Kind::SameContent};
+        const qsizetype dot = wanted.lastIndexOf(QLatin1Char('.'));
+        const qsizetype slash = wanted.lastIndexOf(QLatin1Char('/'));
+        const QString mark = QStringLiteral(" #") + QString::number(counter);
+        candidate = dot > slash ? QString(wanted.left(dot) + mark + wanted.mid(dot)) : QString(wanted + mark);
+    }
+    return {candidate, Place::Kind::Free};
+}
+
 QString TMoviePictures::pictureName(const TMovie &movie, int index, const TConfiguration &settings)
 {
     QString name = movie.Title();
@@ -100,21 +121,12 @@ void TMoviePictures::storeDownloadedPictures(TMovie &movie, bool keepSource)
                               + (suffix.isEmpty() ? QString() : QLatin1Char('.') + suffix);
         QString target = first;
         bool identical = false;
-        for (int counter = 2; QFileInfo::exists(target); ++counter) {
-            if (m_settings.ReplaceExistingFiles) {
-                QFile::remove(target);
-                break;
-            }
-            const auto cachedHash = sha1Of(cached);
-            const auto targetHash = sha1Of(target);
-            if (cachedHash && targetHash && *cachedHash == *targetHash) {
-                identical = true;
-                break;
-            }
-            const qsizetype dot = first.lastIndexOf(QLatin1Char('.'));
-            const qsizetype slash = first.lastIndexOf(QLatin1Char('/'));
-            const QString mark = QStringLiteral(" #") + QString::number(counter);
-            target = dot > slash ? QString(first.left(dot) + mark + first.mid(dot)) : QString(first + mark);
+        if (m_settings.ReplaceExistingFiles && QFileInfo::exists(first)) {
+            QFile::remove(first);
+        } else {
+            const Place place = placeFor(cached, first);
+            target = place.path;
+            identical = place.kind != Place::Kind::Free;
         }
         movie.Pictures.put(i, target);
         if (!identical && QFile::copy(cached, target) && !keepSource)

@@ -25,6 +25,17 @@ public:
     TMoviePictures(TConfiguration &settings, TUserPrompts &prompts, TMovieCollection &movies,
                    TCatalogueServices &services);
 
+    // Where a picture goes when it is put at the wanted path: that path when it is free; the file
+    // found there when it is the picture itself or holds the same bytes; otherwise the wanted path
+    // with " #2", " #3"... before its extension, never a different picture of the same name.
+    struct Place
+    {
+        enum class Kind { Free, SameFile, SameContent };
+        QString path;
+        Kind kind = Kind::Free;
+    };
+    static Place placeFor(const QString &picture, const QString &wanted);
+
     // The file name (without folder and extension) of the movie's i-th downloaded picture.
     static QString pictureName(const TMovie &movie, int index, const TConfiguration &settings);
     // Moves (or copies, keeping the source) each cached picture of the movie into the pictures

@@ -1,7 +1,10 @@
 #include "tpaths.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+#include <filesystem>
 
 namespace TPaths {
 
@@ -83,6 +86,16 @@ bool folderExists(const QString &path, const QString &programFolder)
     if (path.trimmed().isEmpty())
         return false;
     return QFileInfo(makeAbsolute(path, programFolder)).isDir();
+}
+
+bool sameFile(const QString &a, const QString &b)
+{
+    if (a.isEmpty() || b.isEmpty())
+        return false;
+    std::error_code error;
+    const bool same = std::filesystem::equivalent(std::filesystem::path(QFile::encodeName(a).toStdString()),
+                                                  std::filesystem::path(QFile::encodeName(b).toStdString()), error);
+    return same && !error;
 }
 
 } // namespace TPaths

@@ -16,6 +16,10 @@ QString changeExtension(const QString &path, const QString &extension);
 // The file or folder a stored path names, resolved against the program folder when relative.
 bool fileExists(const QString &path, const QString &programFolder);
 bool folderExists(const QString &path, const QString &programFolder);
+// Both paths name one existing file or folder, however they are spelt: "./Film/" and "Film",
+// a link and its target, two hard links (same device and inode). Relative paths are taken
+// against the current folder.
+bool sameFile(const QString &a, const QString &b);
 // The folder ends with "/".
 QString withTrailingSeparator(const QString &folder);
 } // namespace TPaths

@@ -408,6 +408,10 @@ TEST_F(MovieDatabaseTest, TransferTargetsAreChecked)
     EXPECT_EQ(database.checkTransferTarget(dir.path() + QStringLiteral("/./COURANTE.fil").toLower().replace(
                                                                  QStringLiteral("courante.fil"), QStringLiteral("Courante.FIL"))),
               QStringLiteral("Vous ne pouvez effectuer un transfert vers la base courante"));
+    // A link to the open file is the open file: moving into it would write the source over itself.
+    const QString link = dir.filePath(QStringLiteral("Lien.FIL"));
+    ASSERT_TRUE(QFile::link(settings.MovieDatabase, link));
+    EXPECT_EQ(database.checkTransferTarget(link), QStringLiteral("Vous ne pouvez effectuer un transfert vers la base courante"));
     const QString other = writeDatabase(QStringLiteral("Autre.FIL"), {});
     EXPECT_EQ(database.checkTransferTarget(other), QString());
     settings.addRecentDatabase(other);

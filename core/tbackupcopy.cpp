@@ -1,5 +1,7 @@
 #include "tbackupcopy.h"
 
+#include "twholewrite.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -30,7 +32,7 @@ void make(const QString &file)
     QByteArray block;
     while (!source.atEnd()) {
         block = source.read(1 << 20);
-        if (block.isEmpty() || target.write(block) != block.size()) {
+        if (block.isEmpty() || !TWholeWrite::write(target, block)) {
             target.cancelWriting();
             return;
         }

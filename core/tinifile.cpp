@@ -1,6 +1,7 @@
 #include "tinifile.h"
 
 #include "tcodec.h"
+#include "twholewrite.h"
 
 #include <QFile>
 #include <QLocale>
@@ -86,7 +87,7 @@ bool TIniFile::load(const QString &path, QString *error)
 bool TIniFile::save(const QString &path, QString *error) const
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(toBytes()) < 0 || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) || !TWholeWrite::write(file, toBytes()) || !file.commit()) {
         if (error)
             *error = file.errorString();
         return false;

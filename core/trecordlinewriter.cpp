@@ -3,6 +3,7 @@
 #include "tcodec.h"
 #include "tlinescrambler.h"
 #include "ttexthelpers.h"
+#include "twholewrite.h"
 
 #include <QIODevice>
 #include <algorithm>
@@ -178,13 +179,7 @@ bool TRecordLineWriter::flush()
 
 void TRecordLineWriter::writeOut(const char *data, qsizetype size)
 {
-    // A short write is no error yet: the rest is written again, so that a full disk ends in a
-    // failed write that carries the system's reason.
-    for (qsizetype done = 0; m_ok && done < size;) {
-        const qint64 written = m_file->write(data + done, size - done);
-        m_ok = written > 0;
-        done += std::max<qint64>(written, 0);
-    }
+    m_ok = m_ok && TWholeWrite::write(*m_file, QByteArrayView(data, size));
     if (!m_same)
         return;
     QByteArray before(size, Qt::Uninitialized);

@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cerrno>
+#include <cstring>
 #include <gtest/gtest.h>
 
 namespace {
@@ -151,6 +153,24 @@ TEST(IniFile, LoadsAndSavesWholeFiles)
     EXPECT_FALSE(ini.save(dir.filePath(QStringLiteral("no/such/folder.ini")), &error));
     EXPECT_FALSE(error.isEmpty());
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("test.ini")});
+}
+
+TEST(IniFile, AFullDiskKeepsThePreviousFileAndSaysWhy)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("Vidorama.ini"));
+    TFixtures::writeBytes(path, "[S]\r\nK=v\r\n");
+    TIniFile ini;
+    for (int i = 0; i < 5000; ++i)
+        ini.writeString(QStringLiteral("S"), QStringLiteral("K%1").arg(i), QString(20, QLatin1Char('x')));
+    // More than the child may write: the save fails with the system's reason, not as a shorter file.
+    EXPECT_TRUE(TFixtures::inChildWithSmallFiles([&] {
+        QString error;
+        return !ini.save(path, &error) && error == QString::fromLocal8Bit(std::strerror(EFBIG));
+    }));
+    EXPECT_EQ(TFixtures::readBytes(path), QByteArray("[S]\r\nK=v\r\n"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("Vidorama.ini")});
 }
 
 } // namespace

@@ -13,13 +13,8 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <cerrno>
-#include <csignal>
 #include <cstring>
-#include <functional>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -316,24 +311,6 @@ TEST_F(MovieFileTest, BackupKeepsTheLargerCopy)
     EXPECT_TRUE(QFileInfo::exists(old));
 }
 
-// Runs `job` in a child process that may write at most 64 KiB to any file, as on a full disk;
-// true when the job returned true there.
-bool inChildWithSmallFiles(const std::function<bool()> &job)
-{
-    const pid_t child = fork();
-    if (child < 0)
-        return false;
-    if (child == 0) {
-        std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit{65536, 65536};
-        setrlimit(RLIMIT_FSIZE, &limit);
-        _exit(job() ? 0 : 1);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
 TEST_F(MovieFileTest, AWriteThatFailsPartWayLeavesThePreviousFile)
 {
     readSecond(TFixtures::path(QStringLiteral("movies-v7.fil")));
@@ -348,7 +325,7 @@ TEST_F(MovieFileTest, AWriteThatFailsPartWayLeavesThePreviousFile)
     settings.BackupDatabases = false;
 
     // The database does not fit: the failure is reported with the system's reason.
-    EXPECT_TRUE(inChildWithSmallFiles([&] {
+    EXPECT_TRUE(TFixtures::inChildWithSmallFiles([&] {
         TScriptedPrompts quiet;
         const auto result = TMovieFile(settings, quiet).write(movies, target, false, false);
         return result.status == TMovieFile::WriteStatus::Failed
@@ -368,7 +345,7 @@ TEST_F(MovieFileTest, ABackupCopyThatFailsKeepsThePreviousCopy)
     TFixtures::writeBytes(target, previous);
     TFixtures::writeBytes(old, "older");
     settings.BackupDatabases = true;
-    EXPECT_TRUE(inChildWithSmallFiles([&] {
+    EXPECT_TRUE(TFixtures::inChildWithSmallFiles([&] {
         TScriptedPrompts quiet;
         return TMovieFile(settings, quiet).write(movies, target, false, false).status
                == TMovieFile::WriteStatus::Written;

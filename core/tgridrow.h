@@ -41,6 +41,9 @@ public:
     TGridRow *Link = nullptr;
     TRowStyle UserStyle;
     TRowStyle StateStyle = TRowStyle::noState();
+    // The place the record took when it was added to its list (read from its file, or added
+    // later): records with equal sort keys keep this order.
+    quint64 ArrivalOrder = 0;
 
 protected:
     explicit TGridRow(int cellCount);

@@ -32,11 +32,17 @@ public:
     T *at(int i) const { return m_items.at(size_t(i)).get(); }
     T *add(std::unique_ptr<T> record)
     {
+        record->ArrivalOrder = ++m_arrivals;
         m_items.push_back(std::move(record));
         return m_items.back().get();
     }
     void reserve(int n) { m_items.reserve(size_t(n)); }
     void removeAt(int i) { m_items.erase(m_items.begin() + i); }
+    // Deletes every record the predicate holds for, in one pass; the others keep their order.
+    template <typename Predicate> void removeIf(Predicate predicate)
+    {
+        std::erase_if(m_items, [&predicate](const std::unique_ptr<T> &item) { return predicate(item.get()); });
+    }
     void clear() { m_items.clear(); }
     int indexOf(const T *record) const
     {
@@ -52,4 +58,5 @@ public:
 
 private:
     std::vector<std::unique_ptr<T>> m_items;
+    quint64 m_arrivals = 0;
 };

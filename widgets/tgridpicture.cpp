@@ -7,6 +7,7 @@
 #include "tsystemcolors.h"
 
 #include <QFileInfo>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -422,14 +423,8 @@ void TGridPicture::PushSelection()
         return;
     const bool setHere = !m_updating;
     m_updating = true;
-    m_grid->ClearSelection();
-    for (TGridRow *record : std::as_const(m_selection)) {
-        const int row = m_grid->RowOfObject(record);
-        if (row > 0)
-            m_grid->SetRowSelected(row, true);
-    }
+    m_grid->selectRecords(m_selection);
     m_grid->RevealSelection();
-    emit m_grid->rowSelected();
     if (setHere)
         m_updating = false;
 }
@@ -545,6 +540,23 @@ void TGridPicture::mouseReleaseEvent(QMouseEvent *event)
         PushSelection();
         viewport()->update();
     }
+}
+
+void TGridPicture::contextMenuEvent(QContextMenuEvent *event)
+{
+    if (!m_contextMenu)
+        return;
+    // The commands of the menu act on the picture under the mouse.
+    if (event->reason() == QContextMenuEvent::Mouse && m_multiSelect) {
+        const QPoint at = cellAt(event->pos());
+        TGridRow *record = recordAt(at.x(), at.y());
+        if (record && !m_selected.contains(record)) {
+            setCurrentCell(at.x(), at.y());
+            selectOnly(record);
+            PushSelection();
+        }
+    }
+    m_contextMenu->popup(event->globalPos());
 }
 
 void TGridPicture::mouseDoubleClickEvent(QMouseEvent *event)

@@ -7,6 +7,7 @@
 #include "tscheme.h"
 
 #include <QAbstractScrollArea>
+#include <QMenu>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QPointer>
@@ -98,6 +99,9 @@ public:
     void repaintPictures() override;
     void rebuildPictures() override { LayoutTiles(); }
 
+    // The grid's popup menu, shown on a right click; not owned.
+    void setContextMenu(QMenu *menu) { m_contextMenu = menu; }
+
 signals:
     // The view's selection changed (OnRowSelected).
     void rowSelected();
@@ -116,6 +120,7 @@ protected:
     void wheelEvent(QWheelEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
     struct Cell
@@ -179,4 +184,5 @@ private:
     bool m_layingOut = false;
     int m_wheelDelta = 0;
     QElapsedTimer m_clock;
+    QPointer<QMenu> m_contextMenu;
 };

@@ -854,6 +854,9 @@ void TGridView::contextMenuEvent(QContextMenuEvent *event)
     // Over the column-menu button the context menu is set aside.
     if (!m_contextMenu || columnButtonRect().contains(event->pos()))
         return;
+    // The commands of the menu act on the row under the mouse.
+    if (m_grid && event->reason() == QContextMenuEvent::Mouse)
+        m_grid->contextClicked(rowAt(event->pos().y()));
     m_contextMenu->popup(event->globalPos());
 }
 

@@ -100,14 +100,9 @@ void TCatalogue::refillSelecting(TGrid &grid, const QList<TGridRow *> &records)
         refill(grid);
         return;
     }
-    grid.ClearSelection();
     grid.ResetGroups(true);
     grid.FillGrid();
-    for (TGridRow *record : records) {
-        const int row = grid.RowOfObject(record);
-        if (row > 0)
-            grid.SetRowSelected(row, true);
-    }
+    grid.selectRecords(records);
     grid.RevealSelection();
     grid.RefreshPictureGrid();
 }
@@ -205,18 +200,13 @@ QString TCatalogue::artistName(const TGridRow &artist)
 
 void TCatalogue::refill(TGrid &grid)
 {
-    const QList<TGridRow *> selected = grid.selectedRecords();
-    const int current = grid.currentRow();
-    grid.ClearSelection();
+    // The refill keeps the selected records selected, wherever the new order puts them.
     grid.ResetGroups(true);
     grid.FillGrid();
-    for (TGridRow *record : selected) {
-        const int row = grid.RowOfObject(record);
-        if (row > 0)
-            grid.SetRowSelected(row, true);
-    }
-    if (grid.selection().isEmpty() && grid.RecordAt(current))
-        grid.SetRowSelected(current, true);
+    if (grid.selection().isEmpty() && grid.RecordAt(grid.currentRow()))
+        grid.SetRowSelected(grid.currentRow(), true);
+    else
+        grid.announceSelection();
     grid.RevealSelection();
     grid.RefreshPictureGrid();
 }

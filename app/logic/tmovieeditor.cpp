@@ -161,11 +161,7 @@ void TMovieEditor::finishUpdate(TGrid &sourceView, const QList<TMovie *> &edited
     m_catalogue.refill(m_catalogue.grdMovies);
     m_catalogue.refreshViews();
     if (!edited.isEmpty()) {
-        sourceView.ClearSelection();
-        for (TMovie *movie : edited) {
-            if (const int row = sourceView.RowOfObject(movie); row > 0)
-                sourceView.SetRowSelected(row, true);
-        }
+        sourceView.selectRecords(QList<TGridRow *>(edited.begin(), edited.end()));
         sourceView.RevealSelection();
         sourceView.RefreshPictureGrid();
     }

@@ -378,6 +378,7 @@ void TGrid::ClearRecords()
     hardResetGroups();
     clearRows();
     m_ownRecords->clear();
+    m_selectionAcrossRegroup.reset();
     BuildHeader();
 }
 
@@ -430,13 +431,36 @@ void TGrid::ResetGroups(bool soft)
         group->Stale = true;
 }
 
+bool TGrid::hasGroupRows() const
+{
+    return std::any_of(m_rows.begin(), m_rows.end(), [](const LayoutRow &row) { return row.group != nullptr; });
+}
+
+void TGrid::keepSelectionAcrossRegroup()
+{
+    if (m_selectionAcrossRegroup || !m_groupColumn || !hasGroupRows())
+        return;
+    // Group rows are about to go with their groups: the selection and the current row are kept
+    // as the records they stand for, and selected again by the next refill.
+    TKeptSelection kept;
+    for (TGridRow *record : selectionLines())
+        kept.selected.push_back(record);
+    kept.current = RecordAt(m_currentRow);
+    if (!kept.current && IsGroupRow(m_currentRow)) {
+        for (int row = m_currentRow + 1; row < int(m_rows.size()) && !kept.current && !IsGroupRow(row); ++row)
+            kept.current = RecordAt(row);
+    }
+    m_selectionAcrossRegroup = std::move(kept);
+}
+
 void TGrid::hardResetGroups()
 {
+    keepSelectionAcrossRegroup();
     const int count = m_records->rowCount();
     for (int i = 0; i < count; ++i)
         m_records->rowAt(i)->Group = nullptr;
     // Group rows would hold dropped groups.
-    if (std::any_of(m_rows.begin(), m_rows.end(), [](const LayoutRow &row) { return row.group != nullptr; }))
+    if (hasGroupRows())
         clearRows();
     m_groups.clear();
     m_groupByKey.clear();
@@ -445,6 +469,7 @@ void TGrid::hardResetGroups()
 
 void TGrid::Ungroup(bool refill)
 {
+    keepSelectionAcrossRegroup();
     if (m_groupColumn)
         m_groupColumn->Grouped = false;
     m_groupColumn = nullptr;
@@ -632,8 +657,9 @@ void TGrid::sortRecords(std::vector<TGridRow *> &records, std::vector<quint8> &s
             if (result != 0)
                 return result < 0;
         }
-        // The records' addresses decide last, so that no two records are equal.
-        return std::less<const TGridRow *>()(records[a.index], records[b.index]);
+        // The order in which the records arrived (their order in the file) decides last, so that
+        // equal records keep one order from one refill, and one start, to the next.
+        return records[a.index]->ArrivalOrder < records[b.index]->ArrivalOrder;
     };
     bool sorted = true;
     for (size_t i = 1; sorted && i < count; ++i)
@@ -750,7 +776,8 @@ bool TGrid::FillGrid(bool noWindowLock, QString *error)
         m_empty = true;
         return finish(false);
     }
-    const void *object = objectOfRow(m_currentRow);
+    TKeptSelection kept = m_selectionAcrossRegroup ? std::move(*m_selectionAcrossRegroup) : keptSelection();
+    m_selectionAcrossRegroup.reset();
     const int oldRow = m_currentRow;
     const int oldTop = m_topRow;
     BuildHeader();
@@ -795,14 +822,9 @@ bool TGrid::FillGrid(bool noWindowLock, QString *error)
         orderGroups(*groupKeys);
     layOutRows(records, shown, groupKeys);
 
+    restoreSelection(kept);
     const int last = rowCount() - 1;
-    int row = -1;
-    if (object) {
-        for (int r = 1; r <= last && row < 0; ++r) {
-            if (objectOfRow(r) == object)
-                row = r;
-        }
-    }
+    int row = RowOfObject(kept.current);
     if (row < 0)
         row = oldRow >= 1 && oldRow <= last ? oldRow : 1;
     int top = oldTop >= 1 && oldTop < rowCount() ? oldTop : 1;
@@ -1154,10 +1176,40 @@ void TGrid::moveCurrentToNearestSelected(int row)
     }
 }
 
+TGrid::TKeptSelection TGrid::keptSelection() const
+{
+    TKeptSelection kept;
+    kept.selected.reserve(size_t(m_selection.size()));
+    for (int row : m_selection) {
+        if (const void *object = objectOfRow(row))
+            kept.selected.push_back(object);
+    }
+    kept.current = objectOfRow(m_currentRow);
+    return kept;
+}
+
+void TGrid::restoreSelection(const TKeptSelection &kept)
+{
+    m_selection.clear();
+    m_selected.assign(m_rows.size(), 0);
+    for (const void *object : kept.selected) {
+        const int row = RowOfObject(object);
+        if (row > 0 && !IsRowSelected(row)) {
+            markSelected(row, true);
+            m_selection.append(row);
+        }
+    }
+}
+
 void TGrid::selectionDone()
 {
     SyncPictureSelection();
     emit rowSelected();
+}
+
+void TGrid::announceSelection()
+{
+    selectionDone();
 }
 
 void TGrid::SelectAll()
@@ -1178,9 +1230,18 @@ void TGrid::ClearSelection()
 void TGrid::InvertSelection()
 {
     QList<int> rows;
+    // A selected group row selects every record under it: those records are selected now.
+    bool groupSelected = false;
     for (int row = 1; row < rowCount(); ++row) {
-        if (!IsRowSelected(row))
+        const LayoutRow &layout = m_rows[size_t(row)];
+        if (layout.group) {
+            groupSelected = IsRowSelected(row);
+            // An expanded group is inverted through its record rows; a collapsed one as a whole.
+            if (!layout.group->Expanded && !groupSelected)
+                rows.append(row);
+        } else if (layout.record && !groupSelected && !IsRowSelected(row)) {
             rows.append(row);
+        }
     }
     replaceSelection(rows);
     if (!IsRowSelected(m_currentRow))
@@ -1201,6 +1262,33 @@ void TGrid::SetRowSelected(int row, bool selected)
         m_selection.removeOne(row);
         emitRowsChanged(row, row);
     }
+    setShiftRange(0, 0);
+    selectionDone();
+}
+
+void TGrid::selectRecords(const QList<TGridRow *> &records)
+{
+    QList<int> rows;
+    rows.reserve(records.size());
+    for (TGridRow *record : records) {
+        const int row = RowOfObject(record);
+        if (row > 0)
+            rows.append(row);
+    }
+    replaceSelection(rows);
+    if (!rows.isEmpty() && !IsRowSelected(m_currentRow))
+        moveCurrent(rows.first());
+    setShiftRange(0, 0);
+    selectionDone();
+}
+
+void TGrid::contextClicked(int row)
+{
+    if (m_busy || !isDataRow(row) || !objectOfRow(row) || IsRowSelected(row))
+        return;
+    if (m_multiSelect)
+        replaceSelection({row});
+    moveCurrent(row);
     setShiftRange(0, 0);
     selectionDone();
 }

@@ -172,12 +172,24 @@ public:
     void StepBack();
     void StepForward();
 
-    // Selection: row numbers in the order they were added.
+    // Selection: row numbers in the order they were added. A refill keeps the selected records
+    // and groups selected at their new rows.
     const QList<int> &selection() const { return m_selection; }
     void SelectAll();
     void ClearSelection();
+    // Records become unselected and unselected records selected; in a grouped grid a selected
+    // group row stands for its records, and a collapsed group is inverted as one row.
     void InvertSelection();
     void SetRowSelected(int row, bool selected);
+    // Replaces the selection with the rows of the given records (those shown), in that order,
+    // in one step: one repaint, one synchronisation of the pictures, one rowSelected.
+    void selectRecords(const QList<TGridRow *> &records);
+    // A right click on a row: a row outside the selection becomes the selection, as a left
+    // click would make it, so that the popup's commands act on the row under the mouse.
+    void contextClicked(int row);
+    // Synchronises the pictures and fires rowSelected for the selection as it stands (after a
+    // refill, which keeps the selection without announcing it).
+    void announceSelection();
     bool IsRowSelected(int row) const;
     void RevealSelection();
     // The records of the selection in its order: a group row gives its shown records.
@@ -287,6 +299,8 @@ private:
     bool validateRecords(QString *error) const;
     void sortColumns();
     void clearRows();
+    bool hasGroupRows() const;
+    void keepSelectionAcrossRegroup();
     void hardResetGroups();
     // The records of the list and whether each is shown; false when they disagree with the columns.
     bool gatherRecords(std::vector<TGridRow *> &records, std::vector<quint8> &shown, QString *error) const;
@@ -312,6 +326,14 @@ private:
     void moveCurrent(int row);
     void moveCurrentToNearestSelected(int row);
     void selectionDone();
+    // The selected records and groups, and the current row's object, kept across a refill.
+    struct TKeptSelection
+    {
+        std::vector<const void *> selected;
+        const void *current = nullptr;
+    };
+    TKeptSelection keptSelection() const;
+    void restoreSelection(const TKeptSelection &kept);
     void emitRowsChanged(int from, int to);
     QString formatted(const char *text, const QList<QString> &args) const;
 
@@ -333,6 +355,9 @@ private:
     quint64 m_keyUse = 0;
     QList<int> m_selection;
     std::vector<quint8> m_selected; // index = row
+    // Set when the groups are dropped with the rows that showed them: the next refill selects
+    // these records again.
+    std::optional<TKeptSelection> m_selectionAcrossRegroup;
     TRowStyle m_groupStyle;
     TGridCompanion *m_companion = nullptr;
     std::optional<TFitArgs> m_fitArgs;

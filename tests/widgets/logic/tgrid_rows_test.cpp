@@ -177,22 +177,27 @@ TEST_F(GridTest, GroupThenFixedThenUserCriteriaDecide)
     EXPECT_EQ(listOrder(1), texts({"4", "2", "3", "1"}));
 }
 
-TEST_F(GridTest, EqualRecordsKeepTheirAddressOrderBetweenRefills)
+TEST_F(GridTest, EqualRecordsKeepTheOrderTheyArrivedInWhateverTheirAddresses)
 {
     declare({"Titre"});
     column("Titre")->SortIndex = 1;
+    // Made in one order and added (read from the file) in the other, so that memory order and
+    // file order disagree.
+    std::vector<std::unique_ptr<TTestRow>> made;
     for (int i = 0; i < 6; ++i)
-        add({"Même titre"});
+        made.push_back(std::make_unique<TTestRow>(texts({"Même titre"})));
+    std::vector<TGridRow *> arrival;
+    for (auto it = made.rbegin(); it != made.rend(); ++it)
+        arrival.push_back(records.add(std::move(*it)));
     fill();
-    std::vector<TGridRow *> first;
-    for (const auto &record : records)
-        first.push_back(record.get());
-    EXPECT_TRUE(std::is_sorted(first.begin(), first.end(), std::less<TGridRow *>()));
+    for (int i = 0; i < records.count(); ++i)
+        EXPECT_EQ(records.at(i), arrival[size_t(i)]) << i;
 
-    records.reorder(std::vector<TGridRow *>(first.rbegin(), first.rend()));
+    std::vector<TGridRow *> shuffled = {arrival[3], arrival[0], arrival[5], arrival[1], arrival[4], arrival[2]};
+    records.reorder(shuffled);
     refill();
     for (int i = 0; i < records.count(); ++i)
-        EXPECT_EQ(records.at(i), first[size_t(i)]);
+        EXPECT_EQ(records.at(i), arrival[size_t(i)]) << i;
 }
 
 TEST_F(GridTest, ChangedAddedAndRemovedRecordsSortByTheirNewTexts)

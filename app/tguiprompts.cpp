@@ -74,7 +74,12 @@ TPromptAnswer TGuiPrompts::ask(TPromptKind kind, TPromptButtons buttons, const Q
     if (buttons == TPromptButtons::YesNo || buttons == TPromptButtons::YesNoAll
         || buttons == TPromptButtons::YesNoAllNoToAll)
         box.setEscapeButton(answers.at(1).first);
+    // A question asked in the middle of a long operation is answered with the normal cursor.
+    if (m_busyDepth > 0)
+        QApplication::setOverrideCursor(Qt::ArrowCursor);
     box.exec();
+    if (m_busyDepth > 0)
+        QApplication::restoreOverrideCursor();
     for (const auto &[button, answer] : answers) {
         if (box.clickedButton() == button)
             return answer;

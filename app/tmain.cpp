@@ -76,11 +76,15 @@ TMain::TMain(TConfiguration &settings, QWidget *parent)
     });
     connect(m_catalogue.get(), &TCatalogue::pictureCheckChanged, this,
             [this](bool on) { action(QStringLiteral("actMoviePictureShowBadLinks"))->setChecked(on); });
-    for (TGrid *grid : m_catalogue->grids())
+    for (TGrid *grid : m_catalogue->grids()) {
         connect(grid, &TGrid::rowSelected, this, [this] {
             showCurrentRecords();
             refreshStatus();
         });
+        // A refill of a large list takes a moment: the busy cursor shows it.
+        connect(grid, &TGrid::fillStarted, this, [this] { m_prompts.busy(true); });
+        connect(grid, &TGrid::fillFinished, this, [this] { m_prompts.busy(false); });
+    }
     qApp->installEventFilter(this);
     resize(1000, 700);
     refreshStatus();
@@ -118,6 +122,8 @@ void TMain::buildMenus()
     QHash<QString, QMenu *> submenus;
     for (const TMainActionSpec &spec : TMainActions::all()) {
         QMenu *menu = m_menus.value(QString::fromUtf8(spec.menu));
+        if (!menu)
+            continue;
         if (*spec.submenu) {
             const QString key = QString::fromUtf8(spec.menu) + QLatin1Char('/') + QString::fromUtf8(spec.submenu);
             QMenu *sub = submenus.value(key);
@@ -178,6 +184,7 @@ QWidget *TMain::listSide(TGrid &grid)
         pictures->setNoPicture(TGridPicture::defaultNoPicture());
         pictures->setBadPicture(TGridPicture::defaultBadPicture());
         pictures->setMultiSelect(true);
+        pictures->setContextMenu(view->contextMenu());
         pictures->setPathResolver(
             [this](const QString &path) { return TPaths::makeAbsolute(path, m_settings.programFolder); });
         connect(pictures, &TGridPicture::doubleClicked, this, [this, &grid] { gridDoubleClicked(grid); });
@@ -192,7 +199,8 @@ QWidget *TMain::listSide(TGrid &grid)
         toggle->setToolTip(tr("Affichage sous forme de liste ou d'images"));
         toggle->setChecked(*pictureMode);
         stack->setCurrentIndex(*pictureMode ? 1 : 0);
-        connect(toggle, &QToolButton::toggled, this, [stack, pictureMode, pictures, &grid](bool on) {
+        connect(toggle, &QToolButton::toggled, this, [this, stack, pictureMode, pictures, &grid](bool on) {
+            const TBusyScope busy(m_prompts);
             *pictureMode = on;
             stack->setCurrentIndex(on ? 1 : 0);
             if (on) {
@@ -217,11 +225,18 @@ QMenu *TMain::popupMenu(TGrid &grid)
             menu->addAction(a);
     };
     const bool movies = &grid == &c.grdMovies || &grid == &c.grdMoviesSearch || &grid == &c.grdArtistMovies;
-    if (&grid == &c.grdMovies || &grid == &c.grdArtistMovies) {
-        menu->setObjectName(&grid == &c.grdMovies ? QStringLiteral("mnpMovie") : QStringLiteral("mnpMovieArtist"));
+    if (&grid == &c.grdMovies) {
+        menu->setObjectName(QStringLiteral("mnpMovie"));
         for (const char *name : {"actMovieAdd", "actMovieDelete", "actMovieUpdate", "actMovieDuplicate", "actMovieTransfer",
                                  "actMoviePrint", "actMovieLoan", "actMovieLoanEdit", "actMovieLoanClose", "actMovieReserve",
                                  "actMovieCancelReservation"})
+            add(name);
+    } else if (&grid == &c.grdArtistMovies) {
+        menu->setObjectName(QStringLiteral("mnpMovieArtist"));
+        for (const char *name : {"actMovieAdd", "actArtistMovieDelete", "actArtistMovieUpdate", "actArtistMovieDuplicate",
+                                 "actArtistMovieTransfer", "actArtistMoviePrint", "actArtistMovieLoan",
+                                 "actArtistMovieLoanEdit", "actArtistMovieLoanClose", "actArtistMovieReserve",
+                                 "actArtistMovieCancelReservation"})
             add(name);
     } else if (&grid == &c.grdMoviesSearch) {
         menu->setObjectName(QStringLiteral("mnpMovieSearch"));
@@ -233,9 +248,13 @@ QMenu *TMain::popupMenu(TGrid &grid)
         menu->setObjectName(QStringLiteral("mnpArtist"));
         for (const char *name : {"actArtistAdd", "actArtistDelete", "actArtistUpdate"})
             add(name);
-    } else if (&grid == &c.grdLoans || &grid == &c.grdBorrowerLoans) {
-        menu->setObjectName(&grid == &c.grdLoans ? QStringLiteral("mnpLoan") : QStringLiteral("mnpLoanBorrower"));
+    } else if (&grid == &c.grdLoans) {
+        menu->setObjectName(QStringLiteral("mnpLoan"));
         for (const char *name : {"actLoanAdd", "actLoanDelete", "actLoanUpdate", "actLoanClose"})
+            add(name);
+    } else if (&grid == &c.grdBorrowerLoans) {
+        menu->setObjectName(QStringLiteral("mnpLoanBorrower"));
+        for (const char *name : {"actLoanAdd", "actBorrowerLoanDelete", "actBorrowerLoanUpdate", "actBorrowerLoanClose"})
             add(name);
     } else {
         menu->setObjectName(QStringLiteral("mnpBorrower"));
@@ -274,23 +293,19 @@ QMenu *TMain::popupMenu(TGrid &grid)
         });
     }
     QMenu *selection = menu->addMenu(tr("Sélection"));
-    const auto afterSelection = [this, &grid] {
-        m_catalogue->refill(grid);
-        showCurrentRecords();
-        refreshStatus();
+    // Each selection command is followed by a refill and the grid's current record.
+    const auto selectionCommand = [this, &grid, selection](const QString &caption, void (TGrid::*command)()) {
+        connect(selection->addAction(caption), &QAction::triggered, this, [this, &grid, command] {
+            const TBusyScope busy(m_prompts);
+            (grid.*command)();
+            m_catalogue->refill(grid);
+            showCurrentRecords();
+            refreshStatus();
+        });
     };
-    connect(selection->addAction(tr("Tout sélectionner")), &QAction::triggered, this, [&grid, afterSelection] {
-        grid.SelectAll();
-        afterSelection();
-    });
-    connect(selection->addAction(tr("Supprimer la sélection")), &QAction::triggered, this, [&grid, afterSelection] {
-        grid.ClearSelection();
-        afterSelection();
-    });
-    connect(selection->addAction(tr("Inverser la sélection")), &QAction::triggered, this, [&grid, afterSelection] {
-        grid.InvertSelection();
-        afterSelection();
-    });
+    selectionCommand(tr("Tout sélectionner"), &TGrid::SelectAll);
+    selectionCommand(tr("Supprimer la sélection"), &TGrid::ClearSelection);
+    selectionCommand(tr("Inverser la sélection"), &TGrid::InvertSelection);
     selection->addSeparator();
     QAction *copy = selection->addAction(tr("Copier la sélection"));
     copy->setStatusTip(tr("Copie dans le presse papier les cellules sélectionnées afin de pouvoir les coller dans un "
@@ -591,8 +606,8 @@ void TMain::connectActions()
         TDatabaseBackup(m_settings.programFolder, m_prompts).RunBackup(m_backupForm->request());
     });
 
-    runMovieCommand(QString(), c.grdMovies);
-    runMovieCommand(QStringLiteral("Search"), c.grdMoviesSearch);
+    for (const auto &[prefix, grid] : movieCommandGrids())
+        runMovieCommand(prefix, *grid);
     on("actMovieAdd", [this, &c] {
         if (TEditMovieForm::addMovie(c, this))
             setCurrentTab(TMainTab::Movies);
@@ -625,6 +640,9 @@ void TMain::connectActions()
     on("actLoanClose", [&c] { c.loanDatabase.close(c.selectedLoans(c.grdLoans)); });
     on("actLoanDelete", [&c] { c.loanDatabase.remove(c.selectedLoans(c.grdLoans)); });
     on("actLoanDeleteAll", [&c] { c.loanDatabase.removeAll(); });
+    on("actBorrowerLoanUpdate", [&c] { c.loanDatabase.modify(c.selectedLoans(c.grdBorrowerLoans)); });
+    on("actBorrowerLoanClose", [&c] { c.loanDatabase.close(c.selectedLoans(c.grdBorrowerLoans)); });
+    on("actBorrowerLoanDelete", [&c] { c.loanDatabase.remove(c.selectedLoans(c.grdBorrowerLoans)); });
     on("actBorrowerDelete", [&c] { c.borrowerDatabase.remove(c.selectedBorrowers()); });
     on("actBorrowerDeleteAll", [&c] { c.borrowerDatabase.removeAll(); });
     on("actBorrowerCloseLoans", [&c] { c.borrowerDatabase.closeLoans(c.selectedBorrowers()); });
@@ -644,10 +662,17 @@ void TMain::connectActions()
     on("actHelpAbout", [this] { about(); });
 }
 
-void TMain::runMovieCommand(const QString &infix, TGrid &grid)
+QList<std::pair<QString, TGrid *>> TMain::movieCommandGrids()
 {
     TCatalogue &c = *m_catalogue;
-    const QString prefix = QStringLiteral("actMovie") + infix;
+    return {{QStringLiteral("actMovie"), &c.grdMovies},
+            {QStringLiteral("actMovieSearch"), &c.grdMoviesSearch},
+            {QStringLiteral("actArtistMovie"), &c.grdArtistMovies}};
+}
+
+void TMain::runMovieCommand(const QString &prefix, TGrid &grid)
+{
+    TCatalogue &c = *m_catalogue;
     const auto on = [&](const QString &name, auto slot) {
         if (QAction *a = action(prefix + name)) {
             m_builtActions.insert(prefix + name);
@@ -656,8 +681,10 @@ void TMain::runMovieCommand(const QString &infix, TGrid &grid)
     };
     on(QStringLiteral("Delete"), [&c, &grid] { c.movieDatabase.deleteMovies(c.selectedMovies(grid)); });
     on(QStringLiteral("Update"), [this, &c, &grid] {
-        TEditMovieForm::updateMovies(c, grid, &grid == &c.grdMoviesSearch ? TViewCode::SearchResult : TViewCode::Movies,
-                                     this);
+        const TViewCode code = &grid == &c.grdMoviesSearch   ? TViewCode::SearchResult
+                               : &grid == &c.grdArtistMovies ? TViewCode::Artists
+                                                             : TViewCode::Movies;
+        TEditMovieForm::updateMovies(c, grid, code, this);
         showCurrentRecords();
         refreshStatus();
     });
@@ -733,42 +760,45 @@ void TMain::refreshStatus()
         if (QAction *a = action(name))
             a->setEnabled(on);
     };
-    for (const QString &infix : {QString(), QStringLiteral("Search")}) {
-        TGrid &grid = infix.isEmpty() ? c.grdMovies : c.grdMoviesSearch;
+    const QList<std::pair<QString, TGrid *>> movieGrids = movieCommandGrids();
+    for (const auto &[prefix, movieGrid] : movieGrids) {
+        const TGrid &grid = *movieGrid;
         const bool selected = !grid.selection().isEmpty() && grid.ShownRecordCount() > 0;
-        const QString prefix = QStringLiteral("actMovie") + infix;
         for (const char *name : {"Delete", "Update", "Duplicate", "CancelReservation"})
             enable(prefix + QLatin1String(name), selected && allowed.movieChanges);
         enable(prefix + QStringLiteral("Transfer"), selected && allowed.movieChanges && bool(c.transferDialog));
     }
     enable(QStringLiteral("actMovieDeleteAll"), counts.movies > 0 && allowed.movieChanges);
     enable(QStringLiteral("actMovieAdd"), allowed.movieChanges);
-    for (const QString &infix : {QString(), QStringLiteral("Search")}) {
-        TGrid &grid = infix.isEmpty() ? c.grdMovies : c.grdMoviesSearch;
+    for (const auto &[prefix, movieGrid] : movieGrids) {
         bool lent = false;
-        for (TMovie *movie : c.selectedMovies(grid)) {
+        for (const TGridRow *row : movieGrid->selectedRecords()) {
+            const auto *movie = static_cast<const TMovie *>(row);
             const TMovie *source = movie->SourceMovie ? movie->SourceMovie : movie;
-            lent = lent || source->Loaned;
+            if ((lent = source->Loaned))
+                break;
         }
-        enable(QStringLiteral("actMovie") + infix + QStringLiteral("LoanClose"),
-               m_settings.LoanMode && lent && allowed.loanChanges);
+        enable(prefix + QStringLiteral("LoanClose"), m_settings.LoanMode && lent && allowed.loanChanges);
     }
     const bool loansAllowed = m_settings.LoanMode && allowed.loanChanges;
     const bool loanDialog = bool(c.loanDialog);
     enable(QStringLiteral("actLoanAdd"), loansAllowed && loanDialog);
     enable(QStringLiteral("actLoanUpdate"), loansAllowed && loanDialog && !c.grdLoans.selection().isEmpty());
-    for (const QString &infix : {QString(), QStringLiteral("Search")}) {
-        TGrid &grid = infix.isEmpty() ? c.grdMovies : c.grdMoviesSearch;
-        const bool any = !grid.selection().isEmpty() && grid.ShownRecordCount() > 0;
-        enable(QStringLiteral("actMovie") + infix + QStringLiteral("Loan"), loansAllowed && loanDialog && any);
-        enable(QStringLiteral("actMovie") + infix + QStringLiteral("LoanEdit"), loansAllowed && loanDialog && any);
-        enable(QStringLiteral("actMovie") + infix + QStringLiteral("Reserve"),
-               loansAllowed && m_settings.Reservation && bool(c.reservationDialog) && any);
+    for (const auto &[prefix, movieGrid] : movieGrids) {
+        const bool any = !movieGrid->selection().isEmpty() && movieGrid->ShownRecordCount() > 0;
+        enable(prefix + QStringLiteral("Loan"), loansAllowed && loanDialog && any);
+        enable(prefix + QStringLiteral("LoanEdit"), loansAllowed && loanDialog && any);
+        enable(prefix + QStringLiteral("Reserve"), loansAllowed && m_settings.Reservation && bool(c.reservationDialog) && any);
     }
     const bool loanSelected = !c.grdLoans.selection().isEmpty() && c.grdLoans.ShownRecordCount() > 0;
     enable(QStringLiteral("actLoanClose"), loansAllowed && loanSelected);
     enable(QStringLiteral("actLoanDelete"), loansAllowed && loanSelected);
     enable(QStringLiteral("actLoanDeleteAll"), loansAllowed && counts.loans > 0);
+    const bool borrowerLoanSelected =
+        !c.grdBorrowerLoans.selection().isEmpty() && c.grdBorrowerLoans.ShownRecordCount() > 0;
+    enable(QStringLiteral("actBorrowerLoanClose"), loansAllowed && borrowerLoanSelected);
+    enable(QStringLiteral("actBorrowerLoanDelete"), loansAllowed && borrowerLoanSelected);
+    enable(QStringLiteral("actBorrowerLoanUpdate"), loansAllowed && loanDialog && borrowerLoanSelected);
     const bool borrowersAllowed = m_settings.BorrowerMode && allowed.borrowerChanges;
     const bool borrowerSelected = !c.grdBorrowers.selection().isEmpty() && c.grdBorrowers.ShownRecordCount() > 0;
     enable(QStringLiteral("actBorrowerDelete"), borrowersAllowed && borrowerSelected);

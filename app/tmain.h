@@ -73,7 +73,10 @@ private:
     void gridDoubleClicked(TGrid &grid);
     TGrid &gridOf(TMainTab tab);
     QList<TMovie *> selectedMovies(TGrid &grid);
-    void runMovieCommand(const QString &suffix, TGrid &grid);
+    // The three movie grids with the prefix of their commands' names ("actMovie", ...).
+    QList<std::pair<QString, TGrid *>> movieCommandGrids();
+    // Connects the movie commands of that prefix to the selection of their grid.
+    void runMovieCommand(const QString &prefix, TGrid &grid);
     bool handleCtrlLetter(QKeyEvent *event);
     void about();
     void resetDimensions();

@@ -10,6 +10,7 @@ const char *const borrowerMenu = "&Emprunteur";
 const char *const searchMenu = "&Recherche";
 const char *const miscMenu = "Di&vers";
 const char *const helpMenu = "Ai&de";
+const char *const popupOnly = "";
 
 QList<TMainActionSpec> build()
 {
@@ -101,6 +102,22 @@ QList<TMainActionSpec> build()
         {"actMovieSearchReserve", "Ré&server...", "", searchMenu, ""},
         {"actMovieSearchCancelReservation", "A&nnuler la réservation", "", searchMenu, ""},
         {"actMovieSearchDeleteAll", "Effacer &tout", "", searchMenu, "", true},
+
+        // The commands of the artist's movies and of the borrower's loans: they sit in the popup
+        // menus of those grids only and act on their selection.
+        {"actArtistMovieDelete", "&Enlever", "", popupOnly, ""},
+        {"actArtistMovieUpdate", "&Modifier...", "", popupOnly, ""},
+        {"actArtistMovieDuplicate", "&Dupliquer...", "", popupOnly, ""},
+        {"actArtistMovieTransfer", "T&ransférer...", "", popupOnly, ""},
+        {"actArtistMoviePrint", "&Imprimer...", "", popupOnly, ""},
+        {"actArtistMovieLoan", "&Prêter...", "", popupOnly, ""},
+        {"actArtistMovieLoanEdit", "Modi&fier le prêt...", "", popupOnly, ""},
+        {"actArtistMovieLoanClose", "&Clôturer le prêt", "", popupOnly, ""},
+        {"actArtistMovieReserve", "Ré&server...", "", popupOnly, ""},
+        {"actArtistMovieCancelReservation", "A&nnuler la réservation", "", popupOnly, ""},
+        {"actBorrowerLoanDelete", "&Enlever", "", popupOnly, ""},
+        {"actBorrowerLoanUpdate", "&Modifier...", "", popupOnly, ""},
+        {"actBorrowerLoanClose", "&Clôturer", "", popupOnly, ""},
 
         {"actMiscellaneousReplace", "&Remplacer...", "F6", miscMenu, ""},
         {"actMiscellaneousResetDimensions", "Ré&tablir les dimensions...", "", miscMenu, ""},

@@ -9,7 +9,7 @@ struct TMainActionSpec
     const char *name;
     const char *caption;
     const char *shortcut; // empty for none
-    const char *menu;     // top menu caption
+    const char *menu;     // top menu caption; empty for a command of a grid's popup menu only
     const char *submenu;  // empty when directly in the menu
     bool separatorBefore = false;
 };

@@ -242,11 +242,7 @@ void TArtistDatabase::deleteArtists(const QList<TArtist *> &selected)
     const QList<TArtist *> artists = unique(selected);
     if (artists.isEmpty())
         return;
-    const QString question =
-        artists.size() == 1
-            ? FormatText(tr("Souhaitez-vous effacer cette entrée de la base des %s ?"), {artistsWord()})
-            : FormatText(tr("Souhaitez-vous effacer les %d entrées de la base des %s ?"),
-                         {QString::number(artists.size()), artistsWord()});
+    const QString question = DeleteQuestion(artists.size(), artistsWord(), artists.first()->DisplayName());
     if (m_prompts.ask(TPromptKind::Confirmation, TPromptButtons::YesNo, question) != TPromptAnswer::Yes)
         return;
     for (TArtist *artist : artists) {

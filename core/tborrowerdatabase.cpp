@@ -406,11 +406,7 @@ bool TBorrowerDatabase::remove(const QList<TBorrower *> &selected)
 {
     if (selected.isEmpty() || !guard())
         return false;
-    const QString question =
-        selected.size() == 1
-            ? FormatText(tr("Souhaitez-vous effacer cette entrée de la base des %s ?"), {borrowersWord()})
-            : FormatText(tr("Souhaitez-vous effacer les %d entrées de la base des %s ?"),
-                         {QString::number(selected.size()), borrowersWord()});
+    const QString question = DeleteQuestion(selected.size(), borrowersWord(), selected.first()->DisplayName());
     if (m_prompts.ask(TPromptKind::Confirmation, TPromptButtons::YesNo, question) != TPromptAnswer::Yes)
         return false;
     for (TBorrower *borrower : selected) {

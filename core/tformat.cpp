@@ -1,5 +1,7 @@
 #include "tformat.h"
 
+#include <QCoreApplication>
+
 QString FormatText(const QString &format, const QStringList &values)
 {
     QString result;
@@ -25,4 +27,17 @@ QString FormatText(const QString &format, const QStringList &values)
         result += c;
     }
     return result;
+}
+
+QString DeleteQuestion(qsizetype count, const QString &pluralWord, const QString &recordName)
+{
+    if (count != 1)
+        return FormatText(QCoreApplication::translate("TDatabase", "Souhaitez-vous effacer les %d entrées de la base des %s ?"),
+                          {QString::number(count), pluralWord});
+    QString question =
+        FormatText(QCoreApplication::translate("TDatabase", "Souhaitez-vous effacer cette entrée de la base des %s ?"),
+                   {pluralWord});
+    if (!recordName.trimmed().isEmpty())
+        question += QStringLiteral("\r\n\r\n") + recordName.trimmed();
+    return question;
 }

@@ -619,10 +619,9 @@ bool TLoanDatabase::remove(const QList<TLoan *> &selected)
     if (loans.isEmpty())
         return false;
     const QString word = tr("prêts");
+    const TLoan &first = *loans.first();
     const QString question =
-        loans.size() == 1 ? FormatText(tr("Souhaitez-vous effacer cette entrée de la base des %s ?"), {word})
-                          : FormatText(tr("Souhaitez-vous effacer les %d entrées de la base des %s ?"),
-                                       {QString::number(loans.size()), word});
+        DeleteQuestion(loans.size(), word, first.MovieTitle() + QStringLiteral(" - ") + first.BorrowerName());
     if (m_prompts.ask(TPromptKind::Confirmation, TPromptButtons::YesNo, question) != TPromptAnswer::Yes)
         return false;
     for (TLoan *loan : loans)

@@ -252,15 +252,13 @@ void TMovieDatabase::deleteMovies(const QList<TMovie *> &selected)
     const QList<TMovie *> movies = sources(selected);
     if (movies.isEmpty())
         return;
-    const QString question =
-        movies.size() == 1
-            ? FormatText(tr("Souhaitez-vous effacer cette entrée de la base des %s ?"), {filmsWord()})
-            : FormatText(tr("Souhaitez-vous effacer les %d entrées de la base des %s ?"),
-                         {QString::number(movies.size()), filmsWord()});
+    const QString question = DeleteQuestion(movies.size(), filmsWord(), movies.first()->Title());
     if (m_prompts.ask(TPromptKind::Confirmation, TPromptButtons::YesNo, question) != TPromptAnswer::Yes)
         return;
 
-    int deleted = 0;
+    const TBusyScope busy(m_prompts);
+    // The movies leave the collection together at the end: one pass however many they are.
+    QSet<const TMovie *> deleted;
     bool all = false;
     for (TMovie *movie : movies) {
         if (m_settings.LoanMode && movie->Loaned && movie->CurrentLoan) {
@@ -277,10 +275,10 @@ void TMovieDatabase::deleteMovies(const QList<TMovie *> &selected)
             m_services.deleteLoansOf(*movie);
         }
         m_services.movieRemoved(*movie);
-        m_movies.removeAt(m_movies.indexOf(movie));
-        ++deleted;
+        deleted.insert(movie);
     }
-    if (deleted > 0)
+    m_movies.removeIf([&deleted](const TMovie *movie) { return deleted.contains(movie); });
+    if (!deleted.isEmpty())
         m_settings.databaseModified = true;
     m_services.refreshViews();
     m_services.refreshDatabaseView();
@@ -303,7 +301,7 @@ void TMovieDatabase::deleteAll()
     m_services.refreshDatabaseView();
 }
 
-QString TMovieDatabase::uniqueId() const
+QString TMovieDatabase::uniqueId(QSet<QString> &taken)
 {
     // Movies created in the same instant would share an identifier, and loans find their movie
     // by it: a clash moves the moment on by a millisecond until the identifier is free.
@@ -311,8 +309,10 @@ QString TMovieDatabase::uniqueId() const
     for (;;) {
         QString id = QString::number(TClock::toDayCount(moment), 'g', 15);
         id.remove(QLatin1Char('.'));
-        if (!m_movies.findById(id))
+        if (!taken.contains(id)) {
+            taken.insert(id);
             return id;
+        }
         moment = moment.addMSecs(1);
     }
 }
@@ -344,9 +344,14 @@ void TMovieDatabase::duplicate(const QList<TMovie *> &selected)
         return;
     }
 
+    const TBusyScope busy(m_prompts);
     TGrid *grid = m_services.movieGrid();
+    QSet<QString> taken;
+    taken.reserve(m_movies.count() + qsizetype(created.size()));
+    for (const auto &movie : m_movies)
+        taken.insert(movie->Id);
     for (auto &movie : created) {
-        movie->Id = uniqueId();
+        movie->Id = uniqueId(taken);
         movie->Loaned = false;
         movie->CurrentLoan = nullptr;
         movie->computeStateStyle(m_movies.CheckMode);

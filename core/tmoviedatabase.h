@@ -7,6 +7,7 @@
 #include "tmoviefile.h"
 
 #include <QList>
+#include <QSet>
 #include <QString>
 
 class TConfiguration;
@@ -57,7 +58,8 @@ private:
     TMovieFile::WriteResult writeMovies(const QString &path, bool compareCount);
     bool reportWriteError(const TMovieFile::WriteResult &result);
     void makeProgramFolderCurrent();
-    QString uniqueId() const;
+    // A new identifier that none of the taken ones is; it joins them.
+    static QString uniqueId(QSet<QString> &taken);
 
     TConfiguration &m_settings;
     TUserPrompts &m_prompts;

@@ -33,3 +33,25 @@ public:
     virtual void busy(bool on) = 0;
     virtual void beep() = 0;
 };
+
+// Shows the busy cursor for its lifetime (nothing without prompts).
+class TBusyScope
+{
+public:
+    explicit TBusyScope(TUserPrompts *prompts) : m_prompts(prompts)
+    {
+        if (m_prompts)
+            m_prompts->busy(true);
+    }
+    explicit TBusyScope(TUserPrompts &prompts) : TBusyScope(&prompts) {}
+    ~TBusyScope()
+    {
+        if (m_prompts)
+            m_prompts->busy(false);
+    }
+    TBusyScope(const TBusyScope &) = delete;
+    TBusyScope &operator=(const TBusyScope &) = delete;
+
+private:
+    TUserPrompts *m_prompts;
+};

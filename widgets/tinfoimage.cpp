@@ -210,26 +210,6 @@ QString folderOf(const QString &path)
     return slash == 0 ? path.left(1) : path.left(slash);
 }
 
-class TBusyScope
-{
-public:
-    explicit TBusyScope(TUserPrompts *prompts) : m_prompts(prompts)
-    {
-        if (m_prompts)
-            m_prompts->busy(true);
-    }
-    ~TBusyScope()
-    {
-        if (m_prompts)
-            m_prompts->busy(false);
-    }
-    TBusyScope(const TBusyScope &) = delete;
-    TBusyScope &operator=(const TBusyScope &) = delete;
-
-private:
-    TUserPrompts *m_prompts;
-};
-
 } // namespace
 
 TPictureKind TInfoImage::KindOf(const QString &path)

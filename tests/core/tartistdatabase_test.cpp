@@ -347,7 +347,7 @@ TEST_F(ArtistDatabaseTest, DeleteAsksThenClearsTheLoanReferencesFirst)
     EXPECT_EQ(artists.count(), 3);
     database.deleteArtists({a, b, a});
     EXPECT_EQ(prompts.texts(),
-              (QStringList{QStringLiteral("Souhaitez-vous effacer cette entrée de la base des artistes ?"),
+              (QStringList{QStringLiteral("Souhaitez-vous effacer cette entrée de la base des artistes ?\r\n\r\nVarda"),
                            QStringLiteral("Souhaitez-vous effacer les 2 entrées de la base des artistes ?")}));
     EXPECT_EQ(names(), QStringList{QStringLiteral("Demy")});
     EXPECT_EQ(services.calls, (QStringList{QStringLiteral("clear Tati"), QStringLiteral("clear Varda"),

@@ -402,7 +402,8 @@ TEST_F(BorrowerDatabaseTest, AddModifyAndDeleteCarryTheirLoansAlong)
     prompts.expect({TPromptAnswer::No});
     EXPECT_FALSE(database.remove({borrowers.at(0)}));
     EXPECT_EQ(prompts.shown.back().text,
-              QStringLiteral("Souhaitez-vous effacer cette entrée de la base des emprunteurs ?"));
+              QStringLiteral("Souhaitez-vous effacer cette entrée de la base des emprunteurs ?\r\n\r\n")
+                  + borrowers.at(0)->DisplayName());
     prompts.expect({TPromptAnswer::Yes});
     ASSERT_TRUE(database.removeAll());
     EXPECT_EQ(

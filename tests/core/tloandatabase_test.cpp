@@ -493,7 +493,7 @@ TEST_F(LoanDatabaseTest, DeletingLoansFreesTheirMovies)
     prompts.expect({TPromptAnswer::No, TPromptAnswer::Yes});
     EXPECT_FALSE(loanDb.remove({first}));
     EXPECT_EQ(prompts.shown.back().text,
-              QStringLiteral("Souhaitez-vous effacer cette entrée de la base des prêts ?"));
+              QStringLiteral("Souhaitez-vous effacer cette entrée de la base des prêts ?\r\n\r\nA - Martin Léa"));
     ASSERT_TRUE(loanDb.remove({borrowerLoans.at(0)}));
     EXPECT_EQ(loans.count(), 2);
     EXPECT_FALSE(a->Loaned);

@@ -291,7 +291,7 @@ TEST_F(MovieDatabaseTest, DeleteStopsAtALentMovieWhenTheAnswerIsNo)
     addMovie(QStringLiteral("Seul"));
     prompts.expect({TPromptAnswer::No});
     database.deleteMovies({movies.at(0)});
-    EXPECT_EQ(prompts.shown.back().text, QStringLiteral("Souhaitez-vous effacer cette entrée de la base des films ?"));
+    EXPECT_EQ(prompts.shown.back().text, QStringLiteral("Souhaitez-vous effacer cette entrée de la base des films ?\r\n\r\nSeul"));
     EXPECT_EQ(movies.count(), 1);
     EXPECT_FALSE(settings.databaseModified);
 }

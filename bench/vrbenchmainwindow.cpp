@@ -1,0 +1,304 @@
+// The main window's commands on a catalogue of 100 000 generated movies, timed as the user waits
+// for them: the real TMain (offscreen) opens a generated database once, and each benchmark
+// triggers the window's own action (popup menu commands, column menu choices, the picture-mode
+// switch, saving) and stops the clock when the command has returned.
+#include "tconfiguration.h"
+#include "tmain.h"
+#include "tmoviecollection.h"
+#include "tmoviefile.h"
+#include "tmoviegenerator.h"
+#include "tconsoleprompts.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QMenu>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+constexpr int movieCount = 100000;
+
+// The generated database in a temporary program folder, opened in a main window of 1200 × 800.
+class TBenchWindow
+{
+public:
+    static TBenchWindow &instance()
+    {
+        static TBenchWindow window;
+        return window;
+    }
+    TMain &main() { return *m_window; }
+    TCatalogue &catalogue() { return m_window->catalogue(); }
+    TGrid &movies() { return catalogue().grdMovies; }
+
+    // A command of the movie list's popup menu, by object name or by caption ("Tout sélectionner").
+    QAction *movieCommand(const QString &nameOrCaption)
+    {
+        auto *menu = m_window->findChild<QMenu *>(QStringLiteral("mnpMovie"));
+        for (QAction *action : menu->findChildren<QAction *>()) {
+            if (action->objectName() == nameOrCaption || action->text() == nameOrCaption)
+                return action;
+        }
+        for (QAction *action : menu->actions()) {
+            if (action->objectName() == nameOrCaption)
+                return action;
+        }
+        return nullptr;
+    }
+    // Selects rows 1 to count of the movie list, as a drag with the mouse does.
+    void selectFirstRows(int count)
+    {
+        TGrid &grid = movies();
+        grid.setCurrentRow(1);
+        grid.mouseDown(1);
+        grid.mouseDragTo(count);
+        grid.mouseUp(count, false, false);
+    }
+
+private:
+    TBenchWindow()
+    {
+        m_settings.setUpProgram(m_dir.path());
+        m_settings.settingsFile = m_dir.filePath(QStringLiteral("Vidorama.ini"));
+        m_settings.BackupDatabases = false;
+        const QString path = m_dir.filePath(QStringLiteral("Films.FIL"));
+        {
+            TConfiguration fileSettings;
+            TMovieGenerator::fillHeader(fileSettings.Header);
+            TMovieCollection movies;
+            movies.Settings = &fileSettings;
+            TMovieGenerator(1).fill(movies, movieCount);
+            TConsolePrompts prompts;
+            TMovieFile(m_settings, prompts).write(movies, path, false, false);
+        }
+        m_window = std::make_unique<TMain>(m_settings);
+        m_window->resize(1200, 800);
+        m_window->show();
+        m_window->loadDatabases(path);
+        QApplication::processEvents();
+    }
+
+    QTemporaryDir m_dir;
+    TConfiguration m_settings;
+    std::unique_ptr<TMain> m_window;
+};
+
+// Answers the next question of the window with "&Oui" as soon as it is shown.
+void answerYes()
+{
+    auto *timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, [timer] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        for (QAbstractButton *button : box->buttons()) {
+            if (button->text() == QStringLiteral("&Oui"))
+                button->click();
+        }
+    });
+    timer->start(0);
+}
+
+// Confirms the next dialog with its OK button once it is shown.
+void confirmNextDialog()
+{
+    auto *timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, [timer] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        for (const QString &name : {QStringLiteral("btnOk"), QStringLiteral("btnOK")}) {
+            if (auto *ok = dialog->findChild<QPushButton *>(name)) {
+                ok->click();
+                return;
+            }
+        }
+        if (auto *buttons = dialog->findChild<QDialogButtonBox *>())
+            buttons->button(QDialogButtonBox::Ok)->click();
+    });
+    timer->start(0);
+}
+
+void reportSelection(benchmark::State &state)
+{
+    state.counters["selected"] = double(TBenchWindow::instance().movies().selectedRecords().size());
+}
+
+void MainWindowSelectAll(benchmark::State &state)
+{
+    TBenchWindow &bench = TBenchWindow::instance();
+    QAction *command = bench.movieCommand(QStringLiteral("Tout sélectionner"));
+    for (auto _ : state) {
+        state.PauseTiming();
+        bench.selectFirstRows(1);
+        state.ResumeTiming();
+        command->trigger();
+    }
+    reportSelection(state);
+}
+
+void MainWindowInvertSelection(benchmark::State &state)
+{
+    TBenchWindow &bench = TBenchWindow::instance();
+    QAction *command = bench.movieCommand(QStringLiteral("Inverser la sélection"));
+    for (auto _ : state) {
+        state.PauseTiming();
+        bench.selectFirstRows(10);
+        state.ResumeTiming();
+        command->trigger();
+    }
+    reportSelection(state);
+}
+
+void MainWindowClearSelection(benchmark::State &state)
+{
+    TBenchWindow &bench = TBenchWindow::instance();
+    QAction *command = bench.movieCommand(QStringLiteral("Supprimer la sélection"));
+    for (auto _ : state) {
+        state.PauseTiming();
+        bench.movies().SelectAll();
+        state.ResumeTiming();
+        command->trigger();
+    }
+    reportSelection(state);
+}
+
+// "Modifier..." on every movie, the dialog confirmed without a change: the merge of the working
+// movie, the writing back and the refill that selects the edited movies again.
+void MainWindowJointEditOfAllMovies(benchmark::State &state)
+{
+    TBenchWindow &bench = TBenchWindow::instance();
+    QAction *command = bench.main().action(QStringLiteral("actMovieUpdate"));
+    for (auto _ : state) {
+        state.PauseTiming();
+        bench.movies().SelectAll();
+        confirmNextDialog();
+        state.ResumeTiming();
+        command->trigger();
+    }
+    reportSelection(state);
+}
+
+void MainWindowDuplicate1000(benchmark::State &state)
+{
+    TBenchWindow &bench = TBenchWindow::instance();
+    QAction *command = bench.main().action(QStringLiteral("actMovieDuplicate"));
+    for (auto _ : state) {
+        state.PauseTiming();
+        bench.selectFirstRows(1000);
+        answerYes();
+        state.ResumeTiming();
+        command->trigger();
+    }
+    state.counters["movies"] = double(bench.catalogue().movies.count());
+}
+
+void MainWindowDelete1000(benchmark::State &state)
+{
+    TBenchWindow &bench = TBenchWindow::instance();
+    QAction *command = bench.main().action(QStringLiteral("actMovieDelete"));
+    for (auto _ : state) {
+        state.PauseTiming();
+        bench.selectFirstRows(1000);
+        answerYes();
+        state.ResumeTiming();
+        command->trigger();
+    }
+    state.counters["movies"] = double(bench.catalogue().movies.count());
+}
+
+// A sort criterion chosen in the column menu, alternately the release year and the title.
+void MainWindowSortOnColumn(benchmark::State &state)
+{
+    TBenchWindow &bench = TBenchWindow::instance();
+    TGrid &grid = bench.movies();
+    bool year = false;
+    for (auto _ : state) {
+        year = !year;
+        TGridMenuItem item;
+        item.action = TGridMenuItem::Action::SortOn;
+        item.criterion = 1;
+        item.column = grid.Column(year ? MovieCol::TheatricalYear : MovieCol::Title);
+        grid.chooseMenuItem(item);
+    }
+}
+
+void MainWindowGroupOnColumn(benchmark::State &state)
+{
+    TBenchWindow &bench = TBenchWindow::instance();
+    TGrid &grid = bench.movies();
+    bool grouped = false;
+    for (auto _ : state) {
+        grouped = !grouped;
+        TGridMenuItem item;
+        item.action = grouped ? TGridMenuItem::Action::GroupOn : TGridMenuItem::Action::NoGroup;
+        item.column = grid.Column(MovieCol::Category);
+        grid.chooseMenuItem(item);
+    }
+    if (grid.IsGrouped())
+        grid.Ungroup(true);
+}
+
+void MainWindowSwitchToPictures(benchmark::State &state)
+{
+    TBenchWindow &bench = TBenchWindow::instance();
+    auto *toggle = bench.main().findChild<QToolButton *>(QStringLiteral("btnMoviesSwitch"));
+    for (auto _ : state) {
+        toggle->click();
+        QApplication::processEvents();
+    }
+    if (toggle->isChecked())
+        toggle->click();
+}
+
+void MainWindowSave(benchmark::State &state)
+{
+    TBenchWindow &bench = TBenchWindow::instance();
+    QAction *command = bench.main().action(QStringLiteral("actFileSave"));
+    for (auto _ : state) {
+        state.PauseTiming();
+        bench.catalogue().settings().databaseModified = true;
+        state.ResumeTiming();
+        command->trigger();
+    }
+}
+
+BENCHMARK(MainWindowSelectAll)->Name("MainWindowSelectAll/100000")->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(MainWindowInvertSelection)->Name("MainWindowInvertSelection/100000")->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(MainWindowClearSelection)->Name("MainWindowClearSelection/100000")->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(MainWindowJointEditOfAllMovies)->Name("MainWindowJointEditOfAllMovies/100000")->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(MainWindowDuplicate1000)->Name("MainWindowDuplicate1000/100000")->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(MainWindowDelete1000)->Name("MainWindowDelete1000/100000")->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(MainWindowSortOnColumn)->Name("MainWindowSortOnColumn/100000")->Unit(benchmark::kMillisecond)->Iterations(4);
+BENCHMARK(MainWindowGroupOnColumn)->Name("MainWindowGroupOnColumn/100000")->Unit(benchmark::kMillisecond)->Iterations(4);
+BENCHMARK(MainWindowSwitchToPictures)->Name("MainWindowSwitchToPictures/100000")->Unit(benchmark::kMillisecond)->Iterations(4);
+BENCHMARK(MainWindowSave)->Name("MainWindowSave/100000")->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    TBenchWindow::instance();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,286 @@
+// The main window's grids as a user works them on the sample catalogue: each popup command acts
+// on the selection of its own grid, and the selection stays on its records through sorts,
+// groupings and right clicks.
+#include "tconfiguration.h"
+#include "teditmovieform.h"
+#include "tgridview.h"
+#include "tmain.h"
+#include "tmodaldialogs.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using TModalDialogs::whenOpen;
+
+// Answers the next questions (as many as said) with the button of that caption ("&Oui"), keeping
+// their texts.
+void answerNext(const QString &caption, QStringList *texts, int questions = 1)
+{
+    whenOpen<QMessageBox>([caption, texts, questions](QMessageBox &box) {
+        texts->append(box.text());
+        if (questions > 1)
+            answerNext(caption, texts, questions - 1);
+        for (QAbstractButton *button : box.buttons()) {
+            if (button->text() == caption) {
+                button->click();
+                return;
+            }
+        }
+        ADD_FAILURE() << "no button " << caption.toStdString();
+    });
+}
+
+class MainWindowGridsTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        // A fresh sample catalogue of the program's own: 36 movies with their artists, four
+        // borrowers and four loans.
+        ASSERT_EQ(QProcess::execute(QStringLiteral(VR_BUILD_DIR "/resources/vr-make-sample"), {dir.path()}), 0);
+        settings.setUpProgram(dir.path());
+        settings.settingsFile = dir.filePath(QStringLiteral("Vidorama.ini"));
+        window = std::make_unique<TMain>(settings);
+        window->loadDatabases(dir.filePath(QStringLiteral("Exemple/Exemple.FIL")));
+        ASSERT_EQ(window->catalogue().movies.count(), 36);
+    }
+
+    TCatalogue &c() { return window->catalogue(); }
+
+    // Selects one row of a grid, as a click does.
+    static void selectOnly(TGrid &grid, int row)
+    {
+        grid.ClearSelection();
+        grid.setCurrentRow(row);
+        grid.SetRowSelected(row, true);
+    }
+    static TMovie *sourceOf(TGridRow *row)
+    {
+        auto *movie = static_cast<TMovie *>(row);
+        return movie && movie->SourceMovie ? movie->SourceMovie : movie;
+    }
+    bool holds(const TMovie *movie)
+    {
+        for (const auto &held : c().movies) {
+            if (held.get() == movie)
+                return true;
+        }
+        return false;
+    }
+    // Runs a command of a grid's popup menu, as the user picks it there.
+    void runFromPopup(const char *menuName, const char *actionName)
+    {
+        auto *menu = window->findChild<QMenu *>(QString::fromLatin1(menuName));
+        ASSERT_NE(menu, nullptr) << menuName;
+        for (QAction *action : menu->actions()) {
+            if (action->objectName() == QLatin1String(actionName)) {
+                ASSERT_TRUE(action->isEnabled()) << actionName;
+                action->trigger();
+                return;
+            }
+        }
+        FAIL() << actionName << " is not in " << menuName;
+    }
+    // Selects the first artist with a movie other than the given one; that movie is selected in
+    // the artist's movies.
+    TMovie *selectArtistMovieOtherThan(const TMovie *other)
+    {
+        window->setCurrentTab(TMainTab::Artists);
+        for (int row = 1; row < c().grdArtists.rowCount(); ++row) {
+            selectOnly(c().grdArtists, row);
+            for (int movieRow = 1; movieRow < c().grdArtistMovies.rowCount(); ++movieRow) {
+                TMovie *movie = sourceOf(c().grdArtistMovies.RecordAt(movieRow));
+                if (movie && movie != other) {
+                    selectOnly(c().grdArtistMovies, movieRow);
+                    return movie;
+                }
+            }
+        }
+        return nullptr;
+    }
+
+    QTemporaryDir dir;
+    TConfiguration settings;
+    std::unique_ptr<TMain> window;
+};
+
+TEST_F(MainWindowGridsTest, ArtistMoviePopupCommandsActOnTheArtistsMovies)
+{
+    selectOnly(c().grdMovies, 1);
+    TMovie *onFilms = sourceOf(c().grdMovies.RecordAt(1));
+    TMovie *chosen = selectArtistMovieOtherThan(onFilms);
+    ASSERT_NE(chosen, nullptr);
+
+    QString edited;
+    whenOpen<TEditMovieForm>([&edited](TEditMovieForm &form) {
+        edited = form.findChild<QLineEdit *>(QStringLiteral("zdsTitle"))->text();
+        form.reject();
+    });
+    runFromPopup("mnpMovieArtist", "actArtistMovieUpdate");
+    EXPECT_EQ(edited, chosen->Title());
+
+    const QString title = chosen->Title();
+    QStringList questions;
+    answerNext(QStringLiteral("&Oui"), &questions);
+    runFromPopup("mnpMovieArtist", "actArtistMovieDelete");
+    ASSERT_EQ(questions.size(), 1);
+    EXPECT_TRUE(questions.first().contains(title)) << questions.first().toStdString();
+    EXPECT_FALSE(holds(chosen)) << "the artist's movie is deleted";
+    EXPECT_TRUE(holds(onFilms)) << "the movie selected on Films stays";
+    EXPECT_EQ(c().movies.count(), 35);
+}
+
+TEST_F(MainWindowGridsTest, BorrowerLoanPopupCommandsActOnTheBorrowersLoans)
+{
+    // An open loan selected on "Prêts", another one of a borrower selected on "Emprunteurs".
+    TLoan *onLoans = nullptr;
+    for (int row = 1; row < c().grdLoans.rowCount() && !onLoans; ++row) {
+        auto *loan = static_cast<TLoan *>(c().grdLoans.RecordAt(row));
+        if (loan && loan->isOpen()) {
+            selectOnly(c().grdLoans, row);
+            onLoans = loan;
+        }
+    }
+    ASSERT_NE(onLoans, nullptr);
+    window->setCurrentTab(TMainTab::Borrowers);
+    TLoan *chosen = nullptr;
+    for (int row = 1; row < c().grdBorrowers.rowCount() && !chosen; ++row) {
+        selectOnly(c().grdBorrowers, row);
+        for (int loanRow = 1; loanRow < c().grdBorrowerLoans.rowCount() && !chosen; ++loanRow) {
+            auto *copy = static_cast<TLoan *>(c().grdBorrowerLoans.RecordAt(loanRow));
+            TLoan *loan = copy && copy->SourceLoan ? copy->SourceLoan : copy;
+            if (loan && loan != onLoans && loan->isOpen()) {
+                selectOnly(c().grdBorrowerLoans, loanRow);
+                chosen = loan;
+            }
+        }
+    }
+    ASSERT_NE(chosen, nullptr);
+
+    runFromPopup("mnpLoanBorrower", "actBorrowerLoanClose");
+    EXPECT_FALSE(chosen->isOpen()) << "the borrower's loan is closed";
+    EXPECT_TRUE(onLoans->isOpen()) << "the loan selected on Prêts stays open";
+
+    const int loans = c().loans.count();
+    const QString title = chosen->MovieTitle();
+    QStringList questions;
+    answerNext(QStringLiteral("&Oui"), &questions);
+    runFromPopup("mnpLoanBorrower", "actBorrowerLoanDelete");
+    ASSERT_EQ(questions.size(), 1);
+    EXPECT_TRUE(questions.first().contains(title)) << questions.first().toStdString();
+    EXPECT_EQ(c().loans.count(), loans - 1);
+    bool kept = false;
+    for (const auto &loan : c().loans)
+        kept = kept || loan.get() == onLoans;
+    EXPECT_TRUE(kept) << "the loan selected on Prêts stays";
+}
+
+TEST_F(MainWindowGridsTest, DeleteAfterASortOrAGroupingDeletesTheMovieTheUserSelected)
+{
+    TGrid &grid = c().grdMovies;
+    struct Step
+    {
+        const char *title;
+        TGridMenuItem::Action action;
+        int criterion;
+        int column;
+        int questions; // the movie's loan is deleted with it after a second question
+    };
+    // Sort on the release year, then group on the genre, each chosen in the column menu.
+    for (const Step &step : {Step{"Chambre 14", TGridMenuItem::Action::SortOn, 1, MovieCol::TheatricalYear, 2},
+                             Step{"Volcan", TGridMenuItem::Action::GroupOn, 0, MovieCol::Category, 1}}) {
+        SCOPED_TRACE(step.title);
+        const int row = grid.RowOfObject([&] {
+            for (const auto &movie : c().movies) {
+                if (movie->Title() == QString::fromUtf8(step.title))
+                    return movie.get();
+            }
+            return static_cast<TMovie *>(nullptr);
+        }());
+        ASSERT_GT(row, 0);
+        TMovie *selected = sourceOf(grid.RecordAt(row));
+        selectOnly(grid, row);
+        TGridMenuItem item;
+        item.action = step.action;
+        item.criterion = step.criterion;
+        item.column = grid.Column(step.column);
+        grid.chooseMenuItem(item);
+        EXPECT_EQ(grid.selectedRecords(), QList<TGridRow *>{selected});
+        EXPECT_EQ(grid.RecordAt(grid.currentRow()), selected);
+
+        QStringList questions;
+        answerNext(QStringLiteral("&Oui"), &questions, step.questions);
+        window->action(QStringLiteral("actMovieDelete"))->trigger();
+        ASSERT_EQ(questions.size(), step.questions);
+        EXPECT_TRUE(questions.first().contains(QString::fromUtf8(step.title))) << questions.first().toStdString();
+        EXPECT_FALSE(holds(selected));
+    }
+    EXPECT_EQ(c().movies.count(), 34);
+}
+
+TEST_F(MainWindowGridsTest, RightClickOnAnotherRowMakesItTheOneThePopupActsOn)
+{
+    window->resize(1200, 800);
+    window->show();
+    auto *view = window->findChild<TGridView *>(QStringLiteral("grdMovies"));
+    ASSERT_NE(view, nullptr);
+    TGrid &grid = c().grdMovies;
+    selectOnly(grid, 1);
+    const int row = 3;
+    TMovie *underMouse = sourceOf(grid.RecordAt(row));
+    const QPoint pos = view->cellRect(row, 1).center();
+    ASSERT_EQ(view->rowAt(pos.y()), row);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, pos, view->viewport()->mapToGlobal(pos));
+    QApplication::sendEvent(view->viewport(), &event);
+    auto *menu = window->findChild<QMenu *>(QStringLiteral("mnpMovie"));
+    ASSERT_NE(menu, nullptr);
+    menu->hide();
+    EXPECT_EQ(grid.selectedRecords(), QList<TGridRow *>{underMouse});
+
+    QStringList questions;
+    answerNext(QStringLiteral("&Oui"), &questions);
+    runFromPopup("mnpMovie", "actMovieDelete");
+    EXPECT_FALSE(holds(underMouse));
+    EXPECT_EQ(c().movies.count(), 35);
+}
+
+TEST_F(MainWindowGridsTest, SelectionCommandsOfTheGroupedMovieList)
+{
+    TGrid &grid = c().grdMovies;
+    grid.groupOn(grid.Column(MovieCol::Category), false);
+    c().refill(grid);
+    ASSERT_TRUE(grid.IsGrouped());
+    selectOnly(grid, 2);
+    ASSERT_EQ(grid.selectedRecords().size(), 1);
+    auto *menu = window->findChild<QMenu *>(QStringLiteral("mnpMovie"));
+    ASSERT_NE(menu, nullptr);
+    QAction *invert = nullptr;
+    QAction *all = nullptr;
+    for (QAction *action : menu->findChildren<QAction *>()) {
+        if (action->text() == QStringLiteral("Inverser la sélection"))
+            invert = action;
+        if (action->text() == QStringLiteral("Tout sélectionner"))
+            all = action;
+    }
+    ASSERT_NE(invert, nullptr);
+    invert->trigger();
+    EXPECT_EQ(grid.selectedRecords().size(), 35);
+    EXPECT_EQ(window->counterText(), QStringLiteral("36 films (35)"));
+    ASSERT_NE(all, nullptr);
+    all->trigger();
+    EXPECT_EQ(grid.selectedRecords().size(), 36);
+}
+
+} // namespace

@@ -8,6 +8,7 @@
 #include "tconsoleprompts.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -107,7 +108,9 @@ void readMovieFile(benchmark::State &state, int count)
     state.counters["file_MB"] = double(set.bytes) / 1e6;
 }
 
-void writeMovieFile(benchmark::State &state, int count)
+// With `unchanged`, the file already holds what is written, as at a second save without a change:
+// the writer compares and replaces nothing. Without it, the file is removed before each write.
+void writeMovieFile(benchmark::State &state, int count, bool unchanged)
 {
     TBenchData &data = TBenchData::instance();
     TBenchData::Set &set = data.set(count);
@@ -117,7 +120,15 @@ void writeMovieFile(benchmark::State &state, int count)
     }
     const QString path = data.pathIn(QStringLiteral("written-%1.fil").arg(count));
     TConsolePrompts prompts;
+    QFile::remove(path);
+    if (unchanged)
+        TMovieFile(data.program(), prompts).write(set.movies, path, false, false);
     for (auto _ : state) {
+        if (!unchanged) {
+            state.PauseTiming();
+            QFile::remove(path);
+            state.ResumeTiming();
+        }
         TMovieFile file(data.program(), prompts);
         const TMovieFile::WriteResult result = file.write(set.movies, path, false, false);
         if (result.status != TMovieFile::WriteStatus::Written) {
@@ -128,6 +139,16 @@ void writeMovieFile(benchmark::State &state, int count)
     state.SetItemsProcessed(state.iterations() * count);
     state.SetBytesProcessed(state.iterations() * set.bytes);
     state.counters["file_MB"] = double(set.bytes) / 1e6;
+}
+
+void writeNewMovieFile(benchmark::State &state, int count)
+{
+    writeMovieFile(state, count, false);
+}
+
+void saveUnchangedMovieFile(benchmark::State &state, int count)
+{
+    writeMovieFile(state, count, true);
 }
 
 void registerCases()
@@ -144,8 +165,9 @@ void registerCases()
     static const Case cases[] = {
         {"ReadMovieFile/10000", readMovieFile, 10000, 20},
         {"ReadMovieFile/100000", readMovieFile, 100000, 5},
-        {"WriteMovieFile/10000", writeMovieFile, 10000, 20},
-        {"WriteMovieFile/100000", writeMovieFile, 100000, 5},
+        {"WriteMovieFile/10000", writeNewMovieFile, 10000, 20},
+        {"WriteMovieFile/100000", writeNewMovieFile, 100000, 5},
+        {"SaveUnchangedMovieFile/100000", saveUnchangedMovieFile, 100000, 5},
     };
     for (const Case &c : cases) {
         benchmark::RegisterBenchmark(c.name, c.function, c.count)

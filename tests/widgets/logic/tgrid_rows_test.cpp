@@ -451,7 +451,10 @@ TEST_F(GridTest, FlagsStylesAndGroupInformationAsPainted)
     EXPECT_EQ(grid.transparentSelectionStyle(grid.RowOfObject(plain)), std::nullopt);
 
     grid.GroupInformation = true;
-    grid.groupInformation = [](const TGridGroup &group) { return QStringLiteral("clé ") + group.Key; };
+    // The QString return type matters: a string-builder expression would outlive its temporary.
+    grid.groupInformation = [](const TGridGroup &group) -> QString {
+        return QStringLiteral("clé ") + group.Key;
+    };
     grid.groupOn(column("Vu"), true);
     EXPECT_EQ(shown(1), texts({"Non - clé 0 (2)", "B", "C", "Oui - clé 1 (2)", "A", "D"}));
     EXPECT_EQ(grid.rowStyle(1), grid.groupStyle());

@@ -3,6 +3,7 @@
 #include "tdatabasebackup.h"
 #include "tfileassociation.h"
 #include "tguiprompts.h"
+#include "tkeyringsecretstore.h"
 #include "tmain.h"
 #include "tprogramfolder.h"
 #include "trecentdatabasesform.h"
@@ -126,8 +127,11 @@ int main(int argc, char **argv)
     QApplication::setOverrideCursor(Qt::WaitCursor);
     app.processEvents();
 
+    // The passwords of the mail and proxy servers live in the desktop keyring.
+    TKeyringSecretStore keyring(QStringLiteral("Vido'Rama"));
     TConfiguration settings;
     settings.setUpProgram(TProgramFolder::path());
+    settings.setSecretStore(&keyring);
     TGuiPrompts startPrompts;
     QApplication::restoreOverrideCursor();
     splash.hide();

@@ -5,6 +5,7 @@
 #include "tformat.h"
 #include "tlinescrambler.h"
 #include "tpaths.h"
+#include "tsecretstore.h"
 #include "tuserfolders.h"
 #include "tuserprompts.h"
 
@@ -170,7 +171,7 @@ public:
     {
         value = lockPasswordFromFile(m_ini.readString(m_section, QStringLiteral("LockPassword"), QString()));
     }
-    // Passwords from an older settings file are kept for the run; they are never written back.
+    // Passwords left in the settings file; readFrom() notes which ones the file keeps.
     void secret(const char *key, QString &value) { text(key, value, QString()); }
 
 private:
@@ -274,7 +275,12 @@ public:
     {
         m_ini.writeString(m_section, QStringLiteral("LockPassword"), value);
     }
-    void secret(const char *, const QString &) {}
+    // A password is written only when the file keeps it already (the secret store refused it).
+    void secret(const char *key, const QString &value)
+    {
+        if (m_c.secretsInSettingsFile().contains(QLatin1String(key)))
+            m_ini.writeString(m_section, QLatin1String(key), value);
+    }
 
 private:
     const TConfiguration &m_c;
@@ -518,6 +524,22 @@ template <class Config, class Visitor> void visitKeys(Config &c, Visitor &v, con
 #undef VR_STYLE
 #undef VR_RECT
 
+// The passwords that live in the secret store, under their settings keys.
+struct TSecretField
+{
+    const char *key;
+    QString TConfiguration::*field;
+};
+const TSecretField secretFields[] = {{"ReminderPassword", &TConfiguration::ReminderPassword},
+                                     {"ProxyPassword", &TConfiguration::ProxyPassword}};
+
+QString secretDescription(const QString &key)
+{
+    return key == QLatin1String("ReminderPassword")
+               ? QCoreApplication::translate("TConfiguration", "du serveur de courriel (SMTP)")
+               : QCoreApplication::translate("TConfiguration", "du serveur proxy");
+}
+
 const QString gridsSection = QStringLiteral("GRIDS");
 const QString sortSection = QStringLiteral("SORT");
 
@@ -651,6 +673,12 @@ void TConfiguration::readFrom(const TIniFile &ini)
     KeyReader reader(ini);
     visitKeys(*this, reader, defaults);
     FixedFolder = FixedFolder.isEmpty() ? programFolder : TPaths::withTrailingSeparator(FixedFolder);
+    m_secretsInFile.clear();
+    m_storedSecrets.clear();
+    for (const TSecretField &secret : secretFields) {
+        if (!(this->*secret.field).isEmpty())
+            m_secretsInFile.append(QLatin1String(secret.key));
+    }
 
     gridSections.clear();
     for (const QString &name : {gridsSection, sortSection}) {
@@ -949,7 +977,104 @@ TConfiguration::ReadStatus TConfiguration::read(TUserPrompts &prompts, const TSe
     FixedFolder = TPaths::withTrailingSeparator(FixedFolder);
 
     cleanRecentDatabases();
+    if (!m_start.upgradeMode && !m_start.backupMode && !m_start.screenshotMode)
+        loadSecrets(prompts);
     return ReadStatus::Read;
+}
+
+bool TConfiguration::storeSecret(const QString &key, const QString &value, QString *error)
+{
+    if (!m_secrets) {
+        *error = QCoreApplication::translate("TConfiguration", "aucun trousseau de clés n'est disponible");
+        return false;
+    }
+    const bool stored = value.isEmpty() ? m_secrets->remove(key, error) : m_secrets->write(key, value, error);
+    if (stored) {
+        m_secretsInFile.removeAll(key);
+        m_storedSecrets.insert(key, value);
+    } else if (!value.isEmpty()) {
+        // Whatever the store answered, the value itself never reaches a message.
+        error->replace(value, QStringLiteral("***"));
+    }
+    return stored;
+}
+
+void TConfiguration::loadSecrets(TUserPrompts &prompts)
+{
+    QStringList keptInFile;
+    QString reason;
+    for (const TSecretField &secret : secretFields) {
+        const QString key = QLatin1String(secret.key);
+        QString &value = this->*secret.field;
+        QString error;
+        if (m_secretsInFile.contains(key)) {
+            // A password of an older settings file moves to the store.
+            if (!storeSecret(key, value, &error)) {
+                keptInFile.append(key);
+                reason = error;
+            }
+            continue;
+        }
+        if (!m_secrets)
+            continue;
+        std::optional<QString> stored;
+        // A store that cannot be read leaves the password unknown: write() then leaves it alone
+        // unless a new one was set.
+        if (m_secrets->read(key, &stored, &error)) {
+            value = stored.value_or(QString());
+            m_storedSecrets.insert(key, value);
+        }
+    }
+    tellSecretsRefused(prompts, keptInFile, {}, reason);
+}
+
+void TConfiguration::saveSecrets(TUserPrompts &prompts)
+{
+    QStringList keptInFile;
+    QStringList lost;
+    QString reason;
+    for (const TSecretField &secret : secretFields) {
+        const QString key = QLatin1String(secret.key);
+        const QString &value = this->*secret.field;
+        const bool inFile = m_secretsInFile.contains(key);
+        const auto stored = m_storedSecrets.constFind(key);
+        const bool known = stored != m_storedSecrets.cend();
+        if (!inFile && ((known && *stored == value) || (!known && value.isEmpty())))
+            continue;
+        QString error;
+        if (storeSecret(key, value, &error))
+            continue;
+        reason = error;
+        if (inFile)
+            keptInFile.append(key);
+        else if (!value.isEmpty())
+            lost.append(key);
+    }
+    tellSecretsRefused(prompts, keptInFile, lost, reason);
+}
+
+void TConfiguration::tellSecretsRefused(TUserPrompts &prompts, const QStringList &keptInFile,
+                                        const QStringList &lost, const QString &reason)
+{
+    if (m_secretsRefusalTold || (keptInFile.isEmpty() && lost.isEmpty()))
+        return;
+    m_secretsRefusalTold = true;
+    QStringList lines;
+    for (const QString &key : keptInFile)
+        lines.append(FormatText(
+            QCoreApplication::translate("TConfiguration", "Le mot de passe %s n'a pas pu être rangé dans le "
+                                                          "trousseau de clés du bureau : il reste dans le "
+                                                          "fichier de configuration (%s)."),
+            {secretDescription(key), settingsFile}));
+    for (const QString &key : lost)
+        lines.append(FormatText(QCoreApplication::translate(
+                                    "TConfiguration", "Le mot de passe %s n'a pas pu être rangé dans le "
+                                                      "trousseau de clés du bureau ; il n'est pas écrit en "
+                                                      "clair dans le fichier de configuration et devra être "
+                                                      "saisi de nouveau."),
+                                {secretDescription(key)}));
+    lines.append(FormatText(QCoreApplication::translate("TConfiguration", "Motif : %s"), {reason}));
+    prompts.tell(TPromptKind::Warning, lines.join(QStringLiteral("\r\n")));
 }
 
 bool TConfiguration::write(TUserPrompts &prompts)
@@ -961,6 +1086,7 @@ bool TConfiguration::write(TUserPrompts &prompts)
         return false;
     if (LockAutomaticLock && !LockActive && anyLock())
         LockActive = true;
+    saveSecrets(prompts);
     return toIniFile().save(settingsFile);
 }
 

@@ -8,12 +8,14 @@
 #include "trowstyle.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
 #include <optional>
 
+class TSecretStore;
 class TUserPrompts;
 
 // A window or splitter rectangle as the RECT section stores it.
@@ -207,8 +209,7 @@ public:
     QString ReminderServer;
     QString ReminderPort = QStringLiteral("25");
     QString ReminderUser;
-    // Lives in the desktop keyring, never in the settings file; a later change wires the keyring
-    // up. A value left in an old settings file is taken for the run and dropped from the file.
+    // Lives in the secret store (the desktop keyring), see setSecretStore().
     QString ReminderPassword;
     bool ReminderUseTLS = false;
     QString ReminderName;
@@ -232,7 +233,7 @@ public:
     QString ProxyServer;
     QString ProxyPort;
     QString ProxyUser;
-    // Lives in the desktop keyring like ReminderPassword; never written to the settings file.
+    // Lives in the secret store like ReminderPassword.
     QString ProxyPassword;
 
     // INTERNAL
@@ -339,6 +340,15 @@ public:
     // mode, the move of a protected folder declined, or a failed write, which is not reported).
     bool write(TUserPrompts &prompts);
 
+    // Where ReminderPassword and ProxyPassword live: read() takes them from the store and write()
+    // gives it their changes. A password found in the settings file moves to the store and leaves
+    // the file at the next write; one the store refuses stays in the file where it was, and the user
+    // is told once per run. A password that was not in the file never goes there. Without a store
+    // (the command-line tool) the passwords of the file stay in it.
+    void setSecretStore(TSecretStore *store) { m_secrets = store; }
+    // The keys of the passwords the settings file keeps.
+    const QStringList &secretsInSettingsFile() const { return m_secretsInFile; }
+
     // Every key from an INI file (missing keys take their defaults), and the reverse.
     void readFrom(const TIniFile &ini);
     TIniFile toIniFile() const;
@@ -394,9 +404,19 @@ private:
     bool askMissingFolder(TUserPrompts &prompts, QString &folder, QString *former,
                           const std::function<QString(const QString &)> &question,
                           const QString &chooserPrompt);
+    void loadSecrets(TUserPrompts &prompts);
+    void saveSecrets(TUserPrompts &prompts);
+    bool storeSecret(const QString &key, const QString &value, QString *error);
+    void tellSecretsRefused(TUserPrompts &prompts, const QStringList &keptInFile, const QStringList &lost,
+                            const QString &reason);
 
     TSettingsStart m_start;
     QDateTime m_startTime;
     bool m_accessChecked = false;
     bool m_saveDeclined = false;
+    TSecretStore *m_secrets = nullptr;
+    QStringList m_secretsInFile;
+    // The value the store holds for each password as last read or written; missing when unknown.
+    QHash<QString, QString> m_storedSecrets;
+    bool m_secretsRefusalTold = false;
 };

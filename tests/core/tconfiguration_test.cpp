@@ -4,6 +4,7 @@
 #include "tcodec.h"
 #include "tfixtures.h"
 #include "tinifile.h"
+#include "tkeyringtest.h"
 #include "tlinescrambler.h"
 #include "tscriptedprompts.h"
 #include "tuserfolders.h"
@@ -65,6 +66,7 @@ protected:
     {
         auto settings = std::make_unique<TConfiguration>();
         settings->setUpProgram(programDir.path());
+        settings->setSecretStore(secrets);
         EXPECT_EQ(settings->read(prompts, options), expected);
         return settings;
     }
@@ -83,6 +85,8 @@ protected:
     TFixedClock clock{QDateTime(QDate(2024, 3, 1), QTime(10, 0))};
     TTestFolders folders;
     TScriptedPrompts prompts;
+    // The store the settings objects of start() keep their passwords in; none by default.
+    TSecretStore *secrets = nullptr;
 };
 
 TEST_F(ConfigurationTest, ADefaultFileHasEveryKeyInItsPlace)
@@ -204,7 +208,9 @@ TEST_F(ConfigurationTest, AHandWrittenFileReadsWithTheDefaults)
     written.parse(programIni());
     EXPECT_FALSE(written.hasSection(QStringLiteral("UNKNOWN")));
     EXPECT_FALSE(written.hasKey(QStringLiteral("GENERAL"), QStringLiteral("Stray")));
-    EXPECT_FALSE(written.hasKey(QStringLiteral("BORROWER"), QStringLiteral("ReminderPassword")));
+    // Without a keyring the password of the file stays in it.
+    EXPECT_EQ(written.readString(QStringLiteral("BORROWER"), QStringLiteral("ReminderPassword"), QString()),
+              QStringLiteral("ancien"));
     ASSERT_GE(written.sections().size(), 2);
     EXPECT_EQ(written.sections().at(written.sections().size() - 2).name, QStringLiteral("grids"));
     EXPECT_EQ(written.readString(QStringLiteral("GRIDS"), QStringLiteral("grdMovies"), QString()),
@@ -671,3 +677,165 @@ TEST(ConfigurationLanguage, OnlyTheUntouchedDefaultsAreTranslated)
 }
 
 } // namespace
+
+namespace {
+
+// A keyring that refuses to keep anything, or cannot be read: the failures a real desktop keyring
+// shows when it is missing or locked. Its reasons quote the value, which must never reach a message.
+class TFailingSecretStore : public TSecretStore
+{
+public:
+    bool read(const QString &key, std::optional<QString> *value, QString *error) override
+    {
+        if (unreadable) {
+            *error = QStringLiteral("locked");
+            return false;
+        }
+        *value = kept.contains(key) ? std::optional<QString>(kept.value(key)) : std::nullopt;
+        return true;
+    }
+    bool write(const QString &key, const QString &value, QString *error) override
+    {
+        if (refuse) {
+            *error = QStringLiteral("refused ") + value;
+            return false;
+        }
+        kept.insert(key, value);
+        return true;
+    }
+    bool remove(const QString &key, QString *error) override
+    {
+        if (refuse) {
+            *error = QStringLiteral("refused");
+            return false;
+        }
+        kept.remove(key);
+        return true;
+    }
+
+    bool refuse = false;
+    bool unreadable = false;
+    QHash<QString, QString> kept;
+};
+
+const QByteArray olderFileWithPasswords = "[BORROWER]\r\nReminderUser=moi\r\nReminderPassword=smtp-ancien\r\n"
+                                          "ReminderUseTLS=1\r\n[WEBSERVICES]\r\nProxyUser=moi\r\n"
+                                          "ProxyPassword=proxy-ancien\r\n";
+
+} // namespace
+
+TEST_F(ConfigurationTest, PasswordsOfAnOlderFileMoveToTheKeyringAndComeBackFromIt)
+{
+    TKeyringSecretStore keyring(TKeyringTest::service());
+    VR_REQUIRE_KEYRING(keyring);
+    secrets = &keyring;
+    writeProgramIni(olderFileWithPasswords);
+
+    auto first = start();
+    EXPECT_EQ(first->ReminderPassword, QStringLiteral("smtp-ancien"));
+    EXPECT_EQ(first->ProxyPassword, QStringLiteral("proxy-ancien"));
+    ASSERT_TRUE(first->write(prompts));
+    // The file no longer holds them; the keyring does.
+    TIniFile written;
+    written.parse(programIni());
+    EXPECT_FALSE(written.hasKey(QStringLiteral("BORROWER"), QStringLiteral("ReminderPassword")));
+    EXPECT_FALSE(written.hasKey(QStringLiteral("WEBSERVICES"), QStringLiteral("ProxyPassword")));
+    EXPECT_FALSE(programIni().contains("ancien"));
+
+    auto second = start();
+    EXPECT_EQ(second->ReminderPassword, QStringLiteral("smtp-ancien"));
+    EXPECT_EQ(second->ProxyPassword, QStringLiteral("proxy-ancien"));
+    // A changed password replaces the kept one; an emptied one is forgotten.
+    second->ReminderPassword = QStringLiteral("smtp-neuf");
+    second->ProxyPassword.clear();
+    ASSERT_TRUE(second->write(prompts));
+    EXPECT_FALSE(programIni().contains("neuf"));
+
+    auto third = start();
+    EXPECT_EQ(third->ReminderPassword, QStringLiteral("smtp-neuf"));
+    EXPECT_TRUE(third->ProxyPassword.isEmpty());
+    EXPECT_TRUE(prompts.texts().isEmpty()) << prompts.texts().join(u'\n').toStdString();
+
+    QString error;
+    EXPECT_TRUE(keyring.remove(QStringLiteral("ReminderPassword"), &error)) << error.toStdString();
+}
+
+TEST_F(ConfigurationTest, APasswordTheKeyringRefusesStaysInTheFileWhereItWasAndIsToldOnce)
+{
+    TFailingSecretStore keyring;
+    keyring.refuse = true;
+    secrets = &keyring;
+    writeProgramIni(olderFileWithPasswords);
+
+    auto settings = start();
+    EXPECT_EQ(settings->ReminderPassword, QStringLiteral("smtp-ancien"));
+    ASSERT_TRUE(settings->write(prompts));
+    ASSERT_TRUE(settings->write(prompts));
+    TIniFile written;
+    written.parse(programIni());
+    EXPECT_EQ(written.readString(QStringLiteral("BORROWER"), QStringLiteral("ReminderPassword"), QString()),
+              QStringLiteral("smtp-ancien"));
+    EXPECT_EQ(written.readString(QStringLiteral("WEBSERVICES"), QStringLiteral("ProxyPassword"), QString()),
+              QStringLiteral("proxy-ancien"));
+    // In its place among the keys of its section.
+    const QByteArray bytes = programIni();
+    EXPECT_TRUE(bytes.contains("ReminderUser=moi\r\nReminderPassword=smtp-ancien\r\nReminderUseTLS=1\r\n"));
+
+    ASSERT_EQ(prompts.shown.size(), 1u);
+    const QString told = prompts.shown.front().text;
+    EXPECT_EQ(prompts.shown.front().kind, TPromptKind::Warning);
+    EXPECT_TRUE(told.contains(q("du serveur de courriel (SMTP) n'a pas pu être rangé dans le trousseau")));
+    EXPECT_TRUE(told.contains(q("du serveur proxy n'a pas pu être rangé")));
+    EXPECT_TRUE(told.contains(q("il reste dans le fichier de configuration")));
+    EXPECT_FALSE(told.contains(QStringLiteral("ancien"))) << told.toStdString();
+
+    // Once the keyring takes them, they leave the file.
+    keyring.refuse = false;
+    ASSERT_TRUE(settings->write(prompts));
+    EXPECT_FALSE(programIni().contains("ancien"));
+    EXPECT_EQ(keyring.kept.value(QStringLiteral("ProxyPassword")), QStringLiteral("proxy-ancien"));
+    EXPECT_EQ(prompts.shown.size(), 1u);
+}
+
+TEST_F(ConfigurationTest, ANewPasswordTheKeyringRefusesIsNeverWrittenInClear)
+{
+    TFailingSecretStore keyring;
+    keyring.refuse = true;
+    secrets = &keyring;
+    writeProgramIni("[GENERAL]\r\n");
+    auto settings = start();
+    settings->ProxyPassword = QStringLiteral("proxy-neuf");
+    ASSERT_TRUE(settings->write(prompts));
+    EXPECT_FALSE(programIni().contains("neuf"));
+    ASSERT_EQ(prompts.shown.size(), 1u);
+    EXPECT_TRUE(prompts.shown.front().text.contains(q("devra être saisi de nouveau")));
+    EXPECT_FALSE(prompts.shown.front().text.contains(QStringLiteral("neuf")));
+}
+
+TEST_F(ConfigurationTest, AKeyringThatCouldNotBeReadKeepsItsPassword)
+{
+    TFailingSecretStore keyring;
+    keyring.kept.insert(QStringLiteral("ReminderPassword"), QStringLiteral("rangé"));
+    keyring.unreadable = true;
+    secrets = &keyring;
+    writeProgramIni("[GENERAL]\r\n");
+    auto settings = start();
+    EXPECT_TRUE(settings->ReminderPassword.isEmpty());
+    // Unknown is not empty: the save must not erase what the keyring keeps.
+    ASSERT_TRUE(settings->write(prompts));
+    EXPECT_EQ(keyring.kept.value(QStringLiteral("ReminderPassword")), q("rangé"));
+    EXPECT_TRUE(prompts.shown.empty());
+}
+
+TEST_F(ConfigurationTest, WithoutAKeyringThePasswordsOfTheFileSurviveTheSave)
+{
+    writeProgramIni(olderFileWithPasswords);
+    auto settings = start();
+    ASSERT_TRUE(settings->write(prompts));
+    TIniFile written;
+    written.parse(programIni());
+    EXPECT_EQ(written.readString(QStringLiteral("BORROWER"), QStringLiteral("ReminderPassword"), QString()),
+              QStringLiteral("smtp-ancien"));
+    EXPECT_EQ(written.readString(QStringLiteral("WEBSERVICES"), QStringLiteral("ProxyPassword"), QString()),
+              QStringLiteral("proxy-ancien"));
+}

@@ -9,6 +9,8 @@ packages=(
   libcurl4-openssl-dev libssl-dev libzip-dev zlib1g-dev qtkeychain-qt6-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   python3 python3-aiosmtpd locales xvfb
+  # the tests' own session bus and Secret Service; QtKeychain loads libsecret when it runs
+  dbus-daemon gnome-keyring libsecret-1-0
 )
 
 sudo_cmd=()

@@ -9,7 +9,7 @@ if [ -z "${VR_TEST_SESSION:-}" ]; then
   scripts/setup.sh
   # Everything below runs inside a private session bus, which ends with the script.
   export VR_TEST_SESSION=1
-  exec dbus-run-session -- "$0" "$@"
+  exec dbus-run-session -- "$PWD/scripts/test.sh" "$@"
 fi
 
 # A keyring daemon of this session only: its files live in a temporary folder, never in the

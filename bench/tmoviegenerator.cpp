@@ -1,12 +1,16 @@
 #include "tmoviegenerator.h"
 
+#include "tartistcollection.h"
+#include "tborrowercollection.h"
 #include "tconfiguration.h"
 #include "tdatabaseheader.h"
+#include "tloancollection.h"
 #include "tmovie.h"
 #include "tmoviecollection.h"
 #include "ttexthelpers.h"
 
 #include <QDate>
+#include <QSet>
 
 namespace {
 
@@ -452,4 +456,94 @@ void TMovieGenerator::fill(TMovieCollection &movies, int n)
     movies.reserve(first + n);
     for (int i = 0; i < n; ++i)
         movies.add(movie(*movies.Settings, first + i));
+}
+
+void TMovieGenerator::fillArtists(TArtistCollection &artists, const TMovieCollection &movies,
+                                  const TConfiguration &settings)
+{
+    QSet<QString> known;
+    const auto addArtist = [&](const QString &lastName, const QString &firstName, const QString &nickName,
+                               bool director) {
+        const QString key = TArtistCollection::nameKey(lastName + QLatin1Char('\n') + firstName + QLatin1Char('\n') +
+                                                       nickName);
+        if (known.contains(key))
+            return;
+        known.insert(key);
+        auto artist = std::make_unique<TArtist>(settings);
+        artist->SetLastName(lastName);
+        artist->SetFirstName(firstName);
+        artist->SetNickName(nickName);
+        artist->SetDirector(director);
+        artist->SetActor(!director);
+        artists.add(std::move(artist));
+    };
+    for (const auto &movie : movies) {
+        addArtist(movie->LastName(), movie->FirstName(), movie->NickName(), true);
+        for (int i = 0, n = TArtistCollection::entryCount(*movie); i < n; ++i)
+            addArtist(movie->ArtistLastNames.items().value(i), movie->ArtistFirstNames.items().value(i),
+                      movie->ArtistNickNames.items().value(i), false);
+    }
+}
+
+void TMovieGenerator::fillBorrowers(TBorrowerCollection &borrowers, const TConfiguration &settings, int n)
+{
+    QSet<QString> known;
+    for (int made = 0; made < n && known.size() < int(std::size(firstNames) * std::size(lastNames));) {
+        const QString lastName = pick(lastNames);
+        const QString firstName = pick(firstNames);
+        if (known.contains(lastName + QLatin1Char('\n') + firstName))
+            continue;
+        known.insert(lastName + QLatin1Char('\n') + firstName);
+        auto borrower = std::make_unique<TBorrower>(settings);
+        borrower->SetLastName(lastName);
+        borrower->SetFirstName(firstName);
+        borrower->SetAddress(QString::number(between(1, 120)) + QStringLiteral(" rue ") + pick(lastNames));
+        borrower->SetPostalCode(QString::number(between(10, 95) * 1000 + between(0, 9) * 10));
+        borrower->SetCity(pick(places));
+        borrower->SetPhone(QStringLiteral("06 %1 %2 %3 %4")
+                               .arg(between(10, 99))
+                               .arg(between(10, 99))
+                               .arg(between(10, 99))
+                               .arg(between(10, 99)));
+        borrower->SetEmail(QStringLiteral("emprunteur%1@example.fr").arg(made + 1));
+        borrower->SetCode(QStringLiteral("E%1").arg(made + 1, 4, 10, QLatin1Char('0')));
+        borrowers.add(std::move(borrower));
+        ++made;
+    }
+}
+
+void TMovieGenerator::fillLoans(TLoanCollection &loans, const TMovieCollection &movies,
+                                const TBorrowerCollection &borrowers, const TConfiguration &settings, int n)
+{
+    if (movies.isEmpty() || borrowers.isEmpty())
+        return;
+    n = std::min(n, movies.count());
+    // Distinct movies spread over the whole catalogue: a stride through it from a drawn start.
+    const int stride = movies.count() / n;
+    const int start = between(0, stride - 1);
+    const QDate first(2023, 1, 1);
+    for (int i = 0; i < n; ++i) {
+        const TMovie &movie = *movies.at(start + i * stride);
+        const TBorrower &borrower = *borrowers.at(between(0, borrowers.count() - 1));
+        auto loan = std::make_unique<TLoan>(settings);
+        loan->SetMovieDirector(movie.Director());
+        loan->SetMovieTitle(movie.Title());
+        loan->SetBorrowerLastName(borrower.LastName());
+        loan->SetBorrowerFirstName(borrower.FirstName());
+        loan->SetBorrowerCode(borrower.Code());
+        const QDate lent = first.addDays(between(0, 600));
+        loan->SetLoanDate(lent.toString(QStringLiteral("dd/MM/yyyy")));
+        loan->SetDueDate(lent.addDays(21).toString(QStringLiteral("dd/MM/yyyy")));
+        if (chance(60)) {
+            loan->SetReturnedDate(lent.addDays(between(3, 60)).toString(QStringLiteral("dd/MM/yyyy")));
+        } else if (chance(30)) {
+            loan->Reminders.add(lent.addDays(30).toString(QStringLiteral("dd/MM/yyyy")));
+            if (chance(50))
+                loan->Reminders.add(lent.addDays(45).toString(QStringLiteral("dd/MM/yyyy")));
+        }
+        if (chance(10))
+            loan->SetComments(pick(commentLines));
+        loan->Id = movie.Id;
+        loans.add(std::move(loan));
+    }
 }

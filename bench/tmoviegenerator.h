@@ -1,8 +1,9 @@
 #pragma once
 // Builds large catalogues of realistic movies for benchmarks and timed runs: French titles, names
-// and texts with accents, pictures, links, cast lists, multi-line summaries, a few reservations.
-// The same seed gives the same movies on every platform (the draws never go through the
-// standard library's distributions, whose results differ between implementations).
+// and texts with accents, pictures, links, cast lists, multi-line summaries, a few reservations;
+// and the artists, borrowers and loans that go with them. The same seed gives the same records on
+// every platform (the draws never go through the standard library's distributions, whose results
+// differ between implementations).
 #include <QString>
 #include <QStringView>
 
@@ -11,7 +12,10 @@
 #include <random>
 #include <span>
 
+class TArtistCollection;
+class TBorrowerCollection;
 class TConfiguration;
+class TLoanCollection;
 class TMovie;
 class TMovieCollection;
 struct TDatabaseHeader;
@@ -28,6 +32,17 @@ public:
     std::unique_ptr<TMovie> movie(const TConfiguration &settings, int index);
     // A header such as a user would have set: description, flag labels, publisher label, location.
     static void fillHeader(TDatabaseHeader &header);
+
+    // One artist for each name the movies give (directors and cast), with the role it has there,
+    // as "Créer la base" makes them: a few thousand for a large catalogue.
+    static void fillArtists(TArtistCollection &artists, const TMovieCollection &movies,
+                            const TConfiguration &settings);
+    // n borrowers of distinct names, with an address, a code and an e-mail address.
+    void fillBorrowers(TBorrowerCollection &borrowers, const TConfiguration &settings, int n);
+    // n loans of distinct movies to the borrowers (which must not be empty), about 40 % still open
+    // and most of those overdue, some with reminders.
+    void fillLoans(TLoanCollection &loans, const TMovieCollection &movies, const TBorrowerCollection &borrowers,
+                   const TConfiguration &settings, int n);
 
     // The Id of the movie of an index: a fixed run of digits followed by the index.
     static QString idOf(int index);

@@ -11,6 +11,7 @@ public:
     virtual ~TGridRowList() = default;
     virtual int rowCount() const = 0;
     virtual TGridRow *rowAt(int i) const = 0;
-    // Puts the records in the given order, a permutation of the records the list holds.
+    // The grid's display order, a permutation of the records the list holds, that rowAt follows
+    // from then on.
     virtual void reorder(const std::vector<TGridRow *> &order) = 0;
 };

@@ -1,11 +1,14 @@
 #pragma once
-// An owning list of records in load order: adding hands the record over, deleting destroys it.
-// A grid that shows the list may put the records in its display order.
+// An owning list of records in the order of their file: adding appends the record and hands it
+// over, deleting destroys it. A grid that shows the list reads the records in its own display
+// order (rowAt), kept apart, so that sorting a grid never changes the order a file is written in.
 #include "tgridrowlist.h"
 
 #include <QtGlobal>
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <unordered_set>
 #include <vector>
 
 template <typename T>
@@ -15,16 +18,15 @@ public:
     ~TRecordCollection() override = default;
 
     int rowCount() const override { return count(); }
-    TGridRow *rowAt(int i) const override { return at(i); }
+    TGridRow *rowAt(int i) const override
+    {
+        return m_displayed.empty() ? at(i) : m_displayed.at(size_t(i));
+    }
     void reorder(const std::vector<TGridRow *> &order) override
     {
         if (order.size() != m_items.size())
             std::abort();
-        // The order holds the same records: ownership moves from the old places to the new ones.
-        for (auto &item : m_items)
-            (void)item.release();
-        for (size_t i = 0; i < order.size(); ++i)
-            m_items[i].reset(static_cast<T *>(order[i]));
+        m_displayed = order;
     }
 
     int count() const { return int(m_items.size()); }
@@ -34,16 +36,34 @@ public:
     {
         record->ArrivalOrder = ++m_arrivals;
         m_items.push_back(std::move(record));
+        if (!m_displayed.empty())
+            m_displayed.push_back(m_items.back().get());
         return m_items.back().get();
     }
     void reserve(int n) { m_items.reserve(size_t(n)); }
-    void removeAt(int i) { m_items.erase(m_items.begin() + i); }
+    void removeAt(int i)
+    {
+        if (!m_displayed.empty())
+            m_displayed.erase(std::find(m_displayed.begin(), m_displayed.end(), m_items.at(size_t(i)).get()));
+        m_items.erase(m_items.begin() + i);
+    }
     // Deletes every record the predicate holds for, in one pass; the others keep their order.
     template <typename Predicate> void removeIf(Predicate predicate)
     {
-        std::erase_if(m_items, [&predicate](const std::unique_ptr<T> &item) { return predicate(item.get()); });
+        std::unordered_set<const TGridRow *> removed;
+        std::erase_if(m_items, [&predicate, &removed](const std::unique_ptr<T> &item) {
+            if (!predicate(item.get()))
+                return false;
+            removed.insert(item.get());
+            return true;
+        });
+        std::erase_if(m_displayed, [&removed](const TGridRow *row) { return removed.contains(row); });
     }
-    void clear() { m_items.clear(); }
+    void clear()
+    {
+        m_displayed.clear();
+        m_items.clear();
+    }
     int indexOf(const T *record) const
     {
         for (size_t i = 0; i < m_items.size(); ++i) {
@@ -59,4 +79,6 @@ public:
 private:
     std::vector<std::unique_ptr<T>> m_items;
     quint64 m_arrivals = 0;
+    // The records in the order of the grid that shows them; empty until a grid orders them.
+    std::vector<TGridRow *> m_displayed;
 };

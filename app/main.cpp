@@ -10,6 +10,7 @@
 #include "tsingleinstance.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFileInfo>
 #include <QLibraryInfo>
@@ -144,11 +145,7 @@ int main(int argc, char **argv)
     QDir::setCurrent(settings.programFolder);
 
     TMain window(settings);
-    QObject::connect(&instance, &TSingleInstance::fileRequested, &window, [&window](const QString &path) {
-        window.openDatabase(path);
-        window.raise();
-        window.activateWindow();
-    });
+    window.listenForHandOvers(instance);
     QString database = commandLine.database;
     if (database.isEmpty() && neverUsedADatabase(settings))
         database = sampleDatabase(settings);
@@ -158,7 +155,19 @@ int main(int argc, char **argv)
         if (launcher.exec() == QDialog::Accepted && launcher.chosenDatabase())
             database = *launcher.chosenDatabase();
     }
+    // The splash stays until the lists are filled; a question or a message asked meanwhile
+    // takes its place.
+    splash.show();
+    const QMetaObject::Connection splashAside =
+        QObject::connect(&app, &QApplication::focusChanged, &splash, [&splash](QWidget *, QWidget *now) {
+            if (now && qobject_cast<QDialog *>(now->window()))
+                splash.hide();
+        });
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    app.processEvents();
     window.loadDatabases(database);
+    QApplication::restoreOverrideCursor();
+    QObject::disconnect(splashAside);
     if (screenshots) {
         window.resize(1200, 800);
         window.show();
@@ -172,5 +181,6 @@ int main(int argc, char **argv)
     // ".FIL" files open with this program from the desktop's file manager.
     TFileAssociation::registerFileType(QCoreApplication::applicationFilePath(), QStringLiteral("Vido'Rama"));
     window.show();
+    splash.finish(&window);
     return app.exec();
 }

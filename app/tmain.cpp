@@ -20,6 +20,7 @@
 #include "tviewartistform.h"
 #include "tviewborrowerform.h"
 #include "tviewloanform.h"
+#include "tsingleinstance.h"
 
 #include <QAction>
 #include <QApplication>
@@ -41,6 +42,7 @@
 #include <QToolButton>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -557,7 +559,7 @@ void TMain::connectActions()
         connect(action(QString::fromLatin1(name)), &QAction::triggered, this, slot);
     };
     on("actFileNew", [&c] { c.movieDatabase.newDatabase(); });
-    on("actFileOpen", [&c] { c.movieDatabase.openChosen(); });
+    on("actFileOpen", [this, &c] { whileLoading([&c] { c.movieDatabase.openChosen(); }); });
     on("actFileMerge", [&c] { c.movieDatabase.merge(); });
     on("actFileSave", [&c] { c.movieDatabase.save(); });
     on("actFileSaveAs", [&c] { c.movieDatabase.saveAs(); });
@@ -565,9 +567,8 @@ void TMain::connectActions()
         m_builtActions.insert(QStringLiteral("actFileRecentBase%1").arg(i));
         connect(action(QStringLiteral("actFileRecentBase%1").arg(i)), &QAction::triggered, this, [this, i, &c] {
             const QString path = m_settings.RecentDatabases.value(i - 1);
-            if (path.isEmpty() || path == TConfiguration::noDatabaseText() || !c.movieDatabase.savePrompt())
-                return;
-            c.movieDatabase.open(path);
+            if (!path.isEmpty() && path != TConfiguration::noDatabaseText())
+                openDatabase(path);
         });
     }
     on("actFileRecentManage", [this, &c] {
@@ -851,7 +852,7 @@ void TMain::showCurrentRecords()
 {
     // Refilling the artist's movies or the borrower's loans selects rows again, which comes back
     // here: the panels are filled once.
-    if (m_showingRecords)
+    if (m_showingRecords || m_loading)
         return;
     m_showingRecords = true;
     const auto done = qScopeGuard([this] { m_showingRecords = false; });
@@ -885,19 +886,47 @@ void TMain::loadDatabases(const QString &database)
 {
     for (TGrid *grid : m_catalogue->grids())
         grid->LoadLayout(m_settings.gridSections);
-    m_catalogue->load(database);
-    for (TGrid *grid : {&m_catalogue->grdArtists, &m_catalogue->grdMovies}) {
-        if (grid->ShownRecordCount() > 0 && grid->selection().isEmpty())
-            grid->SetRowSelected(1, true);
+    whileLoading([this, &database] {
+        m_catalogue->load(database);
+        for (TGrid *grid : {&m_catalogue->grdArtists, &m_catalogue->grdMovies}) {
+            if (grid->ShownRecordCount() > 0 && grid->selection().isEmpty())
+                grid->SetRowSelected(1, true);
+        }
+    });
+}
+
+void TMain::openDatabase(const QString &path)
+{
+    whileLoading([this, &path] { m_catalogue->movieDatabase.openWithSavePrompt(path); });
+}
+
+void TMain::whileLoading(const std::function<void()> &load)
+{
+    {
+        m_loading = true;
+        const auto done = qScopeGuard([this] { m_loading = false; });
+        load();
     }
     showCurrentRecords();
     refreshStatus();
 }
 
-void TMain::openDatabase(const QString &path)
+void TMain::listenForHandOvers(TSingleInstance &instance)
 {
-    m_catalogue->movieDatabase.open(path);
-    refreshStatus();
+    // Queued: the question is not asked inside the socket's handler.
+    connect(&instance, &TSingleInstance::fileRequested, this, &TMain::openHandedOver, Qt::QueuedConnection);
+}
+
+void TMain::openHandedOver(const QString &path)
+{
+    // A dialog open on the current database (an editor, a question) finishes first.
+    if (QApplication::activeModalWidget()) {
+        QTimer::singleShot(250, this, [this, path] { openHandedOver(path); });
+        return;
+    }
+    raise();
+    activateWindow();
+    openDatabase(path);
 }
 
 bool TMain::closeCatalogue(bool save)

@@ -10,6 +10,7 @@
 #include <QSet>
 #include <QMainWindow>
 #include <QUrl>
+#include <functional>
 
 class QAction;
 class QLabel;
@@ -19,6 +20,7 @@ class QSplitter;
 class QTabWidget;
 class TBackupForm;
 class TRecordPanel;
+class TSingleInstance;
 class TGridView;
 class TGridPicture;
 class QStackedWidget;
@@ -39,8 +41,11 @@ public:
     QString databaseText() const;
     // Loads the databases (the given movie database, else the last one).
     void loadDatabases(const QString &database);
-    // Opens a movie database without the save prompt (dropped file, second start).
+    // Opens a movie database as "Ouvrir" does, save question first (dropped file, second start).
     void openDatabase(const QString &path);
+    // A later start of the program hands over the database it was given: it opens here, once
+    // no dialog is open, through openDatabase.
+    void listenForHandOvers(TSingleInstance &instance);
     // One ".FIL" file dropped on the window is opened; anything else is refused (false).
     bool dropFiles(const QList<QUrl> &urls);
     // Closing: false keeps the window open.
@@ -80,6 +85,10 @@ private:
     bool handleCtrlLetter(QKeyEvent *event);
     void about();
     void resetDimensions();
+    void openHandedOver(const QString &path);
+    // Runs a command that reads databases: the grids refill meanwhile without the panels
+    // following each of their selections; the panels and the status are shown once at the end.
+    void whileLoading(const std::function<void()> &load);
 
     TConfiguration &m_settings;
     TGuiPrompts m_prompts;
@@ -105,4 +114,5 @@ private:
     bool m_saveOnQuit = true;
     bool m_closing = false;
     bool m_showingRecords = false;
+    bool m_loading = false;
 };

@@ -1,15 +1,22 @@
 #include "tmoviegenerator.h"
 
 #include "tartistcollection.h"
+#include "tartistfile.h"
 #include "tborrowercollection.h"
+#include "tborrowerfile.h"
 #include "tconfiguration.h"
+#include "tconsoleprompts.h"
 #include "tdatabaseheader.h"
 #include "tloancollection.h"
+#include "tloanfile.h"
 #include "tmovie.h"
 #include "tmoviecollection.h"
+#include "tmoviefile.h"
+#include "tpaths.h"
 #include "ttexthelpers.h"
 
 #include <QDate>
+#include <QFileInfo>
 #include <QSet>
 
 namespace {
@@ -546,4 +553,46 @@ void TMovieGenerator::fillLoans(TLoanCollection &loans, const TMovieCollection &
         loan->Id = movie.Id;
         loans.add(std::move(loan));
     }
+}
+
+QString TMovieGenerator::writeFiles(const QString &path, int n, std::uint32_t seed, bool catalogue)
+{
+    TConfiguration program;
+    program.programFolder = QFileInfo(path).absolutePath() + QLatin1Char('/');
+    program.MoviePictureFolder = program.programFolder;
+    // A generated file replaces the previous one; a ".old" copy of it would only take room.
+    program.BackupDatabases = false;
+    TConfiguration fileSettings;
+    fillHeader(fileSettings.Header);
+    TMovieCollection movies;
+    movies.Settings = &fileSettings;
+    TMovieGenerator generator(seed);
+    generator.fill(movies, n);
+    TConsolePrompts prompts;
+    const auto failed = [](const QString &file, const QString &error) {
+        return file + QStringLiteral(": ") + error;
+    };
+    if (const auto written = TMovieFile(program, prompts).write(movies, path, false, false);
+        written.status != TMovieFile::WriteStatus::Written)
+        return failed(path, written.error);
+    if (!catalogue)
+        return {};
+
+    TArtistCollection artists;
+    fillArtists(artists, movies, program);
+    TBorrowerCollection borrowers;
+    generator.fillBorrowers(borrowers, program, 200);
+    TLoanCollection loans;
+    generator.fillLoans(loans, movies, borrowers, program, n / 25);
+    const QString loanPath = TPaths::changeExtension(path, QStringLiteral(".PRE"));
+    if (const auto written = TLoanFile(program, prompts).write(loans, loanPath); !written.written)
+        return failed(loanPath, written.error);
+    const QString artistPath = program.programFolder + QStringLiteral("Vidorama.rea");
+    if (const auto written = TArtistFile(program, prompts).write(artists, artistPath, false);
+        written.status != TArtistFile::WriteStatus::Written)
+        return failed(artistPath, written.error);
+    const QString borrowerPath = program.programFolder + QStringLiteral("Vidorama.emp");
+    if (const auto written = TBorrowerFile(program, prompts).write(borrowers, borrowerPath); !written.written)
+        return failed(borrowerPath, written.error);
+    return {};
 }

@@ -2,17 +2,8 @@
 // list: the real main window created, the artist, movie, borrower and loan files read, the grids
 // filled and the window painted on the offscreen screen. Catalogues of 10 000 and 100 000 movies,
 // each with N/25 loans (about 40 % open), 200 borrowers and an artist for every name of the movies.
-#include "tartistcollection.h"
-#include "tartistfile.h"
-#include "tborrowercollection.h"
-#include "tborrowerfile.h"
 #include "tconfiguration.h"
-#include "tconsoleprompts.h"
-#include "tloancollection.h"
-#include "tloanfile.h"
 #include "tmain.h"
-#include "tmoviecollection.h"
-#include "tmoviefile.h"
 #include "tmoviegenerator.h"
 
 #include <QApplication>
@@ -24,10 +15,23 @@
 
 #include <map>
 #include <memory>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace {
 
 constexpr std::uint32_t seed = 1;
+
+// A program starts on a fresh heap: the memory of the generated catalogue, or of the window of the
+// previous run, is handed back before the clock runs, or the first allocations of the next start
+// would pay for sorting out the freed blocks.
+void releaseFreedMemory()
+{
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
 
 // One program folder per size, with its four database files, made on first use.
 class TBenchCatalogue
@@ -45,40 +49,16 @@ public:
         std::unique_ptr<QTemporaryDir> &dir = m_folders[count];
         if (!dir) {
             dir = std::make_unique<QTemporaryDir>();
-            if (!dir->isValid() || !write(dir->path() + QLatin1Char('/'), count))
+            if (!dir->isValid() ||
+                !TMovieGenerator::writeFiles(dir->filePath(QStringLiteral("Films.FIL")), count, seed, true)
+                     .isEmpty())
                 return {};
+            releaseFreedMemory();
         }
         return dir->path() + QLatin1Char('/');
     }
 
 private:
-    static bool write(const QString &folder, int count)
-    {
-        TConfiguration program;
-        program.programFolder = folder;
-        program.MoviePictureFolder = folder;
-        program.BackupDatabases = false;
-        TConfiguration fileSettings;
-        TMovieGenerator::fillHeader(fileSettings.Header);
-        TMovieCollection movies;
-        movies.Settings = &fileSettings;
-        TMovieGenerator generator(seed);
-        generator.fill(movies, count);
-        TArtistCollection artists;
-        TMovieGenerator::fillArtists(artists, movies, program);
-        TBorrowerCollection borrowers;
-        generator.fillBorrowers(borrowers, program, 200);
-        TLoanCollection loans;
-        generator.fillLoans(loans, movies, borrowers, program, count / 25);
-        TConsolePrompts prompts;
-        return TMovieFile(program, prompts).write(movies, folder + QStringLiteral("Films.FIL"), false, false).status
-                   == TMovieFile::WriteStatus::Written
-               && TLoanFile(program, prompts).write(loans, folder + QStringLiteral("Films.PRE")).written
-               && TArtistFile(program, prompts).write(artists, folder + QStringLiteral("Vidorama.rea"), false).status
-                      == TArtistFile::WriteStatus::Written
-               && TBorrowerFile(program, prompts).write(borrowers, folder + QStringLiteral("Vidorama.emp")).written;
-    }
-
     std::map<int, std::unique_ptr<QTemporaryDir>> m_folders;
 };
 
@@ -112,6 +92,7 @@ void BM_MainWindowStartUp(benchmark::State &state)
         return;
     }
     TDialogWatch watch;
+    double windowMs = 0;
     double loadMs = 0;
     double showMs = 0;
     int movies = 0, loans = 0, artists = 0, borrowers = 0;
@@ -125,6 +106,8 @@ void BM_MainWindowStartUp(benchmark::State &state)
         settings.NoWarning = true;
         auto window = std::make_unique<TMain>(settings);
         window->resize(1200, 800);
+        windowMs += clock.nsecsElapsed() / 1e6;
+        clock.restart();
         window->loadDatabases(folder + QStringLiteral("Films.FIL"));
         loadMs += clock.nsecsElapsed() / 1e6;
         clock.restart();
@@ -141,6 +124,7 @@ void BM_MainWindowStartUp(benchmark::State &state)
         borrowers = catalogue.borrowers.count();
         catalogue.borrowerDatabase.releaseLock();
         window.reset();
+        releaseFreedMemory();
         state.ResumeTiming();
     }
     if (watch.dialogs() > 0)
@@ -149,6 +133,7 @@ void BM_MainWindowStartUp(benchmark::State &state)
     state.counters["loans"] = loans;
     state.counters["artists"] = artists;
     state.counters["borrowers"] = borrowers;
+    state.counters["window_ms"] = benchmark::Counter(windowMs, benchmark::Counter::kAvgIterations);
     state.counters["load_ms"] = benchmark::Counter(loadMs, benchmark::Counter::kAvgIterations);
     state.counters["show_ms"] = benchmark::Counter(showMs, benchmark::Counter::kAvgIterations);
 }

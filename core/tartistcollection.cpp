@@ -21,6 +21,15 @@ TArtist *TArtistCollection::findByDisplayName(const QString &name) const
     return nullptr;
 }
 
+QHash<QString, TArtist *> TArtistCollection::byDisplayName() const
+{
+    QHash<QString, TArtist *> index;
+    index.reserve(count());
+    for (int i = count() - 1; i >= 0; --i)
+        index.insert(nameKey(at(i)->DisplayName()), at(i));
+    return index;
+}
+
 TArtist *TArtistCollection::findByNames(const QString &lastName, const QString &firstName,
                                         const QString &nickName) const
 {

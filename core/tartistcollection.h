@@ -4,6 +4,7 @@
 #include "tartist.h"
 #include "trecordcollection.h"
 
+#include <QHash>
 #include <QSet>
 
 class TMovie;
@@ -19,6 +20,9 @@ public:
 
     // The first artist whose display name equals the text, case ignored.
     TArtist *findByDisplayName(const QString &name) const;
+    // The same for many names at once: every artist by the nameKey of its display name, the
+    // first one where several share it.
+    QHash<QString, TArtist *> byDisplayName() const;
     // The first artist whose three names equal the given ones, case ignored.
     TArtist *findByNames(const QString &lastName, const QString &firstName, const QString &nickName) const;
     // The first artist whose nickname equals the text, case ignored.

@@ -135,9 +135,11 @@ bool TLoanDatabase::load(const QString &path, bool addToExisting)
     const TBorrowerCollection &borrowers = m_borrowers.collection();
     TGrid *grid = m_hooks.loanGrid();
     QList<TLoan *> added;
+    added.reserve(m_loans.count() - first);
     for (int i = first; i < m_loans.count(); ++i) {
         TLoan *loan = m_loans.at(i);
         if (loan->Id.isEmpty()) {
+            // Loans of old files name their movie by director and title only.
             if (TMovie *movie = m_movies.findByDirectorAndTitle(loan->MovieDirector(), loan->MovieTitle())) {
                 loan->Id = movie->Id;
                 if (loan->isOpen()) {
@@ -157,12 +159,17 @@ bool TLoanDatabase::load(const QString &path, bool addToExisting)
         added.append(loan);
     }
 
+    // The movies and artists are indexed once for the whole file; the movies that an open loan
+    // marks as lent take their style here, and the caller shows the movie list again once.
+    const QHash<QString, TMovie *> moviesById =
+        added.isEmpty() ? QHash<QString, TMovie *>() : m_movies.byId();
+    const auto artistNamed = m_hooks.artistFinder();
     for (TLoan *loan : std::as_const(added)) {
-        loan->DirectorArtist = m_settings.ArtistMode ? m_hooks.artistNamed(loan->MovieDirector()) : nullptr;
-        TMovie *movie = loan->Id.isEmpty() ? nullptr : m_movies.findById(loan->Id);
+        loan->DirectorArtist = m_settings.ArtistMode ? artistNamed(loan->MovieDirector()) : nullptr;
+        TMovie *movie = loan->Id.isEmpty() ? nullptr : moviesById.value(loan->Id);
         loan->tieTo(movie);
         if (movie && loan->isOpen())
-            movieChanged(movie, false);
+            movie->computeStateStyle(m_movies.CheckMode);
         loan->setBorrower(m_settings.BorrowerMode
                               ? borrowers.findByName(loan->BorrowerLastName(), loan->BorrowerFirstName())
                               : nullptr);
@@ -715,8 +722,9 @@ bool TLoanDatabase::confirmStyleChange(const TLoanForm &form)
 
 void TLoanDatabase::linkArtists()
 {
+    const auto artistNamed = m_hooks.artistFinder();
     for (const auto &loan : m_loans)
-        loan->DirectorArtist = m_settings.ArtistMode ? m_hooks.artistNamed(loan->MovieDirector()) : nullptr;
+        loan->DirectorArtist = m_settings.ArtistMode ? artistNamed(loan->MovieDirector()) : nullptr;
 }
 
 void TLoanDatabase::artistsChanged()

@@ -32,7 +32,8 @@ public:
     void clear();
     // Reads the loan file of the open database (when LoanMode is on), adding its loans to those
     // in memory for a merge, and ties every loan to its movie, director artist and borrower.
-    // False when the file was not read whole.
+    // The movies lent take their style without being redrawn: the caller shows the movie list
+    // again once the loans are read. False when the file was not read whole.
     bool load(const QString &path, bool addToExisting);
     // Writes the loan file (when LoanMode is on); false when the write failed (after its message).
     bool save(const QString &path);

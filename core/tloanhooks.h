@@ -7,6 +7,7 @@
 
 #include <QList>
 #include <QString>
+#include <functional>
 
 class TBorrower;
 class TGrid;
@@ -43,6 +44,12 @@ public:
     // display name.
     virtual TGridRow *artistNamed(const QString & /*displayName*/) { return nullptr; }
     virtual QString artistName(const TGridRow & /*artist*/) { return {}; }
+    // artistNamed for many names at once (every loan of a file): the finder may index the
+    // artists first, and serves while they do not change.
+    virtual std::function<TGridRow *(const QString &displayName)> artistFinder()
+    {
+        return [this](const QString &displayName) { return artistNamed(displayName); };
+    }
 
     // The dialogs: each edits its form and answers true on OK, once the checks passed.
     virtual bool editBorrowers(TBorrowerForm & /*form*/) { return false; }

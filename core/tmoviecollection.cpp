@@ -9,6 +9,15 @@ TMovie *TMovieCollection::findById(const QString &id) const
     return nullptr;
 }
 
+QHash<QString, TMovie *> TMovieCollection::byId() const
+{
+    QHash<QString, TMovie *> index;
+    index.reserve(count());
+    for (int i = count() - 1; i >= 0; --i)
+        index.insert(at(i)->Id, at(i));
+    return index;
+}
+
 TMovie *TMovieCollection::findByDirectorAndTitle(const QString &director, const QString &title) const
 {
     for (const auto &movie : *this) {

@@ -3,6 +3,8 @@
 #include "tmovie.h"
 #include "trecordcollection.h"
 
+#include <QHash>
+
 class TMovieCollection : public TRecordCollection<TMovie>
 {
 public:
@@ -12,6 +14,8 @@ public:
     int CheckMode = 0;
 
     TMovie *findById(const QString &id) const;
+    // Every movie by its Id (the first one where several share an Id), for many look-ups at once.
+    QHash<QString, TMovie *> byId() const;
     // Director (cell 0) and title, case ignored.
     TMovie *findByDirectorAndTitle(const QString &director, const QString &title) const;
     // Number, case ignored, skipping the given movie.

@@ -128,13 +128,20 @@ bool TMovieDatabase::openChosen()
         m_prompts.chooseOpenFile(tr("Choix de la base de films à ouvrir"), fileFilter(), m_settings.programFolder);
     if (!path || path->isEmpty())
         return false;
-    if (!savePrompt())
+    return openWithSavePrompt(*path);
+}
+
+bool TMovieDatabase::openWithSavePrompt(const QString &path)
+{
+    if (TMovieFile(m_settings, m_prompts, &m_services).refuses(path) || !savePrompt())
         return false;
-    return open(*path);
+    return open(path);
 }
 
 bool TMovieDatabase::open(const QString &path)
 {
+    if (TMovieFile(m_settings, m_prompts, &m_services).refuses(path))
+        return false;
     m_movies.clear();
     m_services.clearLoans();
     m_services.clearViews();
@@ -154,7 +161,7 @@ bool TMovieDatabase::open(const QString &path)
     m_services.refreshViews();
     m_services.refreshDatabaseView();
     makeProgramFolderCurrent();
-    return result.status == TMovieFile::ReadStatus::Complete;
+    return result.status != TMovieFile::ReadStatus::Refused;
 }
 
 bool TMovieDatabase::merge()
@@ -166,6 +173,8 @@ bool TMovieDatabase::merge()
     if (!path || path->isEmpty())
         return false;
     TMovieFile file(m_settings, m_prompts, &m_services);
+    if (file.refuses(*path))
+        return false;
     TMovieFile::ReadOptions options;
     options.main = true;
     options.skipExisting = true;

@@ -28,7 +28,13 @@ public:
     void newDatabase();
     // Opens a file chosen in the open dialog, after the save prompt.
     bool openChosen();
-    // Opens the given file without the save prompt (the recent list asks it first).
+    // Opens the given file as "Ouvrir" does: a file that is no movie database is refused first,
+    // then the save prompt; false when the open database stays.
+    bool openWithSavePrompt(const QString &path);
+    // Opens the given file without the save prompt (the recent list asks it first). A file that
+    // cannot be read or is no movie database is refused before anything changes: the open
+    // database, its name and the recent databases stay, and the answer is false (also for a
+    // missing file, which reading reports). Otherwise it is true, also for a file read in part.
     bool open(const QString &path);
     bool merge();
     SaveResult save();

@@ -386,6 +386,26 @@ bool TMovieFile::askPictureFolder(TConfiguration &settings, QString &firstMissin
     return true;
 }
 
+TDatabaseFileReader::Texts TMovieFile::readerTexts()
+{
+    return {tr("Le fichier %s n'est pas un fichier de films valide."), tr("Ouverture de la base des films"),
+            tr("Le fichier %s est corrompu (film no %d).")};
+}
+
+bool TMovieFile::refuses(const QString &path)
+{
+    // A missing file is for reading to report.
+    if (!QFileInfo::exists(resolve(path)))
+        return false;
+    TDatabaseFileReader file(resolve(path), m_prompts, readerTexts(), path);
+    if (!file.open())
+        return true;
+    if (versionOf(file.headerLine()) > 0)
+        return false;
+    file.refuse();
+    return true;
+}
+
 TMovieFile::ReadResult TMovieFile::read(TMovieCollection &movies, const QString &givenPath,
                                          const ReadOptions &options)
 {
@@ -423,10 +443,7 @@ TMovieFile::ReadResult TMovieFile::read(TMovieCollection &movies, const QString 
         m_program.setMovieDatabase(path);
     }
 
-    TDatabaseFileReader file(resolve(path), m_prompts,
-                             {tr("Le fichier %s n'est pas un fichier de films valide."),
-                              tr("Ouverture de la base des films"), tr("Le fichier %s est corrompu (film no %d).")},
-                             path);
+    TDatabaseFileReader file(resolve(path), m_prompts, readerTexts(), path);
     if (!file.open()) {
         result.status = ReadStatus::Failed;
         return result;

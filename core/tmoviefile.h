@@ -2,6 +2,7 @@
 // Reads and writes a movie database file: a header with the database's own settings, then every
 // movie as a fixed sequence of scrambled lines. Files of versions 1 to 7 are read; version 7 is
 // written. Writing replaces the file atomically after its ".old" copy.
+#include "tdatabasefilereader.h"
 #include "tlinkrepair.h"
 
 #include <QString>
@@ -22,8 +23,8 @@ public:
     virtual TGrid *movieGrid() { return nullptr; }
     // A movie was appended to the open database: link its director and artists to the artists.
     virtual void movieAdded(TMovie &) {}
-    // The open database was read: reset row positions and flag filters, refill the grid and
-    // the counters, rebuild the artists' movie links.
+    // The open database was read: reset row positions and flag filters, rebuild the artists'
+    // movie links. The command that read it refills the grid and the counters afterwards.
     virtual void mainDatabaseRead(TMovieCollection &) {}
     // The user asked to see the movies whose picture links are invalid.
     virtual void showInvalidPictureLinks() {}
@@ -65,6 +66,10 @@ public:
     TMovieFile(TConfiguration &programSettings, TUserPrompts &prompts, TMovieDatabaseHooks *hooks = nullptr);
 
     ReadResult read(TMovieCollection &movies, const QString &path, const ReadOptions &options);
+    // True, after the system's message or the refusal that reading would show, when the file
+    // exists but cannot be read or is no movie database: a caller can then leave the open
+    // database, its name and the recent databases as they were.
+    bool refuses(const QString &path);
     // Declined: the user chose not to overwrite a larger file; Cancelled: the whole command stops.
     // The ".old" copy is made first when the settings ask for it, or always with keepOldCopy.
     WriteResult write(TMovieCollection &movies, const QString &path, bool compareCount, bool main,
@@ -82,6 +87,8 @@ public:
     void reportLinks(TMovieCollection &movies);
 
 private:
+    // The reader's messages: not a movie file, the progress caption, a corrupt record.
+    static TDatabaseFileReader::Texts readerTexts();
     TConfiguration &settingsFor(const TMovieCollection &movies, bool main) const;
     bool askPictureFolder(TConfiguration &settings, QString &firstMissing);
     QString resolve(const QString &path) const;

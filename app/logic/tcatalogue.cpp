@@ -81,13 +81,13 @@ void TCatalogue::load(const QString &database)
 {
     artistDatabase.load();
     borrowerDatabase.load();
-    QString path = database;
-    if (path.isEmpty() && !m_settings.MovieDatabase.isEmpty()
-        && QFileInfo::exists(TPaths::makeAbsolute(m_settings.MovieDatabase, m_settings.programFolder)))
-        path = m_settings.MovieDatabase;
-    if (!path.isEmpty())
-        movieDatabase.open(path);
-    else
+    // A database given that is refused leaves the last one used to open as on a plain start.
+    const QString lastUsed = m_settings.MovieDatabase;
+    bool opened = !database.isEmpty() && movieDatabase.open(database);
+    if (!opened && !lastUsed.isEmpty() && lastUsed != database &&
+        QFileInfo::exists(TPaths::makeAbsolute(lastUsed, m_settings.programFolder)))
+        opened = movieDatabase.open(lastUsed);
+    if (!opened)
         refreshDatabaseView();
     loanDatabase.linkArtists();
     refill(grdLoans);
@@ -190,6 +190,13 @@ void TCatalogue::movieChanged(TMovie &)
 TGridRow *TCatalogue::artistNamed(const QString &displayName)
 {
     return artists.findByDisplayName(displayName);
+}
+
+std::function<TGridRow *(const QString &displayName)> TCatalogue::artistFinder()
+{
+    return [index = artists.byDisplayName()](const QString &displayName) -> TGridRow * {
+        return index.value(TArtistCollection::nameKey(displayName));
+    };
 }
 
 QString TCatalogue::artistName(const TGridRow &artist)
@@ -304,7 +311,7 @@ void TCatalogue::mainDatabaseRead(TMovieCollection &)
     }
     emit headerChanged();
     grdMovies.ResetGroups(false);
-    refreshDatabaseView();
+    // Opening and merging show the movie list again once the loans are read as well.
 }
 
 void TCatalogue::showInvalidPictureLinks()

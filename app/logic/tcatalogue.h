@@ -37,8 +37,8 @@ public:
 
     // Declares the grids' columns and binds the collections (once, at start).
     void setUpGrids();
-    // Loads the artists, the movie database to open (the given one, else the last one) and the
-    // databases that go with it.
+    // Loads the artists, the movie database to open (the given one; without one, or when it is
+    // refused, the last one used) and the databases that go with it.
     void load(const QString &database);
 
     // Refills a grid keeping its selection: the selected records are selected again.
@@ -144,6 +144,7 @@ public:
     void loanRemoving(TLoan &loan) override;
     void movieChanged(TMovie &movie) override;
     TGridRow *artistNamed(const QString &displayName) override;
+    std::function<TGridRow *(const QString &displayName)> artistFinder() override;
     QString artistName(const TGridRow &artist) override;
 
 signals:

@@ -1,11 +1,21 @@
+#include "tartistcollection.h"
+#include "tartistfile.h"
+#include "tborrowercollection.h"
+#include "tborrowerfile.h"
 #include "tconfiguration.h"
 #include "tfixtures.h"
 #include "tkeywordsframe.h"
+#include "tloancollection.h"
+#include "tloanfile.h"
 #include "tmain.h"
 #include "tmodaldialogs.h"
 #include "tmovie.h"
+#include "tmoviecollection.h"
+#include "tmoviefile.h"
 #include "teditmovieform.h"
 #include "tpictureframe.h"
+#include "tscriptedprompts.h"
+#include "tsingleinstance.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -22,6 +32,10 @@
 #include <QTimer>
 #include <QUrl>
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <functional>
+#include <thread>
 
 namespace {
 
@@ -268,6 +282,207 @@ TEST_F(MainWindowTest, ScreenshotsOfEveryTab)
     EXPECT_TRUE(shownLoans) << "a borrower of the sample has loans";
     window.setCurrentTab(TMainTab::Loans);
     EXPECT_EQ(window.counterText(), QStringLiteral("4 prêts"));
+}
+
+} // namespace
+
+namespace {
+
+// Runs the event loop until the condition holds or about five seconds have passed.
+bool waitFor(const std::function<bool()> &condition)
+{
+    for (int i = 0; i < 500 && !condition(); ++i)
+        QTest::qWait(10);
+    return condition();
+}
+
+TEST_F(MainWindowTest, ADatabaseHandedOverByASecondStartGoesThroughTheSaveQuestion)
+{
+    const QString other = dir.filePath(QStringLiteral("Autres.FIL"));
+    ASSERT_TRUE(QFile::copy(database, other));
+    TMain window(settings);
+    window.loadDatabases(database);
+    window.show();
+    const QString name = QStringLiteral("VidoramaTest-%1").arg(QApplication::applicationPid());
+    TSingleInstance running(name);
+    ASSERT_TRUE(running.acquire());
+    window.listenForHandOvers(running);
+
+    // A change not saved yet, as the movie editor makes it.
+    window.catalogue().movies.at(0)->SetTitle(QStringLiteral("Titre changé"));
+    settings.databaseModified = true;
+    const auto titlesOnDisk = [&] {
+        TScriptedPrompts prompts;
+        TConfiguration fileSettings;
+        TMovieCollection movies;
+        movies.Settings = &fileSettings;
+        TMovieFile(settings, prompts).read(movies, database, {});
+        QStringList titles;
+        for (const auto &movie : movies)
+            titles.append(movie->Title());
+        return titles;
+    };
+    const QStringList before = titlesOnDisk();
+    ASSERT_EQ(before.size(), 2);
+
+    // A second start hands its database over from its own process (here a thread: the running
+    // program answers from its event loop).
+    const auto handOver = [&](const QString &answer, QStringList &texts) {
+        std::atomic<bool> handed = false;
+        answerNextBox(answer, &texts);
+        std::thread second([&] { handed = TSingleInstance(name).sendToRunning(other); });
+        waitFor([&] { return !texts.isEmpty(); });
+        second.join();
+        QTest::qWait(50);
+        return bool(handed);
+    };
+    const QString question = QStringLiteral("Voulez vous sauvegarder la base actuelle (%1) ?").arg(database);
+    QStringList texts;
+    ASSERT_TRUE(handOver(QStringLiteral("Annuler"), texts));
+    EXPECT_EQ(texts, QStringList{question});
+    EXPECT_EQ(settings.MovieDatabase, database) << "Cancel keeps the database open";
+    EXPECT_EQ(window.catalogue().movies.at(0)->Title(), QStringLiteral("Titre changé")) << "and the change";
+    EXPECT_EQ(titlesOnDisk(), before);
+
+    texts.clear();
+    ASSERT_TRUE(handOver(QStringLiteral("&Oui"), texts));
+    EXPECT_EQ(texts, QStringList{question});
+    EXPECT_TRUE(waitFor([&] { return settings.MovieDatabase == other; }));
+    EXPECT_EQ(window.catalogue().movies.count(), 2);
+    EXPECT_TRUE(titlesOnDisk().contains(QStringLiteral("Titre changé")))
+        << "Yes saved the change before the other database opened";
+}
+
+TEST_F(MainWindowTest, AFileThatIsNoDatabaseChangesNeitherTheRecentDatabasesNorTheLastOne)
+{
+    {
+        TMain window(settings);
+        window.loadDatabases(database);
+    }
+    ASSERT_EQ(settings.MovieDatabase, database);
+    const QStringList recent = settings.RecentDatabases;
+    const QString notes = dir.filePath(QStringLiteral("Notes.FIL"));
+    TFixtures::writeBytes(notes, "Liste des courses\r\n");
+    const QString refusal = QStringLiteral("Le fichier %1 n'est pas un fichier de films valide.").arg(notes);
+
+    // Given on the command line: refused, and the start goes on as a plain start.
+    TMain window(settings);
+    QStringList texts;
+    answerNextBox(QStringLiteral("OK"), &texts);
+    window.loadDatabases(notes);
+    EXPECT_EQ(texts, QStringList{refusal});
+    EXPECT_EQ(settings.RecentDatabases, recent);
+    EXPECT_EQ(settings.MovieDatabase, database);
+    EXPECT_EQ(window.catalogue().movies.count(), 2) << "the last database opens";
+
+    // Dropped on the window (or handed over) while a database is open: that one stays.
+    texts.clear();
+    answerNextBox(QStringLiteral("OK"), &texts);
+    window.dropFiles({QUrl::fromLocalFile(notes)});
+    EXPECT_EQ(texts, QStringList{refusal});
+    EXPECT_EQ(settings.RecentDatabases, recent);
+    EXPECT_EQ(settings.MovieDatabase, database);
+    EXPECT_EQ(window.catalogue().movies.count(), 2);
+}
+
+// The four files written in an order that no grid shows them in: names and dates descending, a
+// loan grid without a sort of its own.
+class MainWindowFileOrderTest : public MainWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        TScriptedPrompts prompts;
+        const QStringList names = {QStringLiteral("Zola"), QStringLiteral("Bazin"), QStringLiteral("Mauriac"),
+                                   QStringLiteral("Arnaud"), QStringLiteral("Rohmer")};
+        TConfiguration fileSettings;
+        TMovieCollection movies;
+        movies.Settings = &fileSettings;
+        TArtistCollection artists;
+        TBorrowerCollection borrowers;
+        TLoanCollection loans;
+        for (int i = 0; i < names.size(); ++i) {
+            auto movie = std::make_unique<TMovie>(fileSettings);
+            movie->SetLastName(names.at(i));
+            movie->SetTitle(QStringLiteral("Film %1").arg(names.size() - i));
+            movie->Id = QStringLiteral("4636867349537%1").arg(i);
+            auto artist = std::make_unique<TArtist>(settings);
+            artist->SetLastName(names.at(i));
+            artist->SetDirector(true);
+            auto borrower = std::make_unique<TBorrower>(settings);
+            borrower->SetLastName(names.at((i + 2) % names.size()));
+            borrower->SetFirstName(QStringLiteral("Lou"));
+            auto loan = std::make_unique<TLoan>(settings);
+            loan->SetMovieDirector(movie->Director());
+            loan->SetMovieTitle(movie->Title());
+            loan->SetBorrowerLastName(borrower->LastName());
+            loan->SetBorrowerFirstName(borrower->FirstName());
+            loan->SetLoanDate(QStringLiteral("%1/03/2024").arg(20 - i));
+            if (i % 2 == 0)
+                loan->SetReturnedDate(QStringLiteral("25/03/2024"));
+            loan->Id = movie->Id;
+            movies.add(std::move(movie));
+            artists.add(std::move(artist));
+            borrowers.add(std::move(borrower));
+            loans.add(std::move(loan));
+        }
+        ASSERT_EQ(TMovieFile(settings, prompts).write(movies, database, false, false).status,
+                  TMovieFile::WriteStatus::Written);
+        ASSERT_TRUE(
+            TLoanFile(settings, prompts).write(loans, dir.filePath(QStringLiteral("Films.PRE"))).written);
+        ASSERT_EQ(TArtistFile(settings, prompts).write(artists, settings.artistDatabase(), false).status,
+                  TArtistFile::WriteStatus::Written);
+        ASSERT_TRUE(TBorrowerFile(settings, prompts).write(borrowers, settings.borrowerDatabase()).written);
+    }
+
+    // The records of each file, in file order: movie titles, artists, borrowers, loans.
+    QList<QStringList> recordsOnDisk()
+    {
+        TScriptedPrompts prompts;
+        TConfiguration program;
+        program.setUpProgram(dir.path());
+        TConfiguration fileSettings;
+        TMovieCollection movies;
+        movies.Settings = &fileSettings;
+        TMovieFile(program, prompts).read(movies, database, {});
+        TArtistCollection artists;
+        TArtistFile(program, prompts).read(artists, settings.artistDatabase());
+        TBorrowerCollection borrowers;
+        TBorrowerFile(program, prompts).read(borrowers, settings.borrowerDatabase(), false);
+        TLoanCollection loans;
+        TLoanFile(program, prompts).read(loans, dir.filePath(QStringLiteral("Films.PRE")));
+        QList<QStringList> records(4);
+        for (const auto &movie : movies)
+            records[0].append(movie->Title());
+        for (const auto &artist : artists)
+            records[1].append(artist->DisplayName());
+        for (const auto &borrower : borrowers)
+            records[2].append(borrower->LastName());
+        for (const auto &loan : loans)
+            records[3].append(loan->MovieTitle() + QLatin1Char(' ') + loan->LoanDate());
+        return records;
+    }
+};
+
+TEST_F(MainWindowFileOrderTest, RecordsKeepTheOrderOfTheirFilesThroughSavesAndNewStarts)
+{
+    const QList<QStringList> written = recordsOnDisk();
+    ASSERT_EQ(written.at(0).size(), 5);
+    for (int start = 1; start <= 2; ++start) {
+        TMain window(settings);
+        window.loadDatabases(database);
+        window.show();
+        QApplication::processEvents();
+        TCatalogue &catalogue = window.catalogue();
+        ASSERT_EQ(catalogue.movies.count(), 5);
+        ASSERT_EQ(catalogue.loans.count(), 5);
+        window.action(QStringLiteral("actFileSave"))->trigger();
+        catalogue.writeArtists();
+        catalogue.writeBorrowers();
+        ASSERT_TRUE(window.closeCatalogue(true));
+        EXPECT_EQ(recordsOnDisk(), written) << "after start " << start;
+    }
 }
 
 } // namespace

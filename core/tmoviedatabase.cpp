@@ -161,7 +161,7 @@ bool TMovieDatabase::open(const QString &path)
     m_services.refreshViews();
     m_services.refreshDatabaseView();
     makeProgramFolderCurrent();
-    return result.status != TMovieFile::ReadStatus::Refused;
+    return result.status == TMovieFile::ReadStatus::Complete;
 }
 
 bool TMovieDatabase::merge()

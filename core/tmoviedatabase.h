@@ -33,8 +33,7 @@ public:
     bool openWithSavePrompt(const QString &path);
     // Opens the given file without the save prompt (the recent list asks it first). A file that
     // cannot be read or is no movie database is refused before anything changes: the open
-    // database, its name and the recent databases stay, and the answer is false (also for a
-    // missing file, which reading reports). Otherwise it is true, also for a file read in part.
+    // database, its name and the recent databases stay. True when the file was read whole.
     bool open(const QString &path);
     bool merge();
     SaveResult save();

@@ -81,13 +81,16 @@ void TCatalogue::load(const QString &database)
 {
     artistDatabase.load();
     borrowerDatabase.load();
-    // A database given that is refused leaves the last one used to open as on a plain start.
-    const QString lastUsed = m_settings.MovieDatabase;
-    bool opened = !database.isEmpty() && movieDatabase.open(database);
-    if (!opened && !lastUsed.isEmpty() && lastUsed != database &&
-        QFileInfo::exists(TPaths::makeAbsolute(lastUsed, m_settings.programFolder)))
-        opened = movieDatabase.open(lastUsed);
-    if (!opened)
+    QString path = database;
+    // A database given that is refused leaves the last one used to open, as on a plain start.
+    if (!path.isEmpty() && TMovieFile(m_settings, m_prompts).refuses(path))
+        path.clear();
+    if (path.isEmpty() && !m_settings.MovieDatabase.isEmpty()
+        && QFileInfo::exists(TPaths::makeAbsolute(m_settings.MovieDatabase, m_settings.programFolder)))
+        path = m_settings.MovieDatabase;
+    if (!path.isEmpty())
+        movieDatabase.open(path);
+    else
         refreshDatabaseView();
     loanDatabase.linkArtists();
     refill(grdLoans);

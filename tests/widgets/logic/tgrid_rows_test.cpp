@@ -144,8 +144,8 @@ TEST(GridOrder, EachKindSortsThroughTheGridAndTheBoundList)
         QStringList shown, listed, expected;
         for (int row = 1; row < grid.rowCount(); ++row)
             shown << grid.cellText(row, 0);
-        for (const auto &record : records)
-            listed << record->cell(0);
+        for (int i = 0; i < records.rowCount(); ++i)
+            listed << records.rowAt(i)->cell(0);
         for (const char *value : c.expected)
             expected << u8(value);
         EXPECT_EQ(shown, expected);

@@ -87,12 +87,12 @@ protected:
             result << grid.paintText(row, gridColumn);
         return result;
     }
-    // The cell of every record in the list's order.
+    // The cell of every record in the order the grid put the list in.
     QStringList listOrder(int cell = 0) const
     {
         QStringList result;
-        for (int i = 0; i < records.count(); ++i)
-            result << records.at(i)->cell(cell);
+        for (int i = 0; i < records.rowCount(); ++i)
+            result << records.rowAt(i)->cell(cell);
         return result;
     }
     QList<int> selection() const { return grid.selection(); }

@@ -79,10 +79,8 @@ QString groupName(Group group)
 // The drop-down lists of the whole database, with the wait cursor while they are gathered.
 TMovieEditChoices choicesOf(TCatalogue &catalogue)
 {
-    catalogue.prompts().busy(true);
-    TMovieEditChoices choices = TMovieEditor(catalogue).choices();
-    catalogue.prompts().busy(false);
-    return choices;
+    const TBusyScope busy(catalogue.prompts());
+    return TMovieEditor(catalogue).choices();
 }
 
 } // namespace
@@ -1001,10 +999,10 @@ bool TEditMovieForm::updateMovies(TCatalogue &catalogue, TGrid &sourceView, TVie
     }
     const bool accepted = dialog.exec() == QDialog::Accepted;
     QList<TMovie *> edited = several ? selected : QList<TMovie *>{dialog.m_edited};
+    const TBusyScope busy(catalogue.prompts());
     if (accepted) {
         const TMovieEditValues values = dialog.values();
-        for (TMovie *movie : edited)
-            editor.commitUpdate(*movie, values);
+        editor.commitUpdates(edited, values);
     }
     if (accepted || dialog.m_stepped)
         editor.finishUpdate(sourceView, edited);

@@ -67,7 +67,10 @@ TMain::TMain(TConfiguration &settings, QWidget *parent)
     installLoanDialogs(*m_catalogue, this);
     installRecordDialogs(*m_catalogue, this);
     connectActions();
-    connect(m_catalogue.get(), &TCatalogue::statusChanged, this, &TMain::refreshStatus);
+    connect(m_catalogue.get(), &TCatalogue::statusChanged, this, [this] {
+        if (m_recordsDeferred == 0)
+            refreshStatus();
+    });
     connect(m_catalogue.get(), &TCatalogue::headerChanged, this, [this] {
         const TColumnSpecs specs = TMovie::columnSpecs(m_settings);
         for (TRecordPanel *panel : {m_moviePanel, m_searchPanel}) {
@@ -80,6 +83,8 @@ TMain::TMain(TConfiguration &settings, QWidget *parent)
             [this](bool on) { action(QStringLiteral("actMoviePictureShowBadLinks"))->setChecked(on); });
     for (TGrid *grid : m_catalogue->grids()) {
         connect(grid, &TGrid::rowSelected, this, [this] {
+            if (m_recordsDeferred > 0)
+                return;
             showCurrentRecords();
             refreshStatus();
         });
@@ -299,10 +304,9 @@ QMenu *TMain::popupMenu(TGrid &grid)
     const auto selectionCommand = [this, &grid, selection](const QString &caption, void (TGrid::*command)()) {
         connect(selection->addAction(caption), &QAction::triggered, this, [this, &grid, command] {
             const TBusyScope busy(m_prompts);
+            const TRecordsShownOnce once(*this);
             (grid.*command)();
             m_catalogue->refill(grid);
-            showCurrentRecords();
-            refreshStatus();
         });
     };
     selectionCommand(tr("Tout sélectionner"), &TGrid::SelectAll);
@@ -674,10 +678,15 @@ QList<std::pair<QString, TGrid *>> TMain::movieCommandGrids()
 void TMain::runMovieCommand(const QString &prefix, TGrid &grid)
 {
     TCatalogue &c = *m_catalogue;
+    // A command may refill several grids and select many movies again: the panels and the status
+    // follow once, at its end.
     const auto on = [&](const QString &name, auto slot) {
         if (QAction *a = action(prefix + name)) {
             m_builtActions.insert(prefix + name);
-            connect(a, &QAction::triggered, this, slot);
+            connect(a, &QAction::triggered, this, [this, slot] {
+                const TRecordsShownOnce once(*this);
+                slot();
+            });
         }
     };
     on(QStringLiteral("Delete"), [&c, &grid] { c.movieDatabase.deleteMovies(c.selectedMovies(grid)); });
@@ -686,8 +695,6 @@ void TMain::runMovieCommand(const QString &prefix, TGrid &grid)
                                : &grid == &c.grdArtistMovies ? TViewCode::Artists
                                                              : TViewCode::Movies;
         TEditMovieForm::updateMovies(c, grid, code, this);
-        showCurrentRecords();
-        refreshStatus();
     });
     on(QStringLiteral("Duplicate"), [&c, &grid] { c.movieDatabase.duplicate(c.selectedMovies(grid)); });
     on(QStringLiteral("Transfer"), [&c, &grid] { c.movieDatabase.transfer(c.selectedMovies(grid)); });
@@ -712,6 +719,19 @@ void TMain::runMovieCommand(const QString &prefix, TGrid &grid)
         }
         c.loanDatabase.close(open);
     });
+}
+
+TMain::TRecordsShownOnce::TRecordsShownOnce(TMain &window) : m_window(window)
+{
+    ++m_window.m_recordsDeferred;
+}
+
+TMain::TRecordsShownOnce::~TRecordsShownOnce()
+{
+    if (--m_window.m_recordsDeferred > 0)
+        return;
+    m_window.showCurrentRecords();
+    m_window.refreshStatus();
 }
 
 void TMain::refreshRecentActions()
@@ -764,7 +784,7 @@ void TMain::refreshStatus()
     const QList<std::pair<QString, TGrid *>> movieGrids = movieCommandGrids();
     for (const auto &[prefix, movieGrid] : movieGrids) {
         const TGrid &grid = *movieGrid;
-        const bool selected = !grid.selection().isEmpty() && grid.ShownRecordCount() > 0;
+        const bool selected = !grid.selection().isEmpty() && !grid.isEmpty();
         for (const char *name : {"Delete", "Update", "Duplicate", "CancelReservation"})
             enable(prefix + QLatin1String(name), selected && allowed.movieChanges);
         enable(prefix + QStringLiteral("Transfer"), selected && allowed.movieChanges && bool(c.transferDialog));
@@ -786,22 +806,22 @@ void TMain::refreshStatus()
     enable(QStringLiteral("actLoanAdd"), loansAllowed && loanDialog);
     enable(QStringLiteral("actLoanUpdate"), loansAllowed && loanDialog && !c.grdLoans.selection().isEmpty());
     for (const auto &[prefix, movieGrid] : movieGrids) {
-        const bool any = !movieGrid->selection().isEmpty() && movieGrid->ShownRecordCount() > 0;
+        const bool any = !movieGrid->selection().isEmpty() && !movieGrid->isEmpty();
         enable(prefix + QStringLiteral("Loan"), loansAllowed && loanDialog && any);
         enable(prefix + QStringLiteral("LoanEdit"), loansAllowed && loanDialog && any);
         enable(prefix + QStringLiteral("Reserve"), loansAllowed && m_settings.Reservation && bool(c.reservationDialog) && any);
     }
-    const bool loanSelected = !c.grdLoans.selection().isEmpty() && c.grdLoans.ShownRecordCount() > 0;
+    const bool loanSelected = !c.grdLoans.selection().isEmpty() && !c.grdLoans.isEmpty();
     enable(QStringLiteral("actLoanClose"), loansAllowed && loanSelected);
     enable(QStringLiteral("actLoanDelete"), loansAllowed && loanSelected);
     enable(QStringLiteral("actLoanDeleteAll"), loansAllowed && counts.loans > 0);
     const bool borrowerLoanSelected =
-        !c.grdBorrowerLoans.selection().isEmpty() && c.grdBorrowerLoans.ShownRecordCount() > 0;
+        !c.grdBorrowerLoans.selection().isEmpty() && !c.grdBorrowerLoans.isEmpty();
     enable(QStringLiteral("actBorrowerLoanClose"), loansAllowed && borrowerLoanSelected);
     enable(QStringLiteral("actBorrowerLoanDelete"), loansAllowed && borrowerLoanSelected);
     enable(QStringLiteral("actBorrowerLoanUpdate"), loansAllowed && loanDialog && borrowerLoanSelected);
     const bool borrowersAllowed = m_settings.BorrowerMode && allowed.borrowerChanges;
-    const bool borrowerSelected = !c.grdBorrowers.selection().isEmpty() && c.grdBorrowers.ShownRecordCount() > 0;
+    const bool borrowerSelected = !c.grdBorrowers.selection().isEmpty() && !c.grdBorrowers.isEmpty();
     enable(QStringLiteral("actBorrowerDelete"), borrowersAllowed && borrowerSelected);
     enable(QStringLiteral("actBorrowerAdd"), borrowersAllowed && bool(c.borrowerDialog));
     enable(QStringLiteral("actBorrowerUpdate"), borrowersAllowed && borrowerSelected && bool(c.borrowerDialog));
@@ -852,20 +872,12 @@ void TMain::showCurrentRecords()
 {
     // Refilling the artist's movies or the borrower's loans selects rows again, which comes back
     // here: the panels are filled once.
-    if (m_showingRecords || m_loading)
+    if (m_showingRecords || m_recordsDeferred > 0)
         return;
     m_showingRecords = true;
     const auto done = qScopeGuard([this] { m_showingRecords = false; });
     TCatalogue &c = *m_catalogue;
-    const auto merged = [this](const QList<TMovie *> &movies) -> std::unique_ptr<TMovie> {
-        if (movies.isEmpty())
-            return nullptr;
-        auto work = std::make_unique<TMovie>(m_settings);
-        work->assign(*movies.first());
-        for (qsizetype i = 1; i < movies.size(); ++i)
-            work->merge(*movies.at(i));
-        return work;
-    };
+    const auto merged = [this](const QList<TMovie *> &movies) { return TMovie::merged(m_settings, movies); };
     const auto movie = merged(c.selectedMovies(c.grdMovies));
     m_moviePanel->showRecord(movie.get());
     const auto found = merged(c.selectedMovies(c.grdMoviesSearch));
@@ -902,13 +914,8 @@ void TMain::openDatabase(const QString &path)
 
 void TMain::whileLoading(const std::function<void()> &load)
 {
-    {
-        m_loading = true;
-        const auto done = qScopeGuard([this] { m_loading = false; });
-        load();
-    }
-    showCurrentRecords();
-    refreshStatus();
+    const TRecordsShownOnce once(*this);
+    load();
 }
 
 void TMain::listenForHandOvers(TSingleInstance &instance)

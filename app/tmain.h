@@ -54,6 +54,20 @@ public:
     // when one could not be written.
     bool saveTabScreenshots(const QString &folder);
 
+    // While a command runs, selection changes leave the current-record panels and the status to its
+    // end, when they are shown once.
+    class TRecordsShownOnce
+    {
+    public:
+        explicit TRecordsShownOnce(TMain &window);
+        ~TRecordsShownOnce();
+        TRecordsShownOnce(const TRecordsShownOnce &) = delete;
+        TRecordsShownOnce &operator=(const TRecordsShownOnce &) = delete;
+
+    private:
+        TMain &m_window;
+    };
+
 public slots:
     void refreshStatus();
 
@@ -114,5 +128,5 @@ private:
     bool m_saveOnQuit = true;
     bool m_closing = false;
     bool m_showingRecords = false;
-    bool m_loading = false;
+    int m_recordsDeferred = 0;
 };

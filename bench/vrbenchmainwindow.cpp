@@ -4,6 +4,7 @@
 // switch, saving) and stops the clock when the command has returned.
 #include "tconfiguration.h"
 #include "tmain.h"
+#include "tmovieeditor.h"
 #include "tmoviecollection.h"
 #include "tmoviefile.h"
 #include "tmoviegenerator.h"
@@ -32,11 +33,15 @@ constexpr int movieCount = 100000;
 class TBenchWindow
 {
 public:
-    static TBenchWindow &instance()
+    // Made by main() before the benchmarks run and closed before the application ends.
+    static std::unique_ptr<TBenchWindow> &holder()
     {
-        static TBenchWindow window;
+        static std::unique_ptr<TBenchWindow> window;
         return window;
     }
+    static TBenchWindow &instance() { return *holder(); }
+    TBenchWindow();
+
     TMain &main() { return *m_window; }
     TCatalogue &catalogue() { return m_window->catalogue(); }
     TGrid &movies() { return catalogue().grdMovies; }
@@ -66,32 +71,32 @@ public:
     }
 
 private:
-    TBenchWindow()
-    {
-        m_settings.setUpProgram(m_dir.path());
-        m_settings.settingsFile = m_dir.filePath(QStringLiteral("Vidorama.ini"));
-        m_settings.BackupDatabases = false;
-        const QString path = m_dir.filePath(QStringLiteral("Films.FIL"));
-        {
-            TConfiguration fileSettings;
-            TMovieGenerator::fillHeader(fileSettings.Header);
-            TMovieCollection movies;
-            movies.Settings = &fileSettings;
-            TMovieGenerator(1).fill(movies, movieCount);
-            TConsolePrompts prompts;
-            TMovieFile(m_settings, prompts).write(movies, path, false, false);
-        }
-        m_window = std::make_unique<TMain>(m_settings);
-        m_window->resize(1200, 800);
-        m_window->show();
-        m_window->loadDatabases(path);
-        QApplication::processEvents();
-    }
-
     QTemporaryDir m_dir;
     TConfiguration m_settings;
     std::unique_ptr<TMain> m_window;
 };
+
+TBenchWindow::TBenchWindow()
+{
+    m_settings.setUpProgram(m_dir.path());
+    m_settings.settingsFile = m_dir.filePath(QStringLiteral("Vidorama.ini"));
+    m_settings.BackupDatabases = false;
+    const QString path = m_dir.filePath(QStringLiteral("Films.FIL"));
+    {
+        TConfiguration fileSettings;
+        TMovieGenerator::fillHeader(fileSettings.Header);
+        TMovieCollection movies;
+        movies.Settings = &fileSettings;
+        TMovieGenerator(1).fill(movies, movieCount);
+        TConsolePrompts prompts;
+        TMovieFile(m_settings, prompts).write(movies, path, false, false);
+    }
+    m_window = std::make_unique<TMain>(m_settings);
+    m_window->resize(1200, 800);
+    m_window->show();
+    m_window->loadDatabases(path);
+    QApplication::processEvents();
+}
 
 // Answers the next question of the window with "&Oui" as soon as it is shown.
 void answerYes()
@@ -193,6 +198,24 @@ void MainWindowJointEditOfAllMovies(benchmark::State &state)
     reportSelection(state);
 }
 
+// What follows the writing of a joint edit of every movie: the movie list and the views refilled,
+// the edited movies selected again, the panels and the status shown once.
+void MainWindowRefillAfterJointEdit(benchmark::State &state)
+{
+    TBenchWindow &bench = TBenchWindow::instance();
+    TCatalogue &catalogue = bench.catalogue();
+    for (auto _ : state) {
+        state.PauseTiming();
+        bench.movies().SelectAll();
+        const QList<TMovie *> edited = catalogue.selectedMovies(bench.movies());
+        state.ResumeTiming();
+        // As "Modifier..." runs it: the panels and the status follow once, at the end.
+        const TMain::TRecordsShownOnce once(bench.main());
+        TMovieEditor(catalogue).finishUpdate(bench.movies(), edited);
+    }
+    reportSelection(state);
+}
+
 void MainWindowDuplicate1000(benchmark::State &state)
 {
     TBenchWindow &bench = TBenchWindow::instance();
@@ -281,6 +304,7 @@ BENCHMARK(MainWindowSelectAll)->Name("MainWindowSelectAll/100000")->Unit(benchma
 BENCHMARK(MainWindowInvertSelection)->Name("MainWindowInvertSelection/100000")->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(MainWindowClearSelection)->Name("MainWindowClearSelection/100000")->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(MainWindowJointEditOfAllMovies)->Name("MainWindowJointEditOfAllMovies/100000")->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(MainWindowRefillAfterJointEdit)->Name("MainWindowRefillAfterJointEdit/100000")->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(MainWindowDuplicate1000)->Name("MainWindowDuplicate1000/100000")->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(MainWindowDelete1000)->Name("MainWindowDelete1000/100000")->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(MainWindowSortOnColumn)->Name("MainWindowSortOnColumn/100000")->Unit(benchmark::kMillisecond)->Iterations(4);
@@ -297,8 +321,9 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    TBenchWindow::instance();
+    TBenchWindow::holder() = std::make_unique<TBenchWindow>();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    TBenchWindow::holder().reset();
     return 0;
 }

@@ -213,39 +213,69 @@ void TMovie::assign(const TMovie &other)
 
 void TMovie::merge(const TMovie &other)
 {
+    TMovie *const one[] = {const_cast<TMovie *>(&other)};
+    merge(std::span<TMovie *const>(one));
+}
+
+void TMovie::merge(std::span<TMovie *const> others)
+{
+    if (others.empty())
+        return;
+    // Merging one movie after the other gives a field the mixed value as soon as one movie differs
+    // from the first: each field is compared until then, and no further.
     const QString mixed = MixedValue();
     for (int c = 0; c < MovieCol::Count; ++c) {
-        if (isMergedTextCell(c) && cell(c) != other.cell(c))
-            setField(c, mixed);
+        if (!isMergedTextCell(c) || cell(c) == mixed)
+            continue;
+        for (const TMovie *other : others) {
+            if (cell(c) != other->cell(c)) {
+                setField(c, mixed);
+                break;
+            }
+        }
     }
 
-    const auto mergeBlock = [&mixed](std::initializer_list<std::pair<TMovieStringList *, const TMovieStringList *>> block) {
-        bool differs = false;
-        for (const auto &[mine, theirs] : block)
-            differs = differs || mine->items() != theirs->items();
-        if (differs) {
-            for (const auto &pair : block)
-                pair.first->assign({mixed});
+    const auto mergeBlock = [&](std::initializer_list<TMovieStringList TMovie::*> block) {
+        for (const TMovie *other : others) {
+            bool differs = false;
+            for (TMovieStringList TMovie::*list : block)
+                differs = differs || (this->*list).items() != (other->*list).items();
+            if (differs) {
+                for (TMovieStringList TMovie::*list : block)
+                    (this->*list).assign({mixed});
+                return;
+            }
         }
     };
-    mergeBlock({{&ArtistLastNames, &other.ArtistLastNames}, {&ArtistFirstNames, &other.ArtistFirstNames},
-                {&ArtistNickNames, &other.ArtistNickNames}, {&ArtistRoles, &other.ArtistRoles},
-                {&ArtistCharacters, &other.ArtistCharacters}});
-    mergeBlock({{&Languages, &other.Languages}, {&Formats, &other.Formats}});
-    mergeBlock({{&Pictures, &other.Pictures}});
-    mergeBlock({{&Links, &other.Links}});
-    mergeBlock({{&Subtitles, &other.Subtitles}});
+    mergeBlock({&TMovie::ArtistLastNames, &TMovie::ArtistFirstNames, &TMovie::ArtistNickNames, &TMovie::ArtistRoles,
+                &TMovie::ArtistCharacters});
+    mergeBlock({&TMovie::Languages, &TMovie::Formats});
+    mergeBlock({&TMovie::Pictures});
+    mergeBlock({&TMovie::Links});
+    mergeBlock({&TMovie::Subtitles});
 
-    for (int n = 1; n <= 4; ++n) {
-        if (Flag(n) != other.Flag(n))
-            MixedMarks.Flag[n - 1] = true;
+    for (const TMovie *other : others) {
+        for (int n = 1; n <= 4; ++n) {
+            if (Flag(n) != other->Flag(n))
+                MixedMarks.Flag[n - 1] = true;
+        }
+        if (Reserved() != other->Reserved())
+            MixedMarks.Reserved = true;
+        if (!MixedMarks.Style && UserStyle != other->UserStyle)
+            MixedMarks.Style = true;
+        if (other->Reserved())
+            ++ReservationCount;
     }
-    if (Reserved() != other.Reserved())
-        MixedMarks.Reserved = true;
-    if (UserStyle != other.UserStyle)
-        MixedMarks.Style = true;
-    if (other.Reserved())
-        ++ReservationCount;
+}
+
+std::unique_ptr<TMovie> TMovie::merged(const TConfiguration &settings, const QList<TMovie *> &movies)
+{
+    if (movies.isEmpty())
+        return nullptr;
+    auto working = std::make_unique<TMovie>(settings);
+    working->assign(*movies.first());
+    working->merge(std::span<TMovie *const>(movies.constData() + 1, size_t(movies.size() - 1)));
+    return working;
 }
 
 void TMovie::refreshFromSource()

@@ -7,6 +7,9 @@
 
 #include <QDate>
 
+#include <memory>
+#include <span>
+
 class TConfiguration;
 class TLoan;
 
@@ -149,6 +152,12 @@ public:
     void assign(const TMovie &other);
     // Merges a further movie into this working movie of a joint edit.
     void merge(const TMovie &other);
+    // Merges further movies at once: each field is compared only until one movie differs, so
+    // that a selection of the whole base merges in one quick pass.
+    void merge(std::span<TMovie *const> others);
+    // The working movie of a selection: the first movie with every further one merged into it;
+    // nothing for an empty selection.
+    static std::unique_ptr<TMovie> merged(const TConfiguration &settings, const QList<TMovie *> &movies);
     // A view copy takes all values of its source movie again.
     void refreshFromSource();
 

@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
+#include <cmath>
 #include <map>
 
 namespace {
@@ -310,19 +311,21 @@ void TMovieDatabase::deleteAll()
     m_services.refreshDatabaseView();
 }
 
-QString TMovieDatabase::uniqueId(QSet<QString> &taken)
+QString TMovieDatabase::uniqueId(QSet<QString> &taken, double moment, qint64 &step)
 {
     // Movies created in the same instant would share an identifier, and loans find their movie
-    // by it: a clash moves the moment on by a millisecond until the identifier is free.
-    QDateTime moment = TClock::current().now();
-    for (;;) {
-        QString id = QString::number(TClock::toDayCount(moment), 'g', 15);
+    // by it: a clash moves the moment on by a millisecond until the identifier is free. The step
+    // goes on from one new movie to the next.
+    const double days = std::floor(moment);
+    const double msecs = std::round((moment - days) * 86400000.0);
+    for (;; ++step) {
+        QString id = QString::number(days + (msecs + double(step)) / 86400000.0, 'g', 15);
         id.remove(QLatin1Char('.'));
         if (!taken.contains(id)) {
             taken.insert(id);
+            ++step;
             return id;
         }
-        moment = moment.addMSecs(1);
     }
 }
 
@@ -359,8 +362,10 @@ void TMovieDatabase::duplicate(const QList<TMovie *> &selected)
     taken.reserve(m_movies.count() + qsizetype(created.size()));
     for (const auto &movie : m_movies)
         taken.insert(movie->Id);
+    const double now = TClock::toDayCount(TClock::current().now());
+    qint64 step = 0;
     for (auto &movie : created) {
-        movie->Id = uniqueId(taken);
+        movie->Id = uniqueId(taken, now, step);
         movie->Loaned = false;
         movie->CurrentLoan = nullptr;
         movie->computeStateStyle(m_movies.CheckMode);

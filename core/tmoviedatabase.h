@@ -63,8 +63,9 @@ private:
     TMovieFile::WriteResult writeMovies(const QString &path, bool compareCount);
     bool reportWriteError(const TMovieFile::WriteResult &result);
     void makeProgramFolderCurrent();
-    // A new identifier that none of the taken ones is; it joins them.
-    static QString uniqueId(QSet<QString> &taken);
+    // A new identifier made from the moment (a day count) that none of the taken ones is; it
+    // joins them. The step says how many milliseconds on the search starts, and goes on.
+    static QString uniqueId(QSet<QString> &taken, double moment, qint64 &step);
 
     TConfiguration &m_settings;
     TUserPrompts &m_prompts;

@@ -46,13 +46,7 @@ TMovieEditValues TMovieEditor::emptyValues() const
 
 std::unique_ptr<TMovie> TMovieEditor::merged(const QList<TMovie *> &selected) const
 {
-    if (selected.isEmpty())
-        return nullptr;
-    auto working = std::make_unique<TMovie>(m_catalogue.settings());
-    working->assign(*selected.first());
-    for (qsizetype i = 1; i < selected.size(); ++i)
-        working->merge(*selected.at(i));
-    return working;
+    return TMovie::merged(m_catalogue.settings(), selected);
 }
 
 bool TMovieEditor::checkPurchaseDate(const QString &text) const
@@ -122,26 +116,52 @@ TMovie *TMovieEditor::commitAdd(const TMovieEditValues &values)
 
 void TMovieEditor::commitUpdate(TMovie &movie, const TMovieEditValues &values)
 {
+    if (writeUpdate(movie, values))
+        refillLoans();
+}
+
+void TMovieEditor::commitUpdates(const QList<TMovie *> &movies, const TMovieEditValues &values)
+{
+    TUserPrompts &prompts = m_catalogue.prompts();
+    const bool gauge = movies.size() > 1000;
+    if (gauge)
+        prompts.progressStart(QCoreApplication::translate("TMovieEditor", "Modification des films"), 1,
+                              int(movies.size()));
+    bool loans = false;
+    for (qsizetype i = 0; i < movies.size(); ++i) {
+        loans = writeUpdate(*movies.at(i), values) || loans;
+        if (gauge && i % 1000 == 999)
+            prompts.progressStep(int(i + 1));
+    }
+    if (gauge)
+        prompts.progressEnd();
+    if (loans)
+        refillLoans();
+}
+
+bool TMovieEditor::writeUpdate(TMovie &movie, const TMovieEditValues &values)
+{
     TMovie &target = movie.SourceMovie ? *movie.SourceMovie : movie;
     const TConfiguration &settings = m_catalogue.settings();
     values.applyUpdate(target, settings);
     target.computeStateStyle(m_catalogue.movies.CheckMode);
     m_catalogue.storeDownloadedPictures(target);
     m_catalogue.linkArtists(target);
-    updateLoan(target);
+    const bool loanChanged = updateLoan(target);
     if (movie.SourceMovie)
         movie.refreshFromSource();
     m_catalogue.settings().databaseModified = true;
+    return loanChanged;
 }
 
-void TMovieEditor::updateLoan(TMovie &movie)
+bool TMovieEditor::updateLoan(TMovie &movie)
 {
     const TConfiguration &settings = m_catalogue.settings();
     TLoan *loan = movie.CurrentLoan;
     if (!settings.LoanMode || !movie.Loaned || !loan)
-        return;
+        return false;
     if (loan->MovieDirector() == movie.Director() && loan->MovieTitle() == movie.Title())
-        return;
+        return false;
     loan->SetMovieDirector(movie.Director());
     loan->SetMovieTitle(movie.Title());
     loan->DirectorArtist = settings.ArtistMode ? m_catalogue.artistNamed(loan->MovieDirector()) : nullptr;
@@ -152,6 +172,11 @@ void TMovieEditor::updateLoan(TMovie &movie)
             copy->DirectorArtist = loan->DirectorArtist;
         }
     }
+    return true;
+}
+
+void TMovieEditor::refillLoans()
+{
     m_catalogue.refill(m_catalogue.grdLoans);
     m_catalogue.refill(m_catalogue.grdBorrowerLoans);
 }

@@ -45,6 +45,9 @@ public:
     // Writes the dialog into a movie; a view copy writes into its source and takes its values
     // again. The database is marked modified; the grids are refilled by finishUpdate.
     void commitUpdate(TMovie &movie, const TMovieEditValues &values);
+    // The same for every movie of a joint edit, with the progress gauge; the loan grids are
+    // refilled once.
+    void commitUpdates(const QList<TMovie *> &movies, const TMovieEditValues &values);
     // After the dialog wrote movies: the movie grid and the views show them again, and the source
     // view selects the given movies (view copies or movies of the open database).
     void finishUpdate(TGrid &sourceView, const QList<TMovie *> &edited);
@@ -52,8 +55,11 @@ public:
     QString nextFreeNumber() const;
 
 private:
-    // The loan of a lent movie keeps the movie's director and title.
-    void updateLoan(TMovie &movie);
+    // Writes one movie; true when its loan took the new director or title.
+    bool writeUpdate(TMovie &movie, const TMovieEditValues &values);
+    // The loan of a lent movie keeps the movie's director and title; true when it changed.
+    bool updateLoan(TMovie &movie);
+    void refillLoans();
 
     TCatalogue &m_catalogue;
 };

@@ -1378,6 +1378,11 @@ std::vector<TGridRow *> TGrid::selectionLines() const
 QList<TGridRow *> TGrid::selectedRecords() const
 {
     QList<TGridRow *> records;
+    // Without groups every row holds its own record: nothing can come twice.
+    if (!m_groupColumn) {
+        const std::vector<TGridRow *> lines = selectionLines();
+        return QList<TGridRow *>(lines.begin(), lines.end());
+    }
     std::unordered_set<const TGridRow *> present;
     for (TGridRow *record : selectionLines()) {
         if (present.insert(record).second)

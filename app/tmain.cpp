@@ -888,10 +888,8 @@ void TMain::showCurrentRecords()
     m_loanPanel->showRecord(loans.isEmpty() ? nullptr : loans.first());
     const QList<TBorrower *> borrowers = c.selectedBorrowers();
     m_borrowerPanel->showRecord(borrowers.isEmpty() ? nullptr : borrowers.first());
-    if (c.borrowerLoans.selectionChanged(borrowers, c.loans))
-        c.refill(c.grdBorrowerLoans);
-    if (c.artistMovies.update(artists, c.movies, c.artists.count()))
-        c.refill(c.grdArtistMovies);
+    c.showBorrowerLoans(borrowers);
+    c.showArtistMovies(artists);
 }
 
 void TMain::loadDatabases(const QString &database)

@@ -209,12 +209,13 @@ void TLoanDatabase::removeLoan(TLoan *loan)
     if (loan->freeMovie(true))
         movieChanged(movie, true);
     TBorrower *borrower = loan->borrower();
+    // The grids let go of the loan and of its copies before the copies are freed.
+    m_hooks.loanRemoving(*loan);
     m_borrowerLoans.forgetLoan(loan);
     for (const auto &b : m_borrowers.collection()) {
         b->OpenLoans.removeAll(loan);
         b->ReminderLoans.removeAll(loan);
     }
-    m_hooks.loanRemoving(*loan);
     m_loans.removeAt(at);
     m_loans.PartlyRead = false;
     if (borrower)

@@ -221,6 +221,37 @@ void TCatalogue::refill(TGrid &grid)
     grid.RefreshPictureGrid();
 }
 
+template <typename Record, typename Collection>
+void TCatalogue::refillView(TGrid &grid, const Collection &copies, const QSet<const Record *> &sources,
+                            Record *Record::*source)
+{
+    grid.ForgetAllObjects();
+    QList<TGridRow *> again;
+    for (const auto &copy : copies) {
+        if (sources.contains(copy.get()->*source))
+            again.append(copy.get());
+    }
+    refillSelecting(grid, again);
+}
+
+void TCatalogue::showBorrowerLoans(const QList<TBorrower *> &borrowers)
+{
+    QSet<const TLoan *> selected;
+    for (const TLoan *loan : selectedLoans(grdBorrowerLoans))
+        selected.insert(loan->SourceLoan ? loan->SourceLoan : loan);
+    if (borrowerLoans.selectionChanged(borrowers, loans))
+        refillView(grdBorrowerLoans, borrowerLoans, selected, &TLoan::SourceLoan);
+}
+
+void TCatalogue::showArtistMovies(const QList<TArtist *> &selectedArtists)
+{
+    QSet<const TMovie *> selected;
+    for (const TMovie *movie : selectedMovies(grdArtistMovies))
+        selected.insert(movie->SourceMovie ? movie->SourceMovie : movie);
+    if (artistMovies.update(selectedArtists, movies, artists.count()))
+        refillView(grdArtistMovies, artistMovies, selected, &TMovie::SourceMovie);
+}
+
 QList<TMovie *> TCatalogue::selectedMovies(const TGrid &grid) const
 {
     QList<TMovie *> result;

@@ -20,6 +20,7 @@
 #include "treservations.h"
 
 #include <QObject>
+#include <QSet>
 #include <functional>
 
 class TConfiguration;
@@ -43,6 +44,11 @@ public:
 
     // Refills a grid keeping its selection: the selected records are selected again.
     void refill(TGrid &grid);
+    // The loans of the selected borrowers, and the movies of the selected artists, made anew when
+    // the selection asks for it; the copies of the loans or movies that were selected are selected
+    // again (the old copies are freed: their grid lets go of them first).
+    void showBorrowerLoans(const QList<TBorrower *> &borrowers);
+    void showArtistMovies(const QList<TArtist *> &artists);
     // The selected records of a grid, as movies (view copies stand for their sources).
     QList<TMovie *> selectedMovies(const TGrid &grid) const;
     QList<TArtist *> selectedArtists() const;
@@ -163,6 +169,11 @@ private:
     void declare(TGrid &grid, const TColumnSpecs &specs);
     // Refills a grid selecting the given records (none: the selection stays as it was).
     void refillSelecting(TGrid &grid, const QList<TGridRow *> &records);
+    // After a view collection was made anew: the grid forgets the freed copies and selects the new
+    // copies of the given sources.
+    template <typename Record, typename Collection>
+    void refillView(TGrid &grid, const Collection &copies, const QSet<const Record *> &sources,
+                    Record *Record::*source);
 
     TConfiguration &m_settings;
     TUserPrompts &m_prompts;

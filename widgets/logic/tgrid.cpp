@@ -444,12 +444,12 @@ void TGrid::keepSelectionAcrossRegroup()
     // as the records they stand for, and selected again by the next refill.
     TKeptSelection kept;
     for (TGridRow *record : selectionLines())
-        kept.selected.push_back(record);
-    kept.current = RecordAt(m_currentRow);
-    if (!kept.current && IsGroupRow(m_currentRow)) {
-        for (int row = m_currentRow + 1; row < int(m_rows.size()) && !kept.current && !IsGroupRow(row); ++row)
-            kept.current = RecordAt(row);
-    }
+        kept.selected.push_back({record, record->ArrivalOrder});
+    int current = m_currentRow;
+    if (IsGroupRow(current) && current + 1 < int(m_rows.size()) && !IsGroupRow(current + 1))
+        ++current;
+    if (RecordAt(current))
+        kept.current = keptObjectOfRow(current);
     m_selectionAcrossRegroup = std::move(kept);
 }
 
@@ -745,7 +745,7 @@ void TGrid::layOutRows(const std::vector<TGridRow *> &records, const std::vector
             if (group && !group->Expanded)
                 continue;
         }
-        m_rows.push_back({records[i], nullptr, {}});
+        m_rows.push_back({records[i], nullptr, {}, records[i]->ArrivalOrder});
     }
     if (m_rows.size() == 1)
         m_rows.emplace_back();
@@ -824,7 +824,7 @@ bool TGrid::FillGrid(bool noWindowLock, QString *error)
 
     restoreSelection(kept);
     const int last = rowCount() - 1;
-    int row = RowOfObject(kept.current);
+    int row = rowOfKept(kept.current);
     if (row < 0)
         row = oldRow >= 1 && oldRow <= last ? oldRow : 1;
     int top = oldTop >= 1 && oldTop < rowCount() ? oldTop : 1;
@@ -923,6 +923,14 @@ void TGrid::ForgetObject(const void *object)
     layout.record = nullptr;
     layout.group = nullptr;
     m_rowOfObject.erase(object);
+}
+
+void TGrid::ForgetAllObjects()
+{
+    clearRows();
+    m_selection.clear();
+    m_selected.clear();
+    m_selectionAcrossRegroup.reset();
 }
 
 std::unordered_map<const TGridGroup *, std::vector<TGridRow *>> TGrid::shownRecordsByGroup() const
@@ -1176,15 +1184,33 @@ void TGrid::moveCurrentToNearestSelected(int row)
     }
 }
 
+TGrid::TKeptObject TGrid::keptObjectOfRow(int row) const
+{
+    if (!isDataRow(row))
+        return {};
+    const LayoutRow &layout = m_rows[size_t(row)];
+    return {objectOfRow(row), layout.group ? 0 : layout.arrival};
+}
+
+int TGrid::rowOfKept(const TKeptObject &kept) const
+{
+    const int row = RowOfObject(kept.object);
+    if (row < 0)
+        return -1;
+    const LayoutRow &layout = m_rows[size_t(row)];
+    return layout.group || layout.arrival == kept.arrival ? row : -1;
+}
+
 TGrid::TKeptSelection TGrid::keptSelection() const
 {
     TKeptSelection kept;
     kept.selected.reserve(size_t(m_selection.size()));
     for (int row : m_selection) {
-        if (const void *object = objectOfRow(row))
+        const TKeptObject object = keptObjectOfRow(row);
+        if (object.object)
             kept.selected.push_back(object);
     }
-    kept.current = objectOfRow(m_currentRow);
+    kept.current = keptObjectOfRow(m_currentRow);
     return kept;
 }
 
@@ -1192,8 +1218,8 @@ void TGrid::restoreSelection(const TKeptSelection &kept)
 {
     m_selection.clear();
     m_selected.assign(m_rows.size(), 0);
-    for (const void *object : kept.selected) {
-        const int row = RowOfObject(object);
+    for (const TKeptObject &object : kept.selected) {
+        const int row = rowOfKept(object);
         if (row > 0 && !IsRowSelected(row)) {
             markSelected(row, true);
             m_selection.append(row);

@@ -144,6 +144,9 @@ public:
     int RowOfObject(const void *object) const;
     // The record is about to be freed: its row no longer refers to it.
     void ForgetObject(const void *object);
+    // Every record shown is about to be freed (a view collection made anew): no row, no selection
+    // and no kept selection refers to them any more; the next FillGrid lays the new ones out.
+    void ForgetAllObjects();
     void AddGroupRecords(int row, QList<TGridRow *> &records) const;
     const std::vector<std::unique_ptr<TGridGroup>> &groups() const { return m_groups; }
 
@@ -285,6 +288,9 @@ private:
         TGridRow *record = nullptr;
         TGridGroup *group = nullptr;
         QString groupText;
+        // The record's ArrivalOrder when it was laid out: a record freed since then whose
+        // address a new record took is not taken for it.
+        quint64 arrival = 0;
     };
     struct TKeyColumn;
     struct TFitArgs
@@ -327,11 +333,19 @@ private:
     void moveCurrentToNearestSelected(int row);
     void selectionDone();
     // The selected records and groups, and the current row's object, kept across a refill.
+    struct TKeptObject
+    {
+        const void *object = nullptr;
+        quint64 arrival = 0; // of a record; 0 for a group
+    };
     struct TKeptSelection
     {
-        std::vector<const void *> selected;
-        const void *current = nullptr;
+        std::vector<TKeptObject> selected;
+        TKeptObject current;
     };
+    TKeptObject keptObjectOfRow(int row) const;
+    // The row that shows the kept record or group now; -1 when none.
+    int rowOfKept(const TKeptObject &kept) const;
     TKeptSelection keptSelection() const;
     void restoreSelection(const TKeptSelection &kept);
     void emitRowsChanged(int from, int to);

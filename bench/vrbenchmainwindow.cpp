@@ -23,6 +23,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -143,42 +144,37 @@ void reportSelection(benchmark::State &state)
     state.counters["selected"] = double(TBenchWindow::instance().movies().selectedRecords().size());
 }
 
-void MainWindowSelectAll(benchmark::State &state)
+// Times a command of the window, each run after the given preparation (not timed).
+void timeCommand(benchmark::State &state, QAction *command, const std::function<void()> &prepare)
 {
-    TBenchWindow &bench = TBenchWindow::instance();
-    QAction *command = bench.movieCommand(QStringLiteral("Tout sélectionner"));
     for (auto _ : state) {
         state.PauseTiming();
-        bench.selectFirstRows(1);
+        prepare();
         state.ResumeTiming();
         command->trigger();
     }
+}
+
+void MainWindowSelectAll(benchmark::State &state)
+{
+    TBenchWindow &bench = TBenchWindow::instance();
+    timeCommand(state, bench.movieCommand(QStringLiteral("Tout sélectionner")), [&bench] { bench.selectFirstRows(1); });
     reportSelection(state);
 }
 
 void MainWindowInvertSelection(benchmark::State &state)
 {
     TBenchWindow &bench = TBenchWindow::instance();
-    QAction *command = bench.movieCommand(QStringLiteral("Inverser la sélection"));
-    for (auto _ : state) {
-        state.PauseTiming();
-        bench.selectFirstRows(10);
-        state.ResumeTiming();
-        command->trigger();
-    }
+    timeCommand(state, bench.movieCommand(QStringLiteral("Inverser la sélection")),
+                [&bench] { bench.selectFirstRows(10); });
     reportSelection(state);
 }
 
 void MainWindowClearSelection(benchmark::State &state)
 {
     TBenchWindow &bench = TBenchWindow::instance();
-    QAction *command = bench.movieCommand(QStringLiteral("Supprimer la sélection"));
-    for (auto _ : state) {
-        state.PauseTiming();
-        bench.movies().SelectAll();
-        state.ResumeTiming();
-        command->trigger();
-    }
+    timeCommand(state, bench.movieCommand(QStringLiteral("Supprimer la sélection")),
+                [&bench] { bench.movies().SelectAll(); });
     reportSelection(state);
 }
 
@@ -187,14 +183,10 @@ void MainWindowClearSelection(benchmark::State &state)
 void MainWindowJointEditOfAllMovies(benchmark::State &state)
 {
     TBenchWindow &bench = TBenchWindow::instance();
-    QAction *command = bench.main().action(QStringLiteral("actMovieUpdate"));
-    for (auto _ : state) {
-        state.PauseTiming();
+    timeCommand(state, bench.main().action(QStringLiteral("actMovieUpdate")), [&bench] {
         bench.movies().SelectAll();
         confirmNextDialog();
-        state.ResumeTiming();
-        command->trigger();
-    }
+    });
     reportSelection(state);
 }
 
@@ -219,28 +211,20 @@ void MainWindowRefillAfterJointEdit(benchmark::State &state)
 void MainWindowDuplicate1000(benchmark::State &state)
 {
     TBenchWindow &bench = TBenchWindow::instance();
-    QAction *command = bench.main().action(QStringLiteral("actMovieDuplicate"));
-    for (auto _ : state) {
-        state.PauseTiming();
+    timeCommand(state, bench.main().action(QStringLiteral("actMovieDuplicate")), [&bench] {
         bench.selectFirstRows(1000);
         answerYes();
-        state.ResumeTiming();
-        command->trigger();
-    }
+    });
     state.counters["movies"] = double(bench.catalogue().movies.count());
 }
 
 void MainWindowDelete1000(benchmark::State &state)
 {
     TBenchWindow &bench = TBenchWindow::instance();
-    QAction *command = bench.main().action(QStringLiteral("actMovieDelete"));
-    for (auto _ : state) {
-        state.PauseTiming();
+    timeCommand(state, bench.main().action(QStringLiteral("actMovieDelete")), [&bench] {
         bench.selectFirstRows(1000);
         answerYes();
-        state.ResumeTiming();
-        command->trigger();
-    }
+    });
     state.counters["movies"] = double(bench.catalogue().movies.count());
 }
 

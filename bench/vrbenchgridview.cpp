@@ -11,6 +11,8 @@
 #include <QElapsedTimer>
 #include <QWindow>
 
+#include "twidgetbenchmarks.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -133,14 +135,5 @@ BENCHMARK(BM_PagingDown)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("LC_ALL"))
-        qputenv("LC_ALL", "fr_FR.UTF-8");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runWidgetBenchmarks(argc, argv);
 }

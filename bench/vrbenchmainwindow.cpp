@@ -21,6 +21,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "twidgetbenchmarks.h"
+
 #include <benchmark/benchmark.h>
 
 #include <functional>
@@ -300,14 +302,7 @@ BENCHMARK(MainWindowSave)->Name("MainWindowSave/100000")->Unit(benchmark::kMilli
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    TBenchWindow::holder() = std::make_unique<TBenchWindow>();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    TBenchWindow::holder().reset();
-    return 0;
+    return runWidgetBenchmarks(
+        argc, argv, [] { TBenchWindow::holder() = std::make_unique<TBenchWindow>(); },
+        [] { TBenchWindow::holder().reset(); });
 }

@@ -15,6 +15,8 @@
 #include <QTemporaryDir>
 #include <QWindow>
 
+#include "twidgetbenchmarks.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -210,12 +212,5 @@ BENCHMARK(BM_AllCovers)->Unit(benchmark::kMillisecond)->UseRealTime()->Iteration
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runWidgetBenchmarks(argc, argv);
 }

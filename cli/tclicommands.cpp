@@ -48,6 +48,12 @@ QString commandLinePath(const QString &path)
 
 } // namespace TCliOutput
 
+int TCliKind::search(const QString &path, const QString &, TConfiguration &)
+{
+    TCliOutput::printError(QStringLiteral("vidorama-cli: only movie files are searched: ") + path);
+    return TCliCommands::Usage;
+}
+
 std::unique_ptr<TCliKind> cliKindFor(const QString &path)
 {
     const QString suffix = QFileInfo(path).suffix().toLower();
@@ -70,6 +76,7 @@ int usage()
 {
     TCliOutput::printError(QStringLiteral("usage: vidorama-cli [--settings FILE.ini] dump PATH\n"
                                           "       vidorama-cli [--settings FILE.ini] rewrite IN OUT\n"
+                                          "       vidorama-cli [--settings FILE.ini] search DB.FIL --criteria FILE.json\n"
                                           "       vidorama-cli backup FOLDER [--config] [--pictures]"));
     return Usage;
 }
@@ -150,6 +157,10 @@ int run(const QStringList &arguments)
     if (words.size() == 3 && words.at(0) == QLatin1String("rewrite")) {
         TCliKind *kind = kindOrComplain(words.at(1));
         return kind ? kind->rewrite(words.at(1), words.at(2), settings) : int(Usage);
+    }
+    if (words.size() == 4 && words.at(0) == QLatin1String("search") && words.at(2) == QLatin1String("--criteria")) {
+        TCliKind *kind = kindOrComplain(words.at(1));
+        return kind ? kind->search(words.at(1), words.at(3), settings) : int(Usage);
     }
     return usage();
 }

@@ -16,6 +16,9 @@ public:
     virtual int dump(const QString &path, TConfiguration &settings) = 0;
     // Reads IN and writes OUT in the current version.
     virtual int rewrite(const QString &in, const QString &out, TConfiguration &settings) = 0;
+    // Prints the records that the criteria of the JSON file select, one dump line each (movie
+    // files only).
+    virtual int search(const QString &path, const QString &criteriaFile, TConfiguration &settings);
 };
 
 // The kind for a file name: ".fil" movies, ".rea" artists, ".emp" borrowers, ".pre" loans;

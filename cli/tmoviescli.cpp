@@ -5,6 +5,17 @@
 #include "tjsonline.h"
 #include "tmoviecollection.h"
 #include "tmoviefile.h"
+#include "tartistcollection.h"
+#include "tartistfile.h"
+#include "tborrowercollection.h"
+#include "tborrowerfile.h"
+#include "tclock.h"
+#include "tloancollection.h"
+#include "tloanfile.h"
+#include "tsearchevaluator.h"
+
+#include <QFile>
+#include <QFileInfo>
 
 #include <cstdio>
 
@@ -93,7 +104,66 @@ public:
         return statusOf(result.status);
     }
 
+    int search(const QString &path, const QString &criteriaFile, TConfiguration &settings) override
+    {
+        QFile file(TCliOutput::commandLinePath(criteriaFile));
+        if (!file.open(QIODevice::ReadOnly)) {
+            TCliOutput::printError(QStringLiteral("vidorama-cli: cannot read the criteria file ") + criteriaFile);
+            return TCliCommands::Usage;
+        }
+        QString error;
+        std::optional<TSearchCriteria> criteria = TSearchCriteria::fromJson(file.readAll(), settings.RatingType, &error);
+        if (!criteria) {
+            TCliOutput::printError(QStringLiteral("vidorama-cli: ") + criteriaFile + QStringLiteral(": ") + error);
+            return TCliCommands::Usage;
+        }
+        const TMovieFile::ReadResult result = read(path, settings);
+        if (statusOf(result.status) == TCliCommands::Refused)
+            return TCliCommands::Refused;
+        readCompanions(TCliOutput::commandLinePath(path), m_fileSettings);
+        // A date criterion that is no date is left out, as the search dialog does, and named.
+        for (const QString &message : criteria->dropInvalidDates(m_fileSettings))
+            TCliOutput::printError(message);
+        const TSearchEvaluator evaluator(m_fileSettings, *criteria, &m_artists, TClock::current().now());
+        std::setvbuf(stdout, nullptr, _IOFBF, 1 << 20);
+        for (const auto &movie : m_movies) {
+            if (evaluator.selects(*movie))
+                TCliOutput::printLine(movieLine(*movie));
+        }
+        std::fflush(stdout);
+        return statusOf(result.status);
+    }
+
 private:
+    // The artists, borrowers and loans that the search criteria look at: the program's artist and
+    // borrower files, and the loan file beside the movie file, tied to the movies by Id and to the
+    // borrowers by name.
+    void readCompanions(const QString &moviePath, const TConfiguration &settings)
+    {
+        if (settings.ArtistMode && QFileInfo::exists(settings.artistDatabase()))
+            TArtistFile(settings, m_prompts).read(m_artists, settings.artistDatabase());
+        if (settings.BorrowerMode && QFileInfo::exists(settings.borrowerDatabase()))
+            TBorrowerFile(settings, m_prompts).read(m_borrowers, settings.borrowerDatabase(),
+                                                     !settings.SharedDatabase.isEmpty());
+        if (!settings.LoanMode)
+            return;
+        const QFileInfo movieFile(moviePath);
+        QString loanPath;
+        for (const QString &suffix : {QStringLiteral("PRE"), QStringLiteral("pre")}) {
+            const QString candidate = movieFile.path() + u'/' + movieFile.completeBaseName() + u'.' + suffix;
+            if (loanPath.isEmpty() && QFileInfo::exists(candidate))
+                loanPath = candidate;
+        }
+        if (loanPath.isEmpty())
+            return;
+        TLoanFile(settings, m_prompts).read(m_loans, loanPath);
+        const QHash<QString, TMovie *> byId = m_movies.byId();
+        for (const auto &loan : m_loans) {
+            loan->tieTo(loan->Id.isEmpty() ? nullptr : byId.value(loan->Id));
+            loan->setBorrower(m_borrowers.findByName(loan->BorrowerLastName(), loan->BorrowerFirstName()));
+        }
+    }
+
     TMovieFile::ReadResult read(const QString &path, TConfiguration &settings)
     {
         m_fileSettings = settings;
@@ -109,6 +179,9 @@ private:
     TConsolePrompts m_prompts;
     TConfiguration m_fileSettings;
     TMovieCollection m_movies;
+    TArtistCollection m_artists;
+    TBorrowerCollection m_borrowers;
+    TLoanCollection m_loans;
 };
 
 } // namespace

@@ -1,0 +1,95 @@
+#include "tclirun.h"
+#include "tconfiguration.h"
+#include "tfixtures.h"
+#include "tloancollection.h"
+#include "tloanfile.h"
+#include "tmoviecollection.h"
+#include "tmoviefile.h"
+#include "tscriptedprompts.h"
+
+#include <QJsonArray>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A small catalogue in a temporary folder: four movies and the loan of one of them beside.
+class SearchCliTest : public testing::Test
+{
+protected:
+    SearchCliTest()
+    {
+        TConfiguration settings;
+        TScriptedPrompts quiet;
+        TMovieCollection movies;
+        const auto add = [&](const char *title, const char *duration) {
+            auto movie = std::make_unique<TMovie>(settings);
+            movie->SetTitle(QString::fromUtf8(title));
+            movie->SetDuration(QString::fromLatin1(duration));
+            movie->Id = QString::number(movies.count() + 1);
+            movies.add(std::move(movie));
+        };
+        add("Court", "80");
+        add("Sans durée", "");
+        add("Long", "120");
+        add("Prêté", "95");
+        EXPECT_EQ(TMovieFile(settings, quiet).write(movies, database, false, false).status,
+                  TMovieFile::WriteStatus::Written);
+        TLoanCollection loans;
+        auto loan = std::make_unique<TLoan>(settings);
+        loan->SetBorrowerLastName(QStringLiteral("Martin"));
+        loan->SetLoanDate(QStringLiteral("01/03/2026"));
+        loan->Id = QStringLiteral("4");
+        loans.add(std::move(loan));
+        EXPECT_TRUE(TLoanFile(settings, quiet).write(loans, dir.filePath(QStringLiteral("Films.PRE"))).written);
+    }
+
+    CliRun search(const QByteArray &criteria)
+    {
+        TFixtures::writeBytes(criteriaFile, criteria);
+        return runCli({QStringLiteral("search"), database, QStringLiteral("--criteria"), criteriaFile});
+    }
+    static QStringList titles(const CliRun &run)
+    {
+        QStringList found;
+        for (const QByteArray &line : run.lines)
+            found.append(json(line).value(QStringLiteral("cells")).toArray().at(MovieCol::Title).toString());
+        return found;
+    }
+
+    QTemporaryDir dir;
+    QString database = dir.filePath(QStringLiteral("Films.FIL"));
+    QString criteriaFile = dir.filePath(QStringLiteral("criteres.json"));
+};
+
+TEST_F(SearchCliTest, PrintsTheMatchingMoviesInTheDumpFormat)
+{
+    const CliRun run = search(R"json([{"page": "Général (1/2)", "field": "Durée", "operator": "<", "value": "90"}])json");
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    EXPECT_EQ(titles(run), (QStringList{QStringLiteral("Court"), QStringLiteral("Sans durée")}));
+    EXPECT_EQ(json(run.lines.at(0)).value(QStringLiteral("Id")).toString(), QStringLiteral("1"));
+    EXPECT_TRUE(run.errors.isEmpty()) << run.errors.toStdString();
+}
+
+TEST_F(SearchCliTest, LoanCriteriaReadTheLoanFileAndABadDateIsLeftOut)
+{
+    const CliRun run = search(R"json([{"page": "Prêt", "field": "Emprunteur", "operator": "==", "value": "mart"},
+        {"page": "Général (2/2)", "field": "Date d'achat", "operator": "<", "value": "31/02/2020"}])json");
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    EXPECT_EQ(titles(run), QStringList{QStringLiteral("Prêté")});
+    EXPECT_EQ(run.errors.trimmed(),
+              QStringLiteral("La date d'achat ayant un format incorrect (31/02/2020), elle a été ignorée."));
+}
+
+TEST_F(SearchCliTest, BadCriteriaAreAWrongCall)
+{
+    const CliRun run = search(R"json([{"page": "Général (1/2)", "field": "Durée", "operator": "==", "value": "9"}])json");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.lines.isEmpty());
+    EXPECT_TRUE(run.errors.contains(QStringLiteral("\"Durée\" has no operator \"==\""))) << run.errors.toStdString();
+    const CliRun missing = runCli({QStringLiteral("search"), database, QStringLiteral("--criteria"),
+                                   dir.filePath(QStringLiteral("absent.json"))});
+    EXPECT_EQ(missing.exitCode, 1);
+}
+
+} // namespace

@@ -3,6 +3,7 @@
 #include "tclock.h"
 #include "tconfiguration.h"
 #include "tformat.h"
+#include "tmainactionlooks.h"
 #include "tmainactions.h"
 #include "trecorddialogs.h"
 #include "tpaths.h"
@@ -32,6 +33,7 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
@@ -41,6 +43,7 @@
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolBar>
@@ -118,6 +121,8 @@ void TMain::buildActions()
     printDatabase->setObjectName(QStringLiteral("actFilePrintDatabase"));
     printDatabase->setEnabled(false);
     m_actions.insert(printDatabase->objectName(), printDatabase);
+    for (QAction *a : std::as_const(m_actions))
+        TMainActionLooks::apply(*a);
 }
 
 void TMain::buildMenus()
@@ -1028,6 +1033,12 @@ bool TMain::handleCtrlLetter(QKeyEvent *event)
 bool TMain::eventFilter(QObject *watched, QEvent *event)
 {
     auto *widget = qobject_cast<QWidget *>(watched);
+    // The long hints of this window and of its popup menus (windows of their own) go to the hint panel.
+    if (event->type() == QEvent::StatusTip && widget
+        && (widget == this || (qobject_cast<QMenu *>(widget) && isAncestorOf(widget->parentWidget())))) {
+        m_hint->setText(static_cast<QStatusTipEvent *>(event)->tip());
+        return true;
+    }
     if (event->type() == QEvent::KeyPress && widget && widget->window() == this && !QApplication::activeModalWidget()) {
         auto *key = static_cast<QKeyEvent *>(event);
         if (key->modifiers() == Qt::ControlModifier && key->key() >= Qt::Key_A && key->key() <= Qt::Key_Z)

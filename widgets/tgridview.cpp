@@ -3,6 +3,7 @@
 #include "tgradient.h"
 #include "tgridpopup.h"
 #include "tgridrow.h"
+#include "thint.h"
 #include "tsystemcolors.h"
 
 #include <QApplication>
@@ -57,19 +58,6 @@ bool isRowKey(int key)
 bool isNavigationKey(int key)
 {
     return isRowKey(key) || key == Qt::Key_Left || key == Qt::Key_Right;
-}
-
-// "short|long": the part before the bar, and the part after it (the whole hint without a bar).
-QString shortHint(const QString &hint)
-{
-    const qsizetype bar = hint.indexOf(u'|');
-    return bar < 0 ? hint : hint.left(bar);
-}
-
-QString longHint(const QString &hint)
-{
-    const qsizetype bar = hint.indexOf(u'|');
-    return bar < 0 ? hint : hint.mid(bar + 1);
 }
 
 } // namespace

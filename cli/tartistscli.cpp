@@ -6,6 +6,7 @@
 #include "tconsoleprompts.h"
 #include "tjsonline.h"
 
+#include <QFileInfo>
 #include <cstdio>
 
 namespace {
@@ -76,7 +77,36 @@ public:
         return statusOf(result.status);
     }
 
+    int load(const QString &path, TConfiguration &settings, bool missingIsEmpty) override
+    {
+        m_settings = &settings;
+        if (missingIsEmpty && !QFileInfo::exists(TCliOutput::commandLinePath(path)))
+            return TCliCommands::Done;
+        return statusOf(read(path, settings).status);
+    }
+
+    int save(const QString &path, TConfiguration &settings) override
+    {
+        const TArtistFile::WriteResult written =
+            TArtistFile(settings, m_prompts).write(m_artists, TCliOutput::commandLinePath(path), settings.BackupDatabases);
+        if (written.status != TArtistFile::WriteStatus::Written) {
+            TCliOutput::printError(written.error);
+            return TCliCommands::WriteFailed;
+        }
+        return TCliCommands::Done;
+    }
+
+    TCliDatabase database() override
+    {
+        TCliDatabase d;
+        d.kind = TExchangeKind::Artists;
+        d.artists = &m_artists;
+        d.settings = m_settings;
+        return d;
+    }
+
 private:
+    TConfiguration *m_settings = nullptr;
     TArtistFile::ReadResult read(const QString &path, TConfiguration &settings)
     {
         const QString file = TCliOutput::commandLinePath(path);

@@ -6,6 +6,7 @@
 #include "tconsoleprompts.h"
 #include "tjsonline.h"
 
+#include <QFileInfo>
 #include <cstdio>
 
 namespace {
@@ -77,7 +78,35 @@ public:
         return status;
     }
 
+    int load(const QString &path, TConfiguration &settings, bool missingIsEmpty) override
+    {
+        m_settings = &settings;
+        if (missingIsEmpty && !QFileInfo::exists(TCliOutput::commandLinePath(path)))
+            return TCliCommands::Done;
+        return statusOf(read(path, settings).status);
+    }
+
+    int save(const QString &path, TConfiguration &settings) override
+    {
+        const TBorrowerFile::WriteResult written = TBorrowerFile(settings, m_prompts).write(m_borrowers, TCliOutput::commandLinePath(path));
+        if (!written.written) {
+            TCliOutput::printError(written.error);
+            return TCliCommands::WriteFailed;
+        }
+        return TCliCommands::Done;
+    }
+
+    TCliDatabase database() override
+    {
+        TCliDatabase d;
+        d.kind = TExchangeKind::Borrowers;
+        d.borrowers = &m_borrowers;
+        d.settings = m_settings;
+        return d;
+    }
+
 private:
+    TConfiguration *m_settings = nullptr;
     TBorrowerFile::ReadResult read(const QString &path, const TConfiguration &settings)
     {
         const QString file = TCliOutput::commandLinePath(path);

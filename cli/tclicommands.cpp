@@ -1,5 +1,6 @@
 #include "tclicommands.h"
 
+#include "tcliexchange.h"
 #include "tclikind.h"
 #include "tconfiguration.h"
 #include "tconsoleprompts.h"
@@ -77,7 +78,10 @@ int usage()
     TCliOutput::printError(QStringLiteral("usage: vidorama-cli [--settings FILE.ini] dump PATH\n"
                                           "       vidorama-cli [--settings FILE.ini] rewrite IN OUT\n"
                                           "       vidorama-cli [--settings FILE.ini] search DB.FIL --criteria FILE.json\n"
-                                          "       vidorama-cli backup FOLDER [--config] [--pictures]"));
+                                          "       vidorama-cli backup FOLDER [--config] [--pictures]\n"
+                                          "       vidorama-cli [--settings FILE.ini] export --format csv|xml|html "
+                                          "[--profile P.EXC] [--template T.html] DB OUT\n"
+                                          "       vidorama-cli [--settings FILE.ini] import [--profile P.IMC] DB IN"));
     return Usage;
 }
 
@@ -162,6 +166,10 @@ int run(const QStringList &arguments)
         TCliKind *kind = kindOrComplain(words.at(1));
         return kind ? kind->search(words.at(1), words.at(3), settings) : int(Usage);
     }
+    if (!words.isEmpty() && words.at(0) == QLatin1String("export"))
+        return TCliExchange::exportDatabase(words, settings);
+    if (!words.isEmpty() && words.at(0) == QLatin1String("import"))
+        return TCliExchange::importDatabase(words, settings);
     return usage();
 }
 

@@ -2,11 +2,29 @@
 // One kind of database file that vidorama-cli reads and writes, chosen by the file's extension.
 #include "tclicommands.h"
 
+#include "texchangekind.h"
+
 #include <QByteArray>
 #include <memory>
 
+class TArtistCollection;
+class TBorrowerCollection;
 class TConfiguration;
+class TLoanCollection;
+class TMovieCollection;
 struct TRowStyle;
+
+// The records a kind read, for an export or an import: one of the four collections, with the
+// settings its records were made with (a movie file's header goes to settings of its own).
+struct TCliDatabase
+{
+    TExchangeKind kind = TExchangeKind::Movies;
+    TMovieCollection *movies = nullptr;
+    TArtistCollection *artists = nullptr;
+    TBorrowerCollection *borrowers = nullptr;
+    TLoanCollection *loans = nullptr;
+    TConfiguration *settings = nullptr;
+};
 
 class TCliKind
 {
@@ -19,6 +37,12 @@ public:
     // Prints the records that the criteria of the JSON file select, one dump line each (movie
     // files only).
     virtual int search(const QString &path, const QString &criteriaFile, TConfiguration &settings);
+    // Reads the database for an export or an import; a missing file is an empty database when
+    // allowed (an import creates it).
+    virtual int load(const QString &path, TConfiguration &settings, bool missingIsEmpty) = 0;
+    // Writes the database in place through the safe save, with its ".old" copy.
+    virtual int save(const QString &path, TConfiguration &settings) = 0;
+    virtual TCliDatabase database() = 0;
 };
 
 // The kind for a file name: ".fil" movies, ".rea" artists, ".emp" borrowers, ".pre" loans;

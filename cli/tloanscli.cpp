@@ -6,6 +6,7 @@
 #include "tloancollection.h"
 #include "tloanfile.h"
 
+#include <QFileInfo>
 #include <cstdio>
 
 namespace {
@@ -75,7 +76,35 @@ public:
         return status;
     }
 
+    int load(const QString &path, TConfiguration &settings, bool missingIsEmpty) override
+    {
+        m_settings = &settings;
+        if (missingIsEmpty && !QFileInfo::exists(TCliOutput::commandLinePath(path)))
+            return TCliCommands::Done;
+        return statusOf(read(path, settings).status);
+    }
+
+    int save(const QString &path, TConfiguration &settings) override
+    {
+        const TLoanFile::WriteResult written = TLoanFile(settings, m_prompts).write(m_loans, TCliOutput::commandLinePath(path));
+        if (!written.written) {
+            TCliOutput::printError(written.error);
+            return TCliCommands::WriteFailed;
+        }
+        return TCliCommands::Done;
+    }
+
+    TCliDatabase database() override
+    {
+        TCliDatabase d;
+        d.kind = TExchangeKind::Loans;
+        d.loans = &m_loans;
+        d.settings = m_settings;
+        return d;
+    }
+
 private:
+    TConfiguration *m_settings = nullptr;
     TLoanFile::ReadResult read(const QString &path, const TConfiguration &settings)
     {
         const QString file = TCliOutput::commandLinePath(path);

@@ -134,6 +134,38 @@ public:
         return statusOf(result.status);
     }
 
+    int load(const QString &path, TConfiguration &settings, bool missingIsEmpty) override
+    {
+        if (missingIsEmpty && !QFileInfo::exists(TCliOutput::commandLinePath(path))) {
+            m_fileSettings = settings;
+            m_fileSettings.Header = TDatabaseHeader::newDatabase();
+            m_movies.Settings = &m_fileSettings;
+            return TCliCommands::Done;
+        }
+        return statusOf(read(path, settings).status);
+    }
+
+    int save(const QString &path, TConfiguration &settings) override
+    {
+        TMovieFile file(settings, m_prompts);
+        const TMovieFile::WriteResult written =
+            file.write(m_movies, TCliOutput::commandLinePath(path), false, false);
+        if (written.status != TMovieFile::WriteStatus::Written) {
+            TCliOutput::printError(written.error);
+            return TCliCommands::WriteFailed;
+        }
+        return TCliCommands::Done;
+    }
+
+    TCliDatabase database() override
+    {
+        TCliDatabase d;
+        d.kind = TExchangeKind::Movies;
+        d.movies = &m_movies;
+        d.settings = &m_fileSettings;
+        return d;
+    }
+
 private:
     // The artists, borrowers and loans that the search criteria look at: the program's artist and
     // borrower files, and the loan file beside the movie file, tied to the movies by Id and to the

@@ -1,0 +1,156 @@
+#include "tcliexchange.h"
+
+#include "tartistcollection.h"
+#include "tborrowercollection.h"
+#include "tclikind.h"
+#include "tconfiguration.h"
+#include "tconsoleprompts.h"
+#include "tdataexport.h"
+#include "texportfields.h"
+#include "texportprofile.h"
+#include "tloancollection.h"
+#include "tmoviecollection.h"
+#include "ttextfile.h"
+
+#include <QFile>
+#include <QImageReader>
+
+namespace {
+
+// Takes "--name VALUE" out of the words; nothing when absent, an empty text when the value is missing.
+std::optional<QString> takeOption(QStringList &words, const QString &name, bool *missingValue)
+{
+    const qsizetype at = words.indexOf(name);
+    if (at < 0)
+        return std::nullopt;
+    if (at + 1 >= words.size()) {
+        *missingValue = true;
+        return std::nullopt;
+    }
+    const QString value = words.at(at + 1);
+    words.remove(at, 2);
+    return value;
+}
+
+int usage()
+{
+    TCliOutput::printError(QStringLiteral(
+        "usage: vidorama-cli export --format csv|xml|html [--profile P.EXC] [--template T.html] DB OUT\n"
+        "       vidorama-cli import [--profile P.IMC] DB IN"));
+    return TCliCommands::Usage;
+}
+
+QList<const TGridRow *> recordsOf(const TCliDatabase &db)
+{
+    QList<const TGridRow *> rows;
+    const auto take = [&rows](const auto *collection) {
+        if (!collection)
+            return;
+        rows.reserve(collection->count());
+        for (const auto &record : *collection)
+            rows.append(record.get());
+    };
+    take(db.movies);
+    take(db.artists);
+    take(db.borrowers);
+    take(db.loans);
+    return rows;
+}
+
+QSize pictureSize(const QString &path)
+{
+    return QImageReader(path).size();
+}
+
+} // namespace
+
+namespace TCliExchange {
+
+int exportDatabase(QStringList words, TConfiguration &settings)
+{
+    bool missingValue = false;
+    const std::optional<QString> format = takeOption(words, QStringLiteral("--format"), &missingValue);
+    const std::optional<QString> profile = takeOption(words, QStringLiteral("--profile"), &missingValue);
+    const std::optional<QString> templateFile = takeOption(words, QStringLiteral("--template"), &missingValue);
+    if (missingValue || !format || words.size() != 3)
+        return usage();
+    TExportSettings options;
+    const QString type = format->toLower();
+    if (type == QLatin1String("csv"))
+        options.type = TExportType::Delimited;
+    else if (type == QLatin1String("xml"))
+        options.type = TExportType::Xml;
+    else if (type == QLatin1String("html"))
+        options.type = TExportType::Html;
+    else
+        return usage();
+
+    const QString dbPath = words.at(1);
+    std::unique_ptr<TCliKind> kind = cliKindFor(dbPath);
+    if (!kind) {
+        TCliOutput::printError(QStringLiteral("vidorama-cli: unknown kind of database file: ") + dbPath);
+        return TCliCommands::Usage;
+    }
+    const int status = kind->load(dbPath, settings, false);
+    if (status == TCliCommands::Refused)
+        return status;
+    const TCliDatabase db = kind->database();
+    const QList<TExportField> fields = TExportFields::fields(db.kind, *db.settings);
+    const QStringList titles = TExportFields::titles(fields);
+
+    if (profile) {
+        const QString path = TCliOutput::commandLinePath(*profile);
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            TCliOutput::printError(QStringLiteral("vidorama-cli: cannot read the profile %1: %2")
+                                       .arg(path, file.errorString()));
+            return TCliCommands::Refused;
+        }
+        const TExportType chosen = options.type;
+        const TExportProfile::Loaded loaded = TExportProfile::read(file.readAll(), titles, options);
+        if (loaded.status != TExportProfile::Loaded::Status::Loaded) {
+            TCliOutput::printError(loaded.status == TExportProfile::Loaded::Status::WrongRoot
+                                       ? TExchangeTexts::invalidXmlFile()
+                                       : loaded.error);
+            return TCliCommands::Refused;
+        }
+        options.type = chosen;
+    }
+    if (options.fields.isEmpty())
+        options.fields = titles;
+    if (templateFile) {
+        const TTextFile::Read read = TTextFile::readLines(TCliOutput::commandLinePath(*templateFile));
+        if (!read.error.isEmpty()) {
+            TCliOutput::printError(read.error);
+            return TCliCommands::Refused;
+        }
+        options.htmlTemplate = read.lines;
+    } else if (!profile || options.htmlTemplate.join(QString()).trimmed().isEmpty()) {
+        options.htmlTemplate =
+            THtmlExport::BuildDefaultTemplate(options.fields, options.htmlFieldNames, options.presentation);
+    }
+
+    TConsolePrompts prompts;
+    TExportSource source;
+    source.kind = db.kind;
+    source.records = recordsOf(db);
+    source.settings = db.settings;
+    source.databaseFile = TCliOutput::commandLinePath(dbPath);
+    source.databaseCount = int(source.records.size());
+    const TDataExport::Result result =
+        TDataExport::writeFile(TCliOutput::commandLinePath(words.at(2)), source, options, pictureSize);
+    if (!result.written) {
+        TCliOutput::printError(result.error);
+        return options.type == TExportType::Html && !THtmlExport::FindRecordBlock(options.htmlTemplate)
+                   ? int(TCliCommands::Refused)
+                   : int(TCliCommands::WriteFailed);
+    }
+    return status;
+}
+
+int importDatabase(QStringList, TConfiguration &)
+{
+    return usage();
+}
+
+} // namespace TCliExchange

@@ -1,0 +1,102 @@
+#include "txmlwriter.h"
+
+#include "tcodec.h"
+
+TXmlWriter::TXmlWriter()
+{
+    m_out = "<?xml version='1.0' encoding='ISO-8859-1' ?>\r\n";
+}
+
+void TXmlWriter::closeStartTag()
+{
+    if (!m_open.empty() && m_open.back().tagOpen) {
+        m_out += '>';
+        m_open.back().tagOpen = false;
+    }
+}
+
+void TXmlWriter::startElement(const char *name)
+{
+    if (!m_open.empty()) {
+        closeStartTag();
+        m_open.back().hasChildren = true;
+    }
+    if (m_rootWritten || !m_open.empty())
+        m_out += "\r\n";
+    m_rootWritten = true;
+    m_out.append(qsizetype(2 * m_open.size()), ' ');
+    m_out += '<';
+    m_out += name;
+    m_open.push_back({name});
+}
+
+void TXmlWriter::appendEscaped(const QString &value, char quote)
+{
+    const QStringView view(value);
+    qsizetype i = 0;
+    while (i < view.size()) {
+        const char16_t c = view[i].unicode();
+        switch (c) {
+        case u'&': m_out += "&amp;"; ++i; continue;
+        case u'<': m_out += "&lt;"; ++i; continue;
+        case u'>': m_out += "&gt;"; ++i; continue;
+        case u'\'':
+            // A value in single quotes that holds a single quote too would end early.
+            m_out += quote == '\'' ? "&apos;" : "'";
+            ++i;
+            continue;
+        default:
+            break;
+        }
+        // Characters that XML 1.0 refuses in a document would make it unreadable.
+        if (c < 0x20 && c != u'\t' && c != u'\r' && c != u'\n') {
+            ++i;
+            continue;
+        }
+        m_out += TCodec::byteAt(view, i);
+    }
+}
+
+void TXmlWriter::attribute(const char *name, const QString &value)
+{
+    const char quote = value.contains(u'"') ? '\'' : '"';
+    m_out += ' ';
+    m_out += name;
+    m_out += '=';
+    m_out += quote;
+    appendEscaped(value, quote);
+    m_out += quote;
+}
+
+void TXmlWriter::text(const QString &value)
+{
+    if (value.isEmpty())
+        return;
+    closeStartTag();
+    m_open.back().hasText = true;
+    appendEscaped(value, 0);
+}
+
+void TXmlWriter::endElement()
+{
+    const Open element = m_open.back();
+    m_open.pop_back();
+    if (element.tagOpen) {
+        m_out += "/>";
+        return;
+    }
+    if (element.hasChildren) {
+        m_out += "\r\n";
+        m_out.append(qsizetype(2 * m_open.size()), ' ');
+    }
+    m_out += "</";
+    m_out += element.name;
+    m_out += '>';
+}
+
+void TXmlWriter::textElement(const char *name, const QString &value)
+{
+    startElement(name);
+    text(value);
+    endElement();
+}

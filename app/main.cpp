@@ -5,6 +5,7 @@
 #include "tguiprompts.h"
 #include "tkeyringsecretstore.h"
 #include "tmain.h"
+#include "tmainrules.h"
 #include "tprogramfolder.h"
 #include "trecentdatabasesform.h"
 #include "tsingleinstance.h"
@@ -78,7 +79,7 @@ int main(int argc, char **argv)
         QApplication::installTranslator(&qtFrench);
 
     const QSize screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->size() : QSize(1024, 768);
-    if (screen.width() < 800 && screen.height() < 600) {
+    if (TMainRules::screenTooSmall(screen.width(), screen.height())) {
         QMessageBox::critical(nullptr, TGuiPrompts::title(TPromptKind::Error),
                               tr("Vido'Rama ne peut s'exécuter qu'en mode 800x600. Désolé."));
         return 1;

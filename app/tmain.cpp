@@ -10,6 +10,7 @@
 #include "tgridpicture.h"
 #include "tgridview.h"
 #include "tlockform.h"
+#include "tmainlayout.h"
 #include "trecentdatabasesform.h"
 #include "tbackupform.h"
 #include "tdatabasebackup.h"
@@ -39,6 +40,7 @@
 #include <QMimeData>
 #include <QProgressBar>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QToolButton>
@@ -47,11 +49,14 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 namespace {
 
 const char *const version = "v2.3b";
+// How long a tooltip stays, in milliseconds.
+constexpr int tooltipPause = 6000;
 
 } // namespace
 
@@ -62,6 +67,8 @@ TMain::TMain(TConfiguration &settings, QWidget *parent)
     setAcceptDrops(true);
     m_catalogue = std::make_unique<TCatalogue>(settings, m_prompts);
     m_catalogue->setUpGrids();
+    m_layout = new TMainLayout(settings, *this);
+    m_layout->setGrids(m_catalogue->grids());
     buildActions();
     buildMenus();
     buildToolbar();
@@ -91,12 +98,32 @@ TMain::TMain(TConfiguration &settings, QWidget *parent)
             showCurrentRecords();
             refreshStatus();
         });
-        // A refill of a large list takes a moment: the busy cursor shows it.
-        connect(grid, &TGrid::fillStarted, this, [this] { m_prompts.busy(true); });
-        connect(grid, &TGrid::fillFinished, this, [this] { m_prompts.busy(false); });
+        // A refill of a large list takes a moment: the busy cursor shows it, and the window is
+        // painted once, when it is over.
+        connect(grid, &TGrid::fillStarted, this, [this](bool lockWindow) {
+            m_prompts.busy(true);
+            if (lockWindow && m_paintingFrozen++ == 0)
+                setUpdatesEnabled(false);
+        });
+        connect(grid, &TGrid::fillFinished, this, [this](bool lockWindow) {
+            m_prompts.busy(false);
+            if (lockWindow && m_paintingFrozen > 0 && --m_paintingFrozen == 0)
+                setUpdatesEnabled(true);
+        });
     }
     qApp->installEventFilter(this);
+    // A screen made smaller while the program runs is not refused, only warned of.
+    for (QScreen *screen : QGuiApplication::screens()) {
+        connect(screen, &QScreen::geometryChanged, this, [this](const QRect &geometry) {
+            if (isVisible() && TMainRules::screenTooSmall(geometry.width(), geometry.height()))
+                m_prompts.ask(TPromptKind::Error, TPromptButtons::Ok,
+                              tr("Vido'Rama ne peut s'exécuter qu'en mode 800x600. Si vous laissez Windows dans "
+                                 "cette configuration, l'affichage sera perturbé. Quittez Vido'Rama et reconfigurez "
+                                 "l'affichage de Windows."));
+        });
+    }
     resize(1000, 700);
+    m_layout->restoreWindow();
     refreshStatus();
 }
 
@@ -442,20 +469,25 @@ void TMain::buildTabs()
         {tr("Détails"), {Weight, Dimensions, Comments, Summary, ArtistLastName}},
         {tr("Caractéristiques"), {Language, Format, Subtitle, Bonus, DiscNb, AspectRatio}},
     };
-    const auto addTab = [this](const QString &name, const QString &caption, QWidget *list, QWidget *panel) {
+    const auto addTab = [this](const QString &name, const QString &caption, QWidget *list, QWidget *panel,
+                               TWindowRect TConfiguration::*rect) {
         auto *splitter = new QSplitter(Qt::Horizontal);
-        splitter->setObjectName(name + QStringLiteral("Split"));
         splitter->addWidget(list);
         splitter->addWidget(panel);
         splitter->setStretchFactor(0, 3);
         splitter->setStretchFactor(1, 1);
         m_tabs->addTab(splitter, caption);
         splitter->setObjectName(name);
+        m_layout->addSplitter(splitter, rect, TMainLayout::SecondPane::RecordSide);
+    };
+    const auto addSideSplitter = [this](QSplitter *splitter, const QString &name, TWindowRect TConfiguration::*rect) {
+        splitter->setObjectName(name);
+        m_layout->addSplitter(splitter, rect, TMainLayout::SecondPane::Other);
     };
     m_moviePanel = new TRecordPanel(tr("Film courant"), movieColumns, moviePages);
     const auto moviePictures = [this] { return m_settings.moviePictureFolder(); };
     m_moviePanel->addPanels(cataloguePanelContext(c, TViewCode::Movies), true, moviePictures);
-    addTab(QStringLiteral("tsMovie"), tr("Films"), listSide(c.grdMovies), m_moviePanel);
+    addTab(QStringLiteral("tsMovie"), tr("Films"), listSide(c.grdMovies), m_moviePanel, &TConfiguration::MovieSplitRect);
 
     const TColumnSpecs artistColumns = TArtist::columnSpecs(m_settings);
     QList<int> artistCells;
@@ -469,7 +501,9 @@ void TMain::buildTabs()
     auto *artistSide = new QSplitter(Qt::Vertical);
     artistSide->addWidget(m_artistPanel);
     artistSide->addWidget(listSide(c.grdArtistMovies));
-    addTab(QStringLiteral("tsArtist"), tr("Artistes"), listSide(c.grdArtists), artistSide);
+    addSideSplitter(artistSide, QStringLiteral("spltArtist2"), &TConfiguration::Artist2SplitRect);
+    addTab(QStringLiteral("tsArtist"), tr("Artistes"), listSide(c.grdArtists), artistSide,
+           &TConfiguration::ArtistSplitRect);
 
     const auto allCells = [](const TColumnSpecs &columns) {
         QList<int> cells;
@@ -479,18 +513,21 @@ void TMain::buildTabs()
     };
     const TColumnSpecs loanColumns = TLoan::columnSpecs();
     m_loanPanel = new TRecordPanel(tr("Prêt courant"), loanColumns, {{QString(), allCells(loanColumns)}});
-    addTab(QStringLiteral("tsLoan"), tr("Prêts"), listSide(c.grdLoans), m_loanPanel);
+    addTab(QStringLiteral("tsLoan"), tr("Prêts"), listSide(c.grdLoans), m_loanPanel, &TConfiguration::LoanSplitRect);
     const TColumnSpecs borrowerColumns = TBorrower::columnSpecs();
     m_borrowerPanel =
         new TRecordPanel(tr("Emprunteur courant"), borrowerColumns, {{QString(), allCells(borrowerColumns)}});
     auto *borrowerSide = new QSplitter(Qt::Vertical);
     borrowerSide->addWidget(m_borrowerPanel);
     borrowerSide->addWidget(listSide(c.grdBorrowerLoans));
-    addTab(QStringLiteral("tsBorrower"), tr("Emprunteurs"), listSide(c.grdBorrowers), borrowerSide);
+    addSideSplitter(borrowerSide, QStringLiteral("spltBorrower2"), &TConfiguration::Borrower2SplitRect);
+    addTab(QStringLiteral("tsBorrower"), tr("Emprunteurs"), listSide(c.grdBorrowers), borrowerSide,
+           &TConfiguration::BorrowerSplitRect);
 
     m_searchPanel = new TRecordPanel(tr("Film courant"), movieColumns, moviePages);
     m_searchPanel->addPanels(cataloguePanelContext(c, TViewCode::SearchResult), true, moviePictures);
-    addTab(QStringLiteral("tsMovieSearch"), tr("Recherche"), listSide(c.grdMoviesSearch), m_searchPanel);
+    addTab(QStringLiteral("tsMovieSearch"), tr("Recherche"), listSide(c.grdMoviesSearch), m_searchPanel,
+           &TConfiguration::MovieSearchSplitRect);
     setCentralWidget(m_tabs);
     connect(m_tabs, &QTabWidget::currentChanged, this, [this] { refreshStatus(); });
 }
@@ -907,6 +944,14 @@ void TMain::loadDatabases(const QString &database)
             if (grid->ShownRecordCount() > 0 && grid->selection().isEmpty())
                 grid->SetRowSelected(1, true);
         }
+        if (m_settings.GroupReduced) {
+            for (TGrid *grid : m_catalogue->grids()) {
+                if (grid->IsGrouped()) {
+                    grid->ExpandAllGroups(false);
+                    grid->FillGrid();
+                }
+            }
+        }
     });
 }
 
@@ -946,6 +991,7 @@ bool TMain::closeCatalogue(bool save)
     // Leaving without saving gives up the borrower file's lock all the same.
     m_catalogue->borrowerDatabase.releaseLock();
     TMoviePictures::cleanCacheFolder(m_settings.cacheFolder(), m_settings.programFolder);
+    m_layout->store();
     TIniFile &grids = m_settings.gridSections;
     for (TGrid *grid : m_catalogue->grids())
         grid->SaveLayout(grids);
@@ -1037,6 +1083,13 @@ bool TMain::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::StatusTip && widget
         && (widget == this || (qobject_cast<QMenu *>(widget) && isAncestorOf(widget->parentWidget())))) {
         m_hint->setText(static_cast<QStatusTipEvent *>(event)->tip());
+        return true;
+    }
+    // Tooltips of the window stay long enough to be read.
+    if (event->type() == QEvent::ToolTip && widget && widget->window() == this && !widget->toolTip().isEmpty()
+        && widget->toolTipDuration() <= 0) {
+        QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), widget->toolTip(), widget, QRect(),
+                           tooltipPause);
         return true;
     }
     if (event->type() == QEvent::KeyPress && widget && widget->window() == this && !QApplication::activeModalWidget()) {

@@ -19,6 +19,7 @@ class QProgressBar;
 class QSplitter;
 class QTabWidget;
 class TBackupForm;
+class TMainLayout;
 class TRecordPanel;
 class TSingleInstance;
 class TGridView;
@@ -125,6 +126,9 @@ private:
     QHash<TGrid *, TGridPicture *> m_pictures;
     // Created at the first backup; keeps its folder and choices for the rest of the run.
     TBackupForm *m_backupForm = nullptr;
+    TMainLayout *m_layout = nullptr;
+    // Refills that lock the window's painting, nested.
+    int m_paintingFrozen = 0;
     bool m_saveOnQuit = true;
     bool m_closing = false;
     bool m_showingRecords = false;

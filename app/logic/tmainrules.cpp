@@ -184,4 +184,9 @@ bool ctrlLetterAllowed(TMainTab tab, QChar letter, const TPermissions &allowed)
     return true;
 }
 
+bool screenTooSmall(int width, int height)
+{
+    return width < 800 && height < 600;
+}
+
 } // namespace TMainRules

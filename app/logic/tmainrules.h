@@ -46,4 +46,6 @@ QHash<QString, bool> commandStates(const TConfiguration &settings, const TCatalo
 QString ctrlLetterAction(TMainTab tab, QChar letter);
 // Whether that action is allowed by the locks.
 bool ctrlLetterAllowed(TMainTab tab, QChar letter, const TPermissions &allowed);
+// The program needs a screen of at least 800 by 600 pixels in one of its dimensions.
+bool screenTooSmall(int width, int height);
 } // namespace TMainRules

@@ -1,0 +1,163 @@
+#include "tconfiguration.h"
+#include "tfixtures.h"
+#include "tinifile.h"
+#include "tmain.h"
+#include "tmainlayout.h"
+#include "trecordpanel.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QSplitter>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+class MainWindowLayoutTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        database = dir.filePath(QStringLiteral("Films.FIL"));
+        QFile::copy(TFixtures::path(QStringLiteral("movies-v7.fil")), database);
+    }
+
+    std::unique_ptr<TConfiguration> settings(const TIniFile &ini = TIniFile())
+    {
+        auto created = std::make_unique<TConfiguration>();
+        created->readFrom(ini);
+        created->setUpProgram(dir.path());
+        created->settingsFile = dir.filePath(QStringLiteral("Vidorama.ini"));
+        return created;
+    }
+
+    // The settings as the next start reads them.
+    TIniFile written() const
+    {
+        TIniFile ini;
+        EXPECT_TRUE(ini.load(dir.filePath(QStringLiteral("Vidorama.ini"))));
+        return ini;
+    }
+
+    static void showAndSettle(TMain &window)
+    {
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+        QApplication::processEvents();
+        QApplication::processEvents();
+    }
+
+    static QSplitter *splitter(TMain &window, const char *name)
+    {
+        return window.findChild<QSplitter *>(QString::fromLatin1(name));
+    }
+
+    QTemporaryDir dir;
+    QString database;
+};
+
+TEST_F(MainWindowLayoutTest, TheWindowAndItsSplittersComeBackAsTheyWereLeft)
+{
+    auto first = settings();
+    first->UseDuration = 2.5;
+    {
+        TMain window(*first);
+        window.loadDatabases(database);
+        showAndSettle(window);
+        window.setGeometry(60, 40, 900, 640);
+        QApplication::processEvents();
+        QSplitter *movies = splitter(window, "tsMovie");
+        movies->setSizes({520, movies->width() - 520 - movies->handleWidth()});
+        window.setCurrentTab(TMainTab::Artists);
+        QApplication::processEvents();
+        QSplitter *artist2 = splitter(window, "spltArtist2");
+        artist2->setSizes({330, artist2->height() - 330 - artist2->handleWidth()});
+        ASSERT_TRUE(window.closeCatalogue(true));
+    }
+    const auto second = settings(written());
+    EXPECT_EQ(second->MainRect, (TWindowRect{40, 60, 960, 680}));
+    EXPECT_FALSE(second->Maximized);
+    EXPECT_EQ(second->MovieSplitRect.Right - second->MovieSplitRect.Left, 520);
+    EXPECT_EQ(second->Artist2SplitRect.Bottom - second->Artist2SplitRect.Top, 330);
+    EXPECT_GE(second->UseDuration, 2.5) << "the time of use is accumulated";
+    // The loan tab was never shown: its splitter keeps what it had.
+    EXPECT_EQ(second->LoanSplitRect, TWindowRect());
+
+    TMain window(*second);
+    window.loadDatabases(database);
+    showAndSettle(window);
+    EXPECT_EQ(window.geometry(), QRect(60, 40, 900, 640));
+    EXPECT_EQ(splitter(window, "tsMovie")->widget(0)->width(), 520);
+    window.setCurrentTab(TMainTab::Artists);
+    QApplication::processEvents();
+    QApplication::processEvents();
+    QSplitter *artist2 = splitter(window, "spltArtist2");
+    EXPECT_EQ(artist2->widget(0)->height(), 330);
+}
+
+TEST_F(MainWindowLayoutTest, AMaximisedWindowStartsMaximisedAndKeepsItsNormalRectangle)
+{
+    auto first = settings();
+    first->Maximized = true;
+    first->MainRect = {50, 70, 870, 650};
+    TMain window(*first);
+    showAndSettle(window);
+    EXPECT_TRUE(window.isMaximized());
+    ASSERT_TRUE(window.closeCatalogue(true));
+    const auto second = settings(written());
+    EXPECT_TRUE(second->Maximized);
+    EXPECT_EQ(second->MainRect, (TWindowRect{50, 70, 870, 650}));
+}
+
+TEST_F(MainWindowLayoutTest, AFixedWindowIsCentredAndLocksItsSplittersAndColumns)
+{
+    auto first = settings();
+    first->MainWindowSizeable = false;
+    first->MainRect = {10, 10, 400, 400};
+    TMain window(*first);
+    window.loadDatabases(database);
+    showAndSettle(window);
+    EXPECT_EQ(window.minimumSize(), window.maximumSize()) << "the window cannot be resized";
+    EXPECT_FALSE(splitter(window, "tsMovie")->handle(1)->isEnabled());
+    EXPECT_FALSE(window.catalogue().grdMovies.CustomMode) << "columns can be neither sized nor moved";
+    const QRect screen = window.screen()->availableGeometry();
+    EXPECT_LE(std::abs(window.frameGeometry().center().x() - screen.center().x()), 3);
+    ASSERT_TRUE(window.closeCatalogue(true));
+    EXPECT_EQ(settings(written())->MainRect, (TWindowRect{10, 10, 400, 400})) << "nothing is kept of a fixed window";
+}
+
+TEST_F(MainWindowLayoutTest, WithoutDetailsTheListsTakeTheWholeWidth)
+{
+    auto first = settings();
+    first->ShowDetails = false;
+    TMain window(*first);
+    window.loadDatabases(database);
+    showAndSettle(window);
+    QSplitter *movies = splitter(window, "tsMovie");
+    EXPECT_FALSE(movies->widget(1)->isVisible());
+    EXPECT_EQ(movies->widget(0)->width(), movies->width());
+}
+
+TEST_F(MainWindowLayoutTest, GroupsStartCollapsedWhenTheSettingsSaySo)
+{
+    for (const bool reduced : {false, true}) {
+        TIniFile ini;
+        ini.writeBool(QStringLiteral("GRIDS"), QStringLiteral("Movies1Grouped"), true);
+        auto first = settings(ini);
+        first->gridSections = ini;
+        first->GroupReduced = reduced;
+        TMain window(*first);
+        window.loadDatabases(database);
+        const TGrid &movies = window.catalogue().grdMovies;
+        ASSERT_TRUE(movies.IsGrouped());
+        ASSERT_FALSE(movies.groups().empty());
+        for (const auto &group : movies.groups())
+            EXPECT_EQ(group->Expanded, !reduced);
+    }
+}
+
+} // namespace

@@ -11,6 +11,7 @@
 #include "tgridview.h"
 #include "tlockform.h"
 #include "tmainlayout.h"
+#include "tmaintoolpanel.h"
 #include "trecentdatabasesform.h"
 #include "tbackupform.h"
 #include "tdatabasebackup.h"
@@ -55,6 +56,8 @@
 namespace {
 
 const char *const version = "v2.3b";
+// Tiles of the picture views are this many times as high as they are wide.
+constexpr double pictureRatio = 1.38;
 // How long a tooltip stays, in milliseconds.
 constexpr int tooltipPause = 6000;
 
@@ -192,6 +195,8 @@ void TMain::buildToolbar()
         else
             bar->addSeparator();
     }
+    m_toolPanel = new TMainToolPanel;
+    bar->addWidget(m_toolPanel);
 }
 
 QWidget *TMain::listSide(TGrid &grid)
@@ -219,6 +224,12 @@ QWidget *TMain::listSide(TGrid &grid)
     if (pictureMode) {
         auto *pictures = new TGridPicture;
         pictures->setObjectName(grid.name() + QStringLiteral("Picture"));
+        pictures->setRatio(pictureRatio);
+        pictures->setPictureSize(m_settings.PictureSize);
+        pictures->setPictureMargin(m_settings.PictureMargin);
+        pictures->setGradientSelection(true);
+        pictures->setSelectionScheme(TScheme(m_settings.SelectionScheme));
+        pictures->setSelectionColor(m_settings.SelectionColor);
         pictures->setGrid(&grid);
         pictures->setNoPicture(TGridPicture::defaultNoPicture());
         pictures->setBadPicture(TGridPicture::defaultBadPicture());
@@ -242,14 +253,20 @@ QWidget *TMain::listSide(TGrid &grid)
             const TBusyScope busy(m_prompts);
             *pictureMode = on;
             stack->setCurrentIndex(on ? 1 : 0);
+            // Either view opens on the current record, selected as it was.
             if (on) {
                 pictures->LayoutTiles();
-                pictures->PushSelection();
+                grid.SyncPictureSelection();
+                pictures->revealRecord(grid.RecordAt(grid.currentRow()));
+            } else {
+                grid.RevealSelection();
             }
             stack->currentWidget()->setFocus();
-            Q_UNUSED(grid);
         });
-        layout->addWidget(toggle, 0, Qt::AlignLeft);
+        const TMainTab tab = &grid == &c.grdMovies    ? TMainTab::Movies
+                             : &grid == &c.grdArtists ? TMainTab::Artists
+                                                      : TMainTab::Search;
+        m_toolPanel->addToTab(tab, toggle);
     }
     layout->addWidget(stack);
     return side;
@@ -889,6 +906,7 @@ void TMain::refreshStatus()
             it.value()->setEnabled(false);
     }
 
+    m_toolPanel->showTab(tab);
     // Only the menu of the current tab is shown.
     const QList<std::pair<const char *, TMainTab>> tabMenus = {{"F&ilm", TMainTab::Movies},
                                                                {"&Artiste", TMainTab::Artists},

@@ -20,6 +20,7 @@ class QSplitter;
 class QTabWidget;
 class TBackupForm;
 class TMainLayout;
+class TMainToolPanel;
 class TRecordPanel;
 class TSingleInstance;
 class TGridView;
@@ -127,6 +128,7 @@ private:
     // Created at the first backup; keeps its folder and choices for the rest of the run.
     TBackupForm *m_backupForm = nullptr;
     TMainLayout *m_layout = nullptr;
+    TMainToolPanel *m_toolPanel = nullptr;
     // Refills that lock the window's painting, nested.
     int m_paintingFrozen = 0;
     bool m_saveOnQuit = true;

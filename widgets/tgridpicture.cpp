@@ -460,6 +460,15 @@ void TGridPicture::RevealPictureSelection()
     }
 }
 
+void TGridPicture::revealRecord(TGridRow *record)
+{
+    const QPoint cell = cellOf(record);
+    if (cell.x() < 0)
+        return;
+    m_remembered = record;
+    setCurrentCell(cell.x(), cell.y());
+}
+
 // ---- Mouse
 
 void TGridPicture::mousePressEvent(QMouseEvent *event)

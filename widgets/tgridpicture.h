@@ -67,6 +67,8 @@ public:
     // Scrolls to and focuses the selection.
     void RevealPictureSelection();
     void ClearPictureSelection();
+    // Makes the record's tile the current one and scrolls it into view.
+    void revealRecord(TGridRow *record);
 
     // The tiles as laid out.
     int columnCount() const { return m_columns; }

@@ -3,6 +3,7 @@
 // groupings and right clicks.
 #include "tconfiguration.h"
 #include "teditmovieform.h"
+#include "tgridpicture.h"
 #include "tgridview.h"
 #include "tmain.h"
 #include "tmodaldialogs.h"
@@ -15,6 +16,8 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -284,3 +287,36 @@ TEST_F(MainWindowGridsTest, SelectionCommandsOfTheGroupedMovieList)
 }
 
 } // namespace
+
+TEST_F(MainWindowGridsTest, PictureModeOpensOnTheCurrentMovieWithTheSettingsTiles)
+{
+    window->resize(1000, 700);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    TGrid &movies = c().grdMovies;
+    const int last = movies.rowCount() - 1;
+    selectOnly(movies, last);
+    TGridRow *current = movies.RecordAt(last);
+    auto *pictures = window->findChild<TGridPicture *>(QStringLiteral("grdMoviesPicture"));
+    ASSERT_NE(pictures, nullptr);
+    EXPECT_EQ(pictures->tileSize(), QSize(100, 138));
+    EXPECT_EQ(pictures->boxSize(), QSize(96, 134));
+
+    auto *toggle = window->findChild<QToolButton *>(QStringLiteral("btnMoviesSwitch"));
+    ASSERT_NE(toggle, nullptr);
+    EXPECT_NE(toggle->parentWidget()->objectName(), QString()) << "the switch stands in the tab's tool panel";
+    toggle->click();
+    EXPECT_TRUE(toggle->isChecked());
+    ASSERT_TRUE(pictures->isVisible());
+    const QPoint cell = pictures->currentCell();
+    EXPECT_EQ(pictures->recordAt(cell.x(), cell.y()), current) << "the current movie's tile is the current tile";
+    EXPECT_GE(cell.y(), pictures->topRow());
+    EXPECT_LT(cell.y(), pictures->topRow() + pictures->visibleRowCount()) << "and it is in view";
+    EXPECT_TRUE(pictures->isSelected(current));
+    EXPECT_EQ(movies.selectedRecords(), QList<TGridRow *>({current})) << "the switch changes no selection";
+
+    toggle->click();
+    EXPECT_FALSE(toggle->isChecked());
+    EXPECT_EQ(movies.selectedRecords(), QList<TGridRow *>({current}));
+    EXPECT_EQ(movies.RecordAt(movies.currentRow()), current);
+}

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
+#include <QWidgetAction>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -45,8 +46,9 @@ QList<QAction *> commands(TMain &window)
                 found.append(a);
         }
     }
+    // The tool panel beside the buttons is no command.
     for (QAction *a : window.findChild<QToolBar *>(QStringLiteral("utlToolBar"))->actions()) {
-        if (!a->isSeparator())
+        if (!a->isSeparator() && !qobject_cast<QWidgetAction *>(a))
             found.append(a);
     }
     return found;

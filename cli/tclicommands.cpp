@@ -7,6 +7,7 @@
 #include "tdatabasebackup.h"
 #include "tinifile.h"
 #include "tjsonline.h"
+#include "tprintcli.h"
 #include "tprogramfolder.h"
 #include "trowstyle.h"
 
@@ -81,7 +82,8 @@ int usage()
                                           "       vidorama-cli backup FOLDER [--config] [--pictures]\n"
                                           "       vidorama-cli [--settings FILE.ini] export --format csv|xml|html "
                                           "[--profile P.EXC] [--template T.html] DB OUT\n"
-                                          "       vidorama-cli [--settings FILE.ini] import [--profile P.IMC] DB IN"));
+                                          "       vidorama-cli [--settings FILE.ini] import [--profile P.IMC] DB IN\n"
+                                          "       vidorama-cli [--settings FILE.ini] print --list KIND|--sheets ... --pdf OUT.pdf DB"));
     return Usage;
 }
 
@@ -135,6 +137,8 @@ int run(const QStringList &arguments)
     settings.setUpProgram(TProgramFolder::path());
 
     QStringList words = arguments;
+    // The settings file also gives the layout of the grids, which a print follows.
+    std::optional<TIniFile> layout;
     const qsizetype option = words.indexOf(QStringLiteral("--settings"));
     if (option >= 0) {
         if (option + 1 >= words.size())
@@ -149,6 +153,7 @@ int run(const QStringList &arguments)
             return Usage;
         }
         settings.readFrom(ini);
+        layout = std::move(ini);
         words.remove(option, 2);
     }
 
@@ -156,6 +161,8 @@ int run(const QStringList &arguments)
         TCliKind *kind = kindOrComplain(words.at(1));
         return kind ? kind->dump(words.at(1), settings) : int(Usage);
     }
+    if (!words.isEmpty() && words.at(0) == QLatin1String("print"))
+        return TPrintCli::run(words, settings, layout ? &*layout : nullptr);
     if (!words.isEmpty() && words.at(0) == QLatin1String("backup"))
         return backup(words, settings.programFolder);
     if (words.size() == 3 && words.at(0) == QLatin1String("rewrite")) {

@@ -1018,9 +1018,18 @@ QString TGrid::paintText(int row, int gridColumn) const
         }
         return text;
     }
-    QString text = cellText(row, gridColumn);
     const TGridColumn *column = ColumnAt(gridColumn);
-    if (row > 0 && column && column->CompareKind == SortFlag) {
+    if (row > 0 && column)
+        return recordText(row, *column);
+    return cellText(row, gridColumn);
+}
+
+QString TGrid::recordText(int row, const TGridColumn &column) const
+{
+    if (!isDataRow(row) || !m_rows[size_t(row)].record)
+        return {};
+    const QString text = firstLine(m_rows[size_t(row)].record->displayText(column.DataIndex - 1));
+    if (column.CompareKind == SortFlag) {
         if (text == u"1")
             return gridText("Oui");
         if (text == u"0")

@@ -158,6 +158,9 @@ public:
     QString cellText(int row, int gridColumn) const;
     // The text painted: flags as "Oui"/"Non", "<Vide>" and the counts of group rows.
     QString paintText(int row, int gridColumn) const;
+    // The text a record row shows for a column, shown in the grid or not, as the grid paints it
+    // (first line, flags as "Oui"/"Non"); empty for other rows.
+    QString recordText(int row, const TGridColumn &column) const;
     // The style a row is painted with when it is not selected (record or group row).
     TRowStyle rowStyle(int row) const;
     // A selected row with TransparentSelect keeps these colours; nothing when it is painted with

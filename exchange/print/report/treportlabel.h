@@ -1,0 +1,24 @@
+#pragma once
+// A text on a report band: its caption, font and alignment within its rectangle. Without
+// AutoSize the rectangle stays as placed and a longer text is cut at its edge; with WordWrap the
+// text breaks into lines and the label grows downwards as far as they need.
+#include "treportcontrol.h"
+
+#include <QFont>
+
+class TReportLabel : public TReportControl
+{
+public:
+    using TReportControl::TReportControl;
+
+    qreal neededHeight() const override;
+    void paint(QPainter &painter, const QPointF &bandOrigin) const override;
+    // Sets the width (and the height, one line) to the caption's.
+    void fitToCaption();
+
+    QString Caption;
+    QFont Font;
+    Qt::Alignment Alignment = Qt::AlignLeft | Qt::AlignTop;
+    bool AutoSize = false;
+    bool WordWrap = false;
+};

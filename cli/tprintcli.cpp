@@ -5,12 +5,14 @@
 #include "tcatalogue.h"
 #include "tclicommands.h"
 #include "tclikind.h"
+#include "tcompositereport.h"
 #include "tconfiguration.h"
 #include "tconsoleprompts.h"
 #include "tgridreport.h"
 #include "tinifile.h"
 #include "tlistprint.h"
 #include "tloanfile.h"
+#include "tmoviedisplaylines.h"
 #include "tmoviefile.h"
 
 #include <QFileInfo>
@@ -196,6 +198,29 @@ int printList(TCatalogue &c, TConfiguration &settings, TUserPrompts &prompts, co
     return TCliCommands::Done;
 }
 
+int printSheets(TCatalogue &c, TConfiguration &settings, TUserPrompts &prompts, const TRequest &request)
+{
+    const QList<TMovie *> movies = chosenMovies(c, request.ids, true);
+    TCompositeReport sheets;
+    sheets.Preview = false;
+    QPdfWriter pdf(TCliOutput::commandLinePath(request.pdf));
+    pdf.setCreator(QStringLiteral("Vido'Rama"));
+    sheets.Printer = &pdf;
+    sheets.Prompts = &prompts;
+    const TCompositeReport::Outcome outcome = sheets.printMovieSheets(movies, settings, [&settings](const TMovie &movie) {
+        return TMovieSheetLines{TMovieDisplayLines::artists(movie, settings), TMovieDisplayLines::languages(movie, settings),
+                                TMovieDisplayLines::subtitles(movie, settings)};
+    });
+    if (outcome == TCompositeReport::Outcome::Nothing) {
+        TCliOutput::printError(QStringLiteral("vidorama-cli: nothing to print"));
+        return TCliCommands::Refused;
+    }
+    if (outcome != TCompositeReport::Outcome::Printed)
+        return TCliCommands::WriteFailed;
+    TCliOutput::printLine(QByteArray::number(sheets.pageCount()) + " pages");
+    return TCliCommands::Done;
+}
+
 } // namespace
 
 bool isPrintCommand(const QStringList &arguments)
@@ -228,7 +253,7 @@ int run(const QStringList &words, TConfiguration &settings, const TIniFile *layo
     }
     for (TGrid *grid : c.grids())
         grid->FillGrid();
-    const int printed = printList(c, settings, prompts, *request);
+    const int printed = request->sheets ? printSheets(c, settings, prompts, *request) : printList(c, settings, prompts, *request);
     return printed == TCliCommands::Done ? status : printed;
 }
 

@@ -78,6 +78,32 @@ TEST(PrintCli, TheSettingsFileGivesThePrintColumnsAndOptions)
                                                       "n'a été sélectionnée.")));
 }
 
+TEST(PrintCli, SheetsOfTheChosenMoviesEachFromANewPage)
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("sheets.pdf"));
+    const CliRun all = runCli({QStringLiteral("print"), QStringLiteral("--sheets"), QStringLiteral("--pdf"), pdf,
+                               fixture("movies-v7.fil")});
+    ASSERT_EQ(all.exitCode, 0) << all.errors.toStdString();
+    EXPECT_EQ(all.lines.value(0), QByteArray("2 pages"));
+    ASSERT_EQ(TPdfPages::pageCount(pdf), 2);
+    const QString first = TPdfPages::text(pdf, 1);
+    // The movie list's order (director, then title); the cast and languages as the program
+    // writes them; the database's publisher label.
+    EXPECT_TRUE(first.contains(QStringLiteral("2001 : l'odyssée de l'espace")));
+    EXPECT_TRUE(first.contains(QStringLiteral("Dullea Keir (Acteur) - Dave Bowman")));
+    EXPECT_TRUE(first.contains(QStringLiteral("Français (Dolby Digital 5.1)")));
+    EXPECT_TRUE(first.contains(QStringLiteral("Éditeur :")));
+    EXPECT_TRUE(first.contains(QStringLiteral("page 1")));
+    EXPECT_TRUE(TPdfPages::text(pdf, 2).contains(QStringLiteral("Cléo de 5 à 7")));
+
+    const CliRun one = runCli({QStringLiteral("print"), QStringLiteral("--sheets"), QStringLiteral("--id"), QStringLiteral("40000.25"),
+                               QStringLiteral("--pdf"), pdf, fixture("movies-v7.fil")});
+    ASSERT_EQ(one.exitCode, 0) << one.errors.toStdString();
+    ASSERT_EQ(TPdfPages::pageCount(pdf), 1);
+    EXPECT_TRUE(TPdfPages::text(pdf, 1).contains(QStringLiteral("Cléo de 5 à 7")));
+}
+
 TEST(PrintCli, WrongCallsAndNothingToPrint)
 {
     QTemporaryDir dir;
@@ -96,6 +122,9 @@ TEST(PrintCli, WrongCallsAndNothingToPrint)
           QStringLiteral("--pdf"), pdf, movies}, 1},
         {{QStringLiteral("print"), QStringLiteral("--list"), QStringLiteral("movies"), QStringLiteral("--pdf"), pdf,
           dir.filePath(QStringLiteral("missing.fil"))}, 2},
+        {{QStringLiteral("print"), QStringLiteral("--sheets"), QStringLiteral("--pdf"), pdf, fixture("artists-v1.rea")}, 1},
+        {{QStringLiteral("print"), QStringLiteral("--sheets"), QStringLiteral("--id"), QStringLiteral("0"), QStringLiteral("--pdf"),
+          pdf, movies}, 2},
         // A search result of no movie: nothing to print, and no file.
         {{QStringLiteral("print"), QStringLiteral("--list"), QStringLiteral("search"), QStringLiteral("--pdf"), pdf, movies}, 2},
     };

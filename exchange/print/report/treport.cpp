@@ -133,17 +133,50 @@ void TReport::printBand(TReportBand *band)
         if (!band->Enabled || (band->BeforePrint && !band->BeforePrint(*band)))
             continue;
         const qreal limit = TReportUnits::paintRect(PageLayout).height() - footerHeight();
-        // A band taller than a whole page is cut at the page's end rather than pushed on forever.
-        const qreal height = std::min(band->printHeight(), limit - m_bodyTop);
-        if (m_y + height > limit + 0.01 && m_y > m_bodyTop) {
-            endPage();
-            startPage();
+        const qreal height = band->printHeight();
+        if (band->Stretch && m_y + height > limit + 0.01)
+            printAcrossPages(*band, height, limit);
+        else {
+            if (m_y + height > limit + 0.01 && m_y > m_bodyTop) {
+                endPage();
+                startPage();
+            }
+            printAt(*band, height);
         }
-        printAt(*band, height);
         if (m_newPageRequested) {
             m_newPageRequested = false;
             endPage();
             startPage();
         }
+    }
+}
+
+void TReport::printAcrossPages(TReportBand &band, qreal height, qreal limit)
+{
+    qreal from = 0;
+    while (from < height) {
+        const qreal room = limit - m_y;
+        if (height - from <= room + 0.01) {
+            if (m_painter)
+                band.paintSlice(*m_painter, QPointF(0, m_y), from, height);
+            m_y += height - from;
+            return;
+        }
+        qreal cut = band.breakPoint(from + room);
+        if (cut <= from + 0.01) {
+            // Not even one line fits below what the page holds: a new page, unless the page is
+            // empty, where the band is cut where the page ends so that the job goes on.
+            if (m_y > m_bodyTop) {
+                endPage();
+                startPage();
+                continue;
+            }
+            cut = from + room;
+        }
+        if (m_painter)
+            band.paintSlice(*m_painter, QPointF(0, m_y), from, cut);
+        endPage();
+        startPage();
+        from = cut;
     }
 }

@@ -48,6 +48,8 @@ private:
     void endPage();
     void printBand(TReportBand *band);
     void printAt(TReportBand &band, qreal height);
+    // A stretching band taller than what is left of the page goes on over the following pages.
+    void printAcrossPages(TReportBand &band, qreal height, qreal limit);
     TReportBand *firstOfKind(TBandKind kind) const;
     qreal footerHeight() const;
 

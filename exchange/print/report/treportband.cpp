@@ -30,3 +30,21 @@ void TReportBand::paint(QPainter &painter, const QPointF &origin) const
             control->paint(painter, origin);
     }
 }
+
+void TReportBand::paintSlice(QPainter &painter, const QPointF &origin, qreal from, qreal to) const
+{
+    for (const auto &control : m_controls) {
+        if (control->Enabled)
+            control->paintSlice(painter, origin, from, to);
+    }
+}
+
+qreal TReportBand::breakPoint(qreal limit) const
+{
+    qreal point = limit;
+    for (const auto &control : m_controls) {
+        if (control->Enabled)
+            point = std::min(point, control->breakPoint(limit));
+    }
+    return point;
+}

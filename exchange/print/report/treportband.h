@@ -30,6 +30,10 @@ public:
     // The height it takes on the page: its own, or with Stretch as much as its controls need.
     qreal printHeight() const;
     void paint(QPainter &painter, const QPointF &origin) const;
+    // A band going on over page breaks: the slice [from, to) of its height, drawn at origin.
+    void paintSlice(QPainter &painter, const QPointF &origin, qreal from, qreal to) const;
+    // The lowest height at or above `limit` where the band may break without cutting a control.
+    qreal breakPoint(qreal limit) const;
 
     TBandKind Kind;
     QString Name;

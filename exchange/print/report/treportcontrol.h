@@ -16,6 +16,18 @@ public:
     // height otherwise.
     virtual qreal neededHeight() const { return Rect.height(); }
     virtual void paint(QPainter &painter, const QPointF &bandOrigin) const = 0;
+    // A band that goes on over a page break prints in slices [from, to) of its height: a control
+    // prints in the slice where its top lies (a word-wrapped label, line by line).
+    virtual void paintSlice(QPainter &painter, const QPointF &sliceOrigin, qreal from, qreal to) const
+    {
+        if (Rect.top() >= from && Rect.top() < to)
+            paint(painter, sliceOrigin - QPointF(0, from));
+    }
+    // The lowest height at or above `limit` where the band may break without cutting this control.
+    virtual qreal breakPoint(qreal limit) const
+    {
+        return Rect.top() < limit && Rect.top() + neededHeight() > limit ? Rect.top() : limit;
+    }
 
     QString Name;
     QRectF Rect;

@@ -3,14 +3,73 @@
 #include "treportunits.h"
 
 #include <QPainter>
+#include <QTextLayout>
+
+std::vector<TReportLabel::TLine> TReportLabel::wrappedLines() const
+{
+    std::vector<TLine> lines;
+    const QFont font = TReportUnits::pixelFont(Font);
+    const qreal lineHeight = QFontMetricsF(font).height();
+    qreal top = 0;
+    QString text = Caption;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(u'\r', u'\n');
+    for (const QString &paragraph : text.split(u'\n')) {
+        if (paragraph.isEmpty()) {
+            lines.push_back({QString(), top, lineHeight});
+            top += lineHeight;
+            continue;
+        }
+        QTextLayout layout(paragraph, font);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(Rect.width());
+            lines.push_back({paragraph.mid(line.textStart(), line.textLength()).trimmed(), top, lineHeight});
+            top += lineHeight;
+        }
+        layout.endLayout();
+    }
+    return lines;
+}
 
 qreal TReportLabel::neededHeight() const
 {
     if (!WordWrap || Caption.isEmpty())
         return Rect.height();
-    const QRectF needed = TReportUnits::metrics(Font).boundingRect(
-        QRectF(0, 0, Rect.width(), 1e6), int(Alignment) | Qt::TextWordWrap, Caption);
-    return std::max(Rect.height(), needed.height());
+    const std::vector<TLine> lines = wrappedLines();
+    return std::max(Rect.height(), lines.empty() ? 0.0 : lines.back().top + lines.back().height);
+}
+
+qreal TReportLabel::breakPoint(qreal limit) const
+{
+    if (!WordWrap)
+        return TReportControl::breakPoint(limit);
+    for (const TLine &line : wrappedLines()) {
+        const qreal top = Rect.top() + line.top;
+        if (top < limit && top + line.height > limit)
+            return top;
+    }
+    return limit;
+}
+
+void TReportLabel::paintSlice(QPainter &painter, const QPointF &sliceOrigin, qreal from, qreal to) const
+{
+    if (!WordWrap) {
+        TReportControl::paintSlice(painter, sliceOrigin, from, to);
+        return;
+    }
+    painter.setFont(TReportUnits::pixelFont(Font));
+    for (const TLine &line : wrappedLines()) {
+        const qreal top = Rect.top() + line.top;
+        if (top < from || top >= to || line.text.isEmpty())
+            continue;
+        const QRectF rect(Rect.left() + sliceOrigin.x(), top - from + sliceOrigin.y(), Rect.width(), line.height);
+        painter.drawText(rect, int(Alignment & Qt::AlignHorizontal_Mask) | Qt::AlignTop | Qt::TextDontClip | Qt::TextSingleLine,
+                         line.text);
+    }
 }
 
 void TReportLabel::fitToCaption()
@@ -27,8 +86,7 @@ void TReportLabel::paint(QPainter &painter, const QPointF &bandOrigin) const
     painter.setFont(font);
     QRectF rect = Rect.translated(bandOrigin);
     if (WordWrap) {
-        rect.setHeight(neededHeight());
-        painter.drawText(rect, int(Alignment) | Qt::TextWordWrap, Caption);
+        paintSlice(painter, bandOrigin, 0, 1e9);
         return;
     }
     if (AutoSize || QFontMetricsF(font).horizontalAdvance(Caption) <= rect.width()) {

@@ -5,6 +5,7 @@
 #include "treportcontrol.h"
 
 #include <QFont>
+#include <vector>
 
 class TReportLabel : public TReportControl
 {
@@ -13,6 +14,8 @@ public:
 
     qreal neededHeight() const override;
     void paint(QPainter &painter, const QPointF &bandOrigin) const override;
+    void paintSlice(QPainter &painter, const QPointF &sliceOrigin, qreal from, qreal to) const override;
+    qreal breakPoint(qreal limit) const override;
     // Sets the width (and the height, one line) to the caption's.
     void fitToCaption();
 
@@ -21,4 +24,14 @@ public:
     Qt::Alignment Alignment = Qt::AlignLeft | Qt::AlignTop;
     bool AutoSize = false;
     bool WordWrap = false;
+
+private:
+    // The lines of a word-wrapped caption: each line's text and its top, relative to the label.
+    struct TLine
+    {
+        QString text;
+        qreal top = 0;
+        qreal height = 0;
+    };
+    std::vector<TLine> wrappedLines() const;
 };

@@ -56,6 +56,10 @@ public:
     QStringList transferTargets() const;
 
     static int nextFreeNumber(const TMovieCollection &movies);
+    // A new identifier made from the moment (a day count) that none of the taken ones is; it
+    // joins them. The step says how many milliseconds on the search starts, and goes on (the
+    // duplication of many movies and an import make many in the same instant).
+    static QString uniqueId(QSet<QString> &taken, double moment, qint64 &step);
     static QString fileFilter();
 
 private:
@@ -63,9 +67,6 @@ private:
     TMovieFile::WriteResult writeMovies(const QString &path, bool compareCount);
     bool reportWriteError(const TMovieFile::WriteResult &result);
     void makeProgramFolderCurrent();
-    // A new identifier made from the moment (a day count) that none of the taken ones is; it
-    // joins them. The step says how many milliseconds on the search starts, and goes on.
-    static QString uniqueId(QSet<QString> &taken, double moment, qint64 &step);
 
     TConfiguration &m_settings;
     TUserPrompts &m_prompts;

@@ -1,10 +1,13 @@
 #include "tclirun.h"
 #include "tcodec.h"
 #include "texportprofile.h"
+#include "timportprofile.h"
 #include "tfixtures.h"
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -79,6 +82,70 @@ TEST(VidoramaCliExchange, WrongCallsAndProfilesOfAnotherKind)
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_TRUE(run.errors.contains(QStringLiteral("Le fichier XML semble invalide. Opération annulée.")));
     EXPECT_FALSE(QFile::exists(out));
+}
+
+TEST(VidoramaCliExchange, ImportsAnExportedDocumentIntoANewDatabaseAndAddsToAnExistingOne)
+{
+    QTemporaryDir dir;
+    const QString xml = dir.filePath(QStringLiteral("films.xml"));
+    ASSERT_EQ(runCli({QStringLiteral("export"), QStringLiteral("--format"), QStringLiteral("xml"), fixture("movies-v7.fil"), xml})
+                  .exitCode,
+              0);
+    const QString db = dir.filePath(QStringLiteral("Copie.FIL"));
+    CliRun run = runCli({QStringLiteral("import"), db, xml});
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    EXPECT_EQ(run.lines, QList<QByteArray>({"2 records imported"}));
+    const CliRun original = runCli({QStringLiteral("dump"), fixture("movies-v7.fil")});
+    const CliRun copy = runCli({QStringLiteral("dump"), db});
+    ASSERT_EQ(copy.lines.size(), original.lines.size());
+    for (int i = 1; i < copy.lines.size(); ++i)
+        EXPECT_EQ(copy.lines.at(i), original.lines.at(i)) << "every cell, list, style and identifier";
+    EXPECT_EQ(json(copy.lines.at(0)).value(QStringLiteral("header")).toObject().value(QStringLiteral("DatabaseDescription")),
+              json(original.lines.at(0)).value(QStringLiteral("header")).toObject().value(QStringLiteral("DatabaseDescription")));
+
+    run = runCli({QStringLiteral("import"), db, xml});
+    EXPECT_EQ(run.lines, QList<QByteArray>({"0 records imported"})) << "the same identifiers are not added twice";
+    const QString more = dir.filePath(QStringLiteral("more.XML"));
+    TFixtures::writeBytes(more, "<VidoRama><Movie Id=\"77\"><Title>Nouveau</Title></Movie></VidoRama>");
+    run = runCli({QStringLiteral("import"), db, more});
+    EXPECT_EQ(run.lines, QList<QByteArray>({"1 records imported"}));
+    EXPECT_TRUE(QFile::exists(db + QStringLiteral(".old"))) << "the database is saved after its .old copy";
+    EXPECT_EQ(runCli({QStringLiteral("dump"), db}).lines.size(), 4);
+
+    const QString other = dir.filePath(QStringLiteral("other.xml"));
+    TFixtures::writeBytes(other, "<?xml version='1.0' encoding='ISO-8859-1' ?>\r\n<Films><Movie Id=\"9\"/></Films>");
+    const QByteArray before = TFixtures::readBytes(db);
+    run = runCli({QStringLiteral("import"), db, other});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_TRUE(run.errors.contains(QStringLiteral("Le fichier XML semble invalide. Opération annulée.")));
+    EXPECT_EQ(TFixtures::readBytes(db), before);
+}
+
+TEST(VidoramaCliExchange, ImportsDelimitedTextThroughAProfile)
+{
+    QTemporaryDir dir;
+    const QString text = dir.filePath(QStringLiteral("emprunteurs.txt"));
+    // UTF-8 with its byte-order mark, a header line, quoted values holding the separator.
+    TFixtures::writeBytes(text, "\xEF\xBB\xBFNom;Ville\r\n\"Dupont; fils\";S\xC3\xA8te\r\nMartin;\"Lyon\"\r\n");
+    TImportSettings settings;
+    settings.semicolon = true;
+    settings.indicator = TImportSettings::Indicator::Quote;
+    settings.firstLine = 2;
+    settings.mapping = {1, 0, 0, 0, 3, 0, 0, 0, 0};
+    const QString profile = dir.filePath(QStringLiteral("emprunteurs.IMC"));
+    TFixtures::writeBytes(profile, TImportProfile::write(settings, {QStringLiteral("Nom de l'emprunteur"), QString(), QString(),
+                                                                  QString(), QStringLiteral("Ville")}));
+    const QString db = dir.filePath(QStringLiteral("Vidorama.emp"));
+    EXPECT_EQ(runCli({QStringLiteral("import"), db, text}).exitCode, 1) << "a text file needs a profile";
+    const CliRun run = runCli({QStringLiteral("import"), QStringLiteral("--profile"), profile, db, text});
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    const CliRun dump = runCli({QStringLiteral("dump"), db});
+    ASSERT_EQ(dump.lines.size(), 3);
+    const QJsonArray first = json(dump.lines.at(1)).value(QStringLiteral("cells")).toArray();
+    EXPECT_EQ(first.at(1).toString(), QStringLiteral("Dupont; fils"));
+    EXPECT_EQ(first.at(5).toString(), QStringLiteral("Sète"));
+    EXPECT_EQ(json(dump.lines.at(2)).value(QStringLiteral("cells")).toArray().at(5).toString(), QString())
+        << "the third column of the profile is empty on a line with two";
 }
 
 } // namespace

@@ -1010,9 +1010,12 @@ bool TEditMovieForm::updateMovies(TCatalogue &catalogue, TGrid &sourceView, TVie
 }
 
 std::unique_ptr<TMovie> TEditMovieForm::duplicateMovie(TCatalogue &catalogue, const TMovie &source,
-                                                       QWidget *parent)
+                                                       TGrid &fromList, QWidget *parent)
 {
-    TEditMovieForm dialog(catalogue, Mode::Duplicate, false, catalogue.grdMovies, TViewCode::Movies, parent);
+    const TViewCode view = &fromList == &catalogue.grdMoviesSearch   ? TViewCode::SearchResult
+                           : &fromList == &catalogue.grdArtistMovies ? TViewCode::Artists
+                                                                      : TViewCode::Movies;
+    TEditMovieForm dialog(catalogue, Mode::Duplicate, false, fromList, view, parent);
     dialog.load(TMovieEditValues::fromMovie(source));
     if (dialog.exec() != QDialog::Accepted)
         return nullptr;

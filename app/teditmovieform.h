@@ -44,7 +44,9 @@ public:
     // Update: the selected movies of a view (grdMovies, grdArtistMovies or grdMoviesSearch); true on OK.
     static bool updateMovies(TCatalogue &catalogue, TGrid &sourceView, TViewCode view, QWidget *parent = nullptr);
     // Duplicate: the dialog filled with the movie; on OK the new (not yet appended) movie built as Add builds it.
-    static std::unique_ptr<TMovie> duplicateMovie(TCatalogue &catalogue, const TMovie &source, QWidget *parent = nullptr);
+    // The dialog takes the colours of the list the command came from.
+    static std::unique_ptr<TMovie> duplicateMovie(TCatalogue &catalogue, const TMovie &source, TGrid &fromList,
+                                                  QWidget *parent = nullptr);
 
     // The dialog of one opening; the static entry points above create it, fill it and run it.
     // sourceView is the grid whose selection is edited (the movie grid for Add and Duplicate).

@@ -326,9 +326,11 @@ QMenu *TMain::popupMenu(TGrid &grid)
         connect(menu, &QMenu::aboutToShow, this, [this, lendTo, reserveTo, infix, &grid, &c] {
             lendTo->clear();
             reserveTo->clear();
+            // Lending to someone is offered for movies not lent, reserving for movies not reserved.
+            const TMainRules::TMovieSelectionState state = TMainRules::movieSelectionState(c.selectedMovies(grid));
             const bool lending = m_settings.LoanMode && m_settings.LoanTo;
-            lendTo->menuAction()->setVisible(lending);
-            reserveTo->menuAction()->setVisible(lending && m_settings.Reservation);
+            lendTo->menuAction()->setVisible(lending && state.notLent > 0);
+            reserveTo->menuAction()->setVisible(lending && m_settings.Reservation && state.notReserved > 0);
             if (!lending)
                 return;
             const QStringList names = c.reservations.borrowerNames();
@@ -755,7 +757,7 @@ void TMain::runMovieCommand(const QString &prefix, TGrid &grid)
                                                              : TViewCode::Movies;
         TEditMovieForm::updateMovies(c, grid, code, this);
     });
-    on(QStringLiteral("Duplicate"), [&c, &grid] { c.movieDatabase.duplicate(c.selectedMovies(grid)); });
+    on(QStringLiteral("Duplicate"), [&c, &grid] { c.movieDatabase.duplicate(c.selectedMovies(grid), &grid); });
     on(QStringLiteral("Transfer"), [&c, &grid] { c.movieDatabase.transfer(c.selectedMovies(grid)); });
     on(QStringLiteral("CancelReservation"), [&c, &grid] { c.movieDatabase.cancelReservations(c.selectedMovies(grid)); });
     on(QStringLiteral("Loan"), [&c, &grid] { c.loanDatabase.lend(c.selectedMovies(grid)); });
@@ -844,39 +846,31 @@ void TMain::refreshStatus()
     for (const auto &[prefix, movieGrid] : movieGrids) {
         const TGrid &grid = *movieGrid;
         const bool selected = !grid.selection().isEmpty() && !grid.isEmpty();
-        for (const char *name : {"Delete", "Update", "Duplicate", "CancelReservation"})
+        for (const char *name : {"Delete", "Update", "Duplicate"})
             enable(prefix + QLatin1String(name), selected && allowed.movieChanges);
         enable(prefix + QStringLiteral("Transfer"), selected && allowed.movieChanges && bool(c.transferDialog));
     }
     enable(QStringLiteral("actMovieDeleteAll"), counts.movies > 0 && allowed.movieChanges);
     enable(QStringLiteral("actMovieAdd"), allowed.movieChanges);
-    for (const auto &[prefix, movieGrid] : movieGrids) {
-        bool lent = false;
-        for (const TGridRow *row : movieGrid->selectedRecords()) {
-            const auto *movie = static_cast<const TMovie *>(row);
-            const TMovie *source = movie->SourceMovie ? movie->SourceMovie : movie;
-            if ((lent = source->Loaned))
-                break;
-        }
-        enable(prefix + QStringLiteral("LoanClose"), m_settings.LoanMode && lent && allowed.loanChanges);
-    }
     const bool loansAllowed = m_settings.LoanMode && allowed.loanChanges;
     const bool loanDialog = bool(c.loanDialog);
     enable(QStringLiteral("actLoanAdd"), loansAllowed && loanDialog);
     enable(QStringLiteral("actLoanUpdate"), loansAllowed && loanDialog && !c.grdLoans.selection().isEmpty());
-    for (const auto &[prefix, movieGrid] : movieGrids) {
-        const bool any = !movieGrid->selection().isEmpty() && !movieGrid->isEmpty();
-        enable(prefix + QStringLiteral("Loan"), loansAllowed && loanDialog && any);
-        enable(prefix + QStringLiteral("LoanEdit"), loansAllowed && loanDialog && any);
-        enable(prefix + QStringLiteral("Reserve"), loansAllowed && m_settings.Reservation && bool(c.reservationDialog) && any);
-    }
+    refreshLoanCommands(loansAllowed);
     const bool loanSelected = !c.grdLoans.selection().isEmpty() && !c.grdLoans.isEmpty();
-    enable(QStringLiteral("actLoanClose"), loansAllowed && loanSelected);
+    const auto anyOpen = [](const QList<TLoan *> &loans) {
+        return std::any_of(loans.begin(), loans.end(), [](const TLoan *loan) { return loan->isOpen(); });
+    };
+    const bool openLoanSelected = anyOpen(c.selectedLoans(c.grdLoans));
+    enable(QStringLiteral("actLoanClose"), loansAllowed && openLoanSelected);
+    action(QStringLiteral("actLoanClose"))->setVisible(openLoanSelected);
     enable(QStringLiteral("actLoanDelete"), loansAllowed && loanSelected);
     enable(QStringLiteral("actLoanDeleteAll"), loansAllowed && counts.loans > 0);
     const bool borrowerLoanSelected =
         !c.grdBorrowerLoans.selection().isEmpty() && !c.grdBorrowerLoans.isEmpty();
-    enable(QStringLiteral("actBorrowerLoanClose"), loansAllowed && borrowerLoanSelected);
+    const bool openBorrowerLoanSelected = anyOpen(c.selectedLoans(c.grdBorrowerLoans));
+    enable(QStringLiteral("actBorrowerLoanClose"), loansAllowed && openBorrowerLoanSelected);
+    action(QStringLiteral("actBorrowerLoanClose"))->setVisible(openBorrowerLoanSelected);
     enable(QStringLiteral("actBorrowerLoanDelete"), loansAllowed && borrowerLoanSelected);
     enable(QStringLiteral("actBorrowerLoanUpdate"), loansAllowed && loanDialog && borrowerLoanSelected);
     const bool borrowersAllowed = m_settings.BorrowerMode && allowed.borrowerChanges;
@@ -884,7 +878,12 @@ void TMain::refreshStatus()
     enable(QStringLiteral("actBorrowerDelete"), borrowersAllowed && borrowerSelected);
     enable(QStringLiteral("actBorrowerAdd"), borrowersAllowed && bool(c.borrowerDialog));
     enable(QStringLiteral("actBorrowerUpdate"), borrowersAllowed && borrowerSelected && bool(c.borrowerDialog));
-    enable(QStringLiteral("actBorrowerCloseLoans"), borrowersAllowed && borrowerSelected);
+    bool borrowerWithOpenLoan = false;
+    for (const TBorrower *borrower : c.selectedBorrowers()) {
+        if ((borrowerWithOpenLoan = anyOpen(c.loans.loansOf(borrower->LastName(), borrower->FirstName()))))
+            break;
+    }
+    enable(QStringLiteral("actBorrowerCloseLoans"), borrowersAllowed && borrowerWithOpenLoan);
     enable(QStringLiteral("actBorrowerDeleteAll"), borrowersAllowed && counts.borrowers > 0);
     enable(QStringLiteral("actMovieSearchDeleteAll"), counts.searchResults > 0);
     for (const char *name : {"actMoviePictureShowBadLinks", "actMoviePictureRepairBadLinks",
@@ -897,8 +896,10 @@ void TMain::refreshStatus()
     enable(QStringLiteral("actArtistDeleteAll"), artistsAllowed && counts.artists > 0);
     enable(QStringLiteral("actArtistCreateDatabase"), artistsAllowed && counts.movies > 0);
     enable(QStringLiteral("actArtistPurgeDatabase"), artistsAllowed && counts.artists > 0);
-    for (const char *name : {"actArtistPictureShowBadLinks", "actArtistPictureRepairBadLinks",
-                             "actArtistPictureDeleteBadLinks", "actArtistPictureDeleteAllLinks"})
+    // Showing the bad links changes no artist: the lock does not forbid it.
+    enable(QStringLiteral("actArtistPictureShowBadLinks"), m_settings.ArtistMode && counts.artists > 0);
+    for (const char *name : {"actArtistPictureRepairBadLinks", "actArtistPictureDeleteBadLinks",
+                             "actArtistPictureDeleteAllLinks"})
         enable(QString::fromLatin1(name), artistsAllowed && counts.artists > 0);
     // Commands of features still to come stay in the menus, disabled.
     for (auto it = m_actions.cbegin(); it != m_actions.cend(); ++it) {
@@ -926,6 +927,37 @@ void TMain::refreshStatus()
     if (!m_settings.MovieDatabase.isEmpty())
         title += QStringLiteral(" - ") + m_settings.MovieDatabase;
     setWindowTitle(title);
+}
+
+void TMain::refreshLoanCommands(bool loansAllowed)
+{
+    TCatalogue &c = *m_catalogue;
+    const TMainRules::TPermissions allowed = TMainRules::permissions(m_settings);
+    const bool lending = m_settings.LoanMode;
+    const bool reserving = lending && m_settings.Reservation;
+    for (const auto &[prefix, grid] : movieCommandGrids()) {
+        const TMainRules::TMovieSelectionState state = TMainRules::movieSelectionState(c.selectedMovies(*grid));
+        // A command is shown only for the selected movies it applies to, and named for how many.
+        const auto set = [&](const char *name, bool shown, bool enabled, bool several, const char *plural) {
+            QAction *a = action(prefix + QLatin1String(name));
+            if (!a)
+                return;
+            a->setVisible(shown);
+            a->setEnabled(shown && enabled);
+            if (*plural) {
+                if (!a->property("singular").isValid())
+                    a->setProperty("singular", a->text());
+                a->setText(several ? tr(plural) : a->property("singular").toString());
+            }
+        };
+        set("Loan", lending && state.notLent > 0, loansAllowed && bool(c.loanDialog), false, "");
+        set("LoanEdit", lending && state.lent > 0, loansAllowed && bool(c.loanDialog), state.lent > 1,
+            "&Modifier les prêts...");
+        set("LoanClose", lending && state.lent > 0, loansAllowed, state.lent > 1, "&Clôturer les prêts");
+        set("Reserve", reserving && state.notReserved > 0, loansAllowed && bool(c.reservationDialog), false, "");
+        set("CancelReservation", reserving && state.reserved > 0, allowed.movieChanges, state.reserved > 1,
+            "&Annuler les réservations");
+    }
 }
 
 void TMain::showCurrentRecords()

@@ -87,6 +87,8 @@ private:
     void buildStatusBar();
     void connectActions();
     void refreshRecentActions();
+    // The lend, loan and reservation commands of the three movie lists, by what their selections hold.
+    void refreshLoanCommands(bool loansAllowed);
     void showCurrentRecords();
     QWidget *listSide(TGrid &grid);
     QMenu *popupMenu(TGrid &grid);

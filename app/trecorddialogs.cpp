@@ -24,8 +24,8 @@ void installRecordDialogs(TCatalogue &catalogue, QWidget *parent)
     catalogue.borrowerDialog = [&catalogue, owner](TBorrowerForm &form) {
         return TEditBorrowerForm::edit(form, catalogue.settings(), &catalogue.borrowerDatabase, owner);
     };
-    catalogue.duplicateDialog = [&catalogue, owner](const TMovie &source) {
-        return TEditMovieForm::duplicateMovie(catalogue, source, owner);
+    catalogue.duplicateDialog = [&catalogue, owner](const TMovie &source, TGrid &fromList) {
+        return TEditMovieForm::duplicateMovie(catalogue, source, fromList, owner);
     };
     catalogue.transferDialog = [&catalogue, owner](int movieCount) {
         const TConfiguration &settings = catalogue.settings();

@@ -54,8 +54,9 @@ public:
     // that change many movies at once).
     virtual void reapplyQuickFilter() {}
 
-    // The movie edit dialog in duplicate mode: the new movie, or nothing when cancelled.
-    virtual std::unique_ptr<TMovie> editDuplicate(const TMovie & /*source*/) { return nullptr; }
+    // The movie edit dialog in duplicate mode, in the colours of the list the command came from
+    // (nullptr: the movie list): the new movie, or nothing when cancelled.
+    virtual std::unique_ptr<TMovie> editDuplicate(const TMovie & /*source*/, TGrid * /*fromList*/) { return nullptr; }
     // The transfer dialog for the given number of movies: the choices, or nothing when cancelled.
     virtual std::optional<TTransferChoice> chooseTransfer(int /*movieCount*/) { return std::nullopt; }
 };

@@ -329,12 +329,12 @@ QString TMovieDatabase::uniqueId(QSet<QString> &taken, double moment, qint64 &st
     }
 }
 
-void TMovieDatabase::duplicate(const QList<TMovie *> &selected)
+void TMovieDatabase::duplicate(const QList<TMovie *> &selected, TGrid *fromList)
 {
     const QList<TMovie *> movies = sources(selected);
     std::vector<std::unique_ptr<TMovie>> created;
     if (movies.size() == 1) {
-        std::unique_ptr<TMovie> movie = m_services.editDuplicate(*movies.first());
+        std::unique_ptr<TMovie> movie = m_services.editDuplicate(*movies.first(), fromList);
         if (!movie)
             return;
         created.push_back(std::move(movie));

@@ -44,7 +44,7 @@ public:
     // The selected movies may be view copies: the commands work on their sources.
     void deleteMovies(const QList<TMovie *> &selected);
     void deleteAll();
-    void duplicate(const QList<TMovie *> &selected);
+    void duplicate(const QList<TMovie *> &selected, TGrid *fromList = nullptr);
     bool transfer(const QList<TMovie *> &selected);
     // The transfer itself, with the dialog's choices already made.
     bool transfer(const QList<TMovie *> &selected, const TTransferChoice &choice);

@@ -88,7 +88,7 @@ public:
     std::function<bool(TArtist &working, int artistCount)> artistDialog;
     // The movie editor in its duplicate mode: the new movie built from the dialog, or nothing on
     // Cancel.
-    std::function<std::unique_ptr<TMovie>(const TMovie &source)> duplicateDialog;
+    std::function<std::unique_ptr<TMovie>(const TMovie &source, TGrid &fromList)> duplicateDialog;
 
     bool editLoans(TLoanForm &form) override { return loanDialog && loanDialog(form); }
     bool editBorrowers(TBorrowerForm &form) override { return borrowerDialog && borrowerDialog(form); }
@@ -103,9 +103,9 @@ public:
 
     // TCatalogueServices
     TGrid *movieGrid() override { return &grdMovies; }
-    std::unique_ptr<TMovie> editDuplicate(const TMovie &source) override
+    std::unique_ptr<TMovie> editDuplicate(const TMovie &source, TGrid *fromList) override
     {
-        return duplicateDialog ? duplicateDialog(source) : nullptr;
+        return duplicateDialog ? duplicateDialog(source, fromList ? *fromList : grdMovies) : nullptr;
     }
     void movieAdded(TMovie &movie) override;
     void mainDatabaseRead(TMovieCollection &movies) override;

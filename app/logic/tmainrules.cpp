@@ -1,9 +1,11 @@
 #include "tmainrules.h"
 
 #include "tconfiguration.h"
+#include "tmovie.h"
 #include "tpaths.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <QFileInfo>
 #include <QLocale>
 
@@ -182,6 +184,21 @@ bool ctrlLetterAllowed(TMainTab tab, QChar letter, const TPermissions &allowed)
     case TMainTab::Borrowers: return allowed.borrowerChanges;
     }
     return true;
+}
+
+TMovieSelectionState movieSelectionState(const QList<TMovie *> &selected)
+{
+    TMovieSelectionState state;
+    for (const TMovie *movie : selected) {
+        const TMovie *source = movie->SourceMovie ? movie->SourceMovie : movie;
+        int &loan = source->Loaned ? state.lent : state.notLent;
+        loan = std::min(loan + 1, 2);
+        int &reservation = source->Reserved() ? state.reserved : state.notReserved;
+        reservation = std::min(reservation + 1, 2);
+        if (state.lent == 2 && state.notLent == 2 && state.reserved == 2 && state.notReserved == 2)
+            break;
+    }
+    return state;
 }
 
 bool screenTooSmall(int width, int height)

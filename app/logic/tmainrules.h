@@ -2,10 +2,12 @@
 // The main window's rules that are not painting: the counter of each tab, which commands the
 // locks and the databases allow, and the commands that Ctrl and a letter run on each tab.
 #include <QHash>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
 class TConfiguration;
+class TMovie;
 
 enum class TMainTab { Movies, Artists, Loans, Borrowers, Search };
 
@@ -46,6 +48,16 @@ QHash<QString, bool> commandStates(const TConfiguration &settings, const TCatalo
 QString ctrlLetterAction(TMainTab tab, QChar letter);
 // Whether that action is allowed by the locks.
 bool ctrlLetterAllowed(TMainTab tab, QChar letter, const TPermissions &allowed);
+// What the selected movies hold, for the loan and reservation commands; each count stops at 2
+// (one or several), so that a large selection is not read through when it need not be.
+struct TMovieSelectionState
+{
+    int lent = 0;
+    int notLent = 0;
+    int reserved = 0;
+    int notReserved = 0;
+};
+TMovieSelectionState movieSelectionState(const QList<TMovie *> &selected);
 // The program needs a screen of at least 800 by 600 pixels in one of its dimensions.
 bool screenTooSmall(int width, int height);
 } // namespace TMainRules

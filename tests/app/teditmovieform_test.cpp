@@ -355,7 +355,7 @@ TEST_F(EditMovieFormTest, DuplicateBuildsANewMovieFromTheDialog)
         child<QLineEdit>(dialog, "zdsTitle")->setText(QStringLiteral("Copie"));
         click(dialog, "btnOK");
     });
-    std::unique_ptr<TMovie> copy = TEditMovieForm::duplicateMovie(catalogue, *source);
+    std::unique_ptr<TMovie> copy = TEditMovieForm::duplicateMovie(catalogue, *source, catalogue.grdMovies);
     ASSERT_TRUE(copy);
     EXPECT_EQ(copy->Title(), QStringLiteral("Copie"));
     EXPECT_EQ(copy->Number(), QStringLiteral("12")) << "duplicating does not check the number";

@@ -3,7 +3,10 @@
 // groupings and right clicks.
 #include "tconfiguration.h"
 #include "teditmovieform.h"
+#include "tborrower.h"
+#include "tgradientdialog.h"
 #include "tgridpicture.h"
+#include "tloan.h"
 #include "tgridview.h"
 #include "tmain.h"
 #include "tmodaldialogs.h"
@@ -319,4 +322,103 @@ TEST_F(MainWindowGridsTest, PictureModeOpensOnTheCurrentMovieWithTheSettingsTile
     EXPECT_FALSE(toggle->isChecked());
     EXPECT_EQ(movies.selectedRecords(), QList<TGridRow *>({current}));
     EXPECT_EQ(movies.RecordAt(movies.currentRow()), current);
+}
+
+TEST_F(MainWindowGridsTest, LoanAndReservationCommandsFollowWhatTheSelectedMoviesHold)
+{
+    settings.Reservation = true;
+    TGrid &movies = c().grdMovies;
+    QList<int> lent, free;
+    for (int row = 1; row < movies.rowCount(); ++row)
+        (sourceOf(movies.RecordAt(row))->Loaned ? lent : free).append(row);
+    ASSERT_GE(lent.size(), 2);
+    ASSERT_GE(free.size(), 2);
+    ASSERT_TRUE(c().reservations.reserveTo(
+        {sourceOf(movies.RecordAt(free.at(0))), sourceOf(movies.RecordAt(free.at(1)))},
+        c().reservations.borrowerNames().first()));
+    ASSERT_TRUE(sourceOf(movies.RecordAt(free.at(1)))->Reserved());
+    ASSERT_FALSE(sourceOf(movies.RecordAt(free.at(2)))->Reserved());
+
+    const struct
+    {
+        QList<int> rows;
+        const char *shown; // the commands shown, the others hidden
+        const char *loanClose;
+        const char *cancelReservation;
+    } cases[] = {
+        {{free.at(2)}, "Loan Reserve", "", ""},
+        {{lent.at(0)}, "LoanEdit LoanClose Reserve", "&Clôturer le prêt", ""},
+        {{lent.at(0), lent.at(1)}, "LoanEdit LoanClose Reserve", "&Clôturer les prêts", ""},
+        {{free.at(0)}, "Loan CancelReservation", "", "A&nnuler la réservation"},
+        {{free.at(0), free.at(1), lent.at(0)}, "Loan LoanEdit LoanClose Reserve CancelReservation",
+         "&Clôturer le prêt", "&Annuler les réservations"},
+    };
+    for (const auto &test : cases) {
+        movies.ClearSelection();
+        for (int row : test.rows)
+            movies.SetRowSelected(row, true);
+        window->refreshStatus();
+        const QStringList shownNames = QString::fromLatin1(test.shown).split(QLatin1Char(' '));
+        for (const char *name : {"Loan", "LoanEdit", "LoanClose", "Reserve", "CancelReservation"}) {
+            QAction *a = window->action(QStringLiteral("actMovie") + QLatin1String(name));
+            const bool shown = shownNames.contains(QLatin1String(name));
+            EXPECT_EQ(a->isVisible(), shown) << name << " for " << test.rows.size() << " movies";
+            EXPECT_EQ(a->isEnabled(), shown) << name;
+        }
+        if (*test.loanClose)
+            EXPECT_EQ(window->action(QStringLiteral("actMovieLoanClose"))->text(), QString::fromUtf8(test.loanClose));
+        if (*test.cancelReservation)
+            EXPECT_EQ(window->action(QStringLiteral("actMovieCancelReservation"))->text(),
+                      QString::fromUtf8(test.cancelReservation));
+    }
+    EXPECT_EQ(window->action(QStringLiteral("actMovieLoanEdit"))->text(), QStringLiteral("Modi&fier le prêt..."));
+}
+
+TEST_F(MainWindowGridsTest, BorrowerCommandsNeedWhatTheyActOn)
+{
+    window->setCurrentTab(TMainTab::Borrowers);
+    TGrid &borrowers = c().grdBorrowers;
+    int withOpenLoan = -1, without = -1;
+    for (int row = 1; row < borrowers.rowCount(); ++row) {
+        const auto *borrower = static_cast<TBorrower *>(borrowers.RecordAt(row));
+        bool open = false;
+        for (const TLoan *loan : c().loans.loansOf(borrower->LastName(), borrower->FirstName()))
+            open = open || loan->isOpen();
+        (open ? withOpenLoan : without) = row;
+    }
+    ASSERT_GT(withOpenLoan, 0);
+    ASSERT_GT(without, 0);
+    selectOnly(borrowers, without);
+    window->refreshStatus();
+    EXPECT_FALSE(window->action(QStringLiteral("actBorrowerCloseLoans"))->isEnabled()) << "no open loan to close";
+    selectOnly(borrowers, withOpenLoan);
+    window->refreshStatus();
+    EXPECT_TRUE(window->action(QStringLiteral("actBorrowerCloseLoans"))->isEnabled());
+
+    settings.LockActive = settings.LockArtistDatabase = true;
+    window->refreshStatus();
+    EXPECT_TRUE(window->action(QStringLiteral("actArtistPictureShowBadLinks"))->isEnabled())
+        << "showing the bad links changes nothing";
+    EXPECT_FALSE(window->action(QStringLiteral("actArtistPictureDeleteAllLinks"))->isEnabled());
+}
+
+TEST_F(MainWindowGridsTest, DuplicatingFromTheSearchResultOpensInThatTabsColours)
+{
+    settings.Gradiant = true;
+    settings.SearchColor = 0x00ff00;
+    settings.SearchColorTo = 0x0000ff;
+    c().search.addCopyOf(c().movies.at(0));
+    c().grdMoviesSearch.FillGrid();
+    window->setCurrentTab(TMainTab::Search);
+    selectOnly(c().grdMoviesSearch, 1);
+    window->refreshStatus();
+    TGradientColors seen;
+    whenOpen<TEditMovieForm>([&seen](TEditMovieForm &form) {
+        seen = form.gradient();
+        form.reject();
+    });
+    runFromPopup("mnpMovieSearch", "actMovieSearchDuplicate");
+    EXPECT_EQ(seen.from, TColor(0x00ff00));
+    EXPECT_EQ(seen.to, TColor(0x0000ff));
+    EXPECT_EQ(c().movies.count(), 36);
 }

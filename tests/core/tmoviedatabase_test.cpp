@@ -40,7 +40,7 @@ public:
     void writeBorrowers() override { calls.append(QStringLiteral("writeBorrowers")); }
     void linkArtists(TMovie &movie) override { calls.append(QStringLiteral("linkArtists ") + movie.Title()); }
     void movieRemoved(TMovie &movie) override { calls.append(QStringLiteral("removed ") + movie.Title()); }
-    std::unique_ptr<TMovie> editDuplicate(const TMovie &source) override
+    std::unique_ptr<TMovie> editDuplicate(const TMovie &source, TGrid *) override
     {
         if (!duplicateEdited)
             return nullptr;

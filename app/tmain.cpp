@@ -173,6 +173,7 @@ void TMain::buildMenus()
                 if (spec.separatorBefore)
                     menu->addSeparator();
                 sub = menu->addMenu(tr(spec.submenu));
+                sub->setIcon(action(QString::fromLatin1(spec.name))->icon()); // its first command's
                 submenus.insert(key, sub);
             }
             sub->addAction(action(QString::fromLatin1(spec.name)));

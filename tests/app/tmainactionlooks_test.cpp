@@ -90,6 +90,14 @@ TEST_F(MainActionLookTest, EveryCommandOfTheMenusAndToolbarHasAnIconAndAHint)
         EXPECT_FALSE(a->statusTip().isEmpty()) << name;
         EXPECT_FALSE(a->toolTip().contains(u'|') || a->statusTip().contains(u'|')) << name;
     }
+    // The submenus of the menu bar ("Importer", "Images"...) show the icon of their first command.
+    for (QAction *menu : window.menuBar()->actions()) {
+        for (QAction *entry : menu->menu()->actions()) {
+            if (entry->menu()) {
+                EXPECT_TRUE(paintsSomething(drawn(entry->icon()))) << entry->text().toStdString();
+            }
+        }
+    }
     // The table of looks knows every command and draws each one with our own pictures too.
     for (const TMainActionSpec &spec : TMainActions::all())
         EXPECT_NE(TMainActionLooks::find(QString::fromLatin1(spec.name)), nullptr) << spec.name;

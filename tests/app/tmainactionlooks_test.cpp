@@ -144,7 +144,7 @@ TEST_F(MainActionLookTest, HoveringACommandShowsItsLongHintInTheStatusBar)
     EXPECT_TRUE(hint->isVisible()) << "the hint panel, not a message over it";
     QTest::mouseMove(toolbar->widgetForAction(window.action(QStringLiteral("actBorrowerAdd"))));
     EXPECT_EQ(hint->text(), QStringLiteral("Ajoute un nouvel emprunteur à la base"));
-    QTest::mouseMove(toolbar, QPoint(toolbar->width() - 2, toolbar->height() / 2));
+    QTest::mouseMove(hint);
     EXPECT_EQ(hint->text(), QString()) << "leaving the button clears its hint";
 
     // A menu entry of the menu bar, and one of a grid's popup menu (a window of its own); a menu shows

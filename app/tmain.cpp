@@ -11,6 +11,7 @@
 #include "tgridview.h"
 #include "tlockform.h"
 #include "tmainlayout.h"
+#include "tmainprint.h"
 #include "tmaintoolpanel.h"
 #include "trecentdatabasesform.h"
 #include "tbackupform.h"
@@ -79,6 +80,11 @@ TMain::TMain(TConfiguration &settings, QWidget *parent)
     buildStatusBar();
     installLoanDialogs(*m_catalogue, this);
     installRecordDialogs(*m_catalogue, this);
+    m_print = new TMainPrint(*m_catalogue, settings, m_prompts, this);
+    m_print->showPrintingOptions = [this] {
+        if (QAction *options = action(QStringLiteral("actMiscellaneousOptions")); options && options->isEnabled())
+            options->trigger();
+    };
     connectActions();
     connect(m_catalogue.get(), &TCatalogue::statusChanged, this, [this] {
         if (m_recordsDeferred == 0)
@@ -724,6 +730,20 @@ void TMain::connectActions()
     on("actArtistPictureDeleteBadLinks", [&c] { c.artistDatabase.deleteInvalidPictureLinks(); });
     on("actArtistPictureDeleteAllLinks", [&c] { c.artistDatabase.deleteAllPictureLinks(); });
 
+    on("actFilePrintMovie", [this] { m_print->printList(TListKind::Movies); });
+    on("actFilePrintMovieSelection", [this] { m_print->printList(TListKind::Search); });
+    on("actFilePrintArtist", [this] { m_print->printList(TListKind::Artists); });
+    on("actFilePrintLoan", [this] { m_print->printList(TListKind::Loans); });
+    on("actFilePrintBorrower", [this] { m_print->printList(TListKind::Borrowers); });
+    on("actFilePrintDatabase", [this] {
+        static const QHash<TMainTab, TListKind> kinds = {{TMainTab::Movies, TListKind::Movies},
+                                                         {TMainTab::Artists, TListKind::Artists},
+                                                         {TMainTab::Loans, TListKind::Loans},
+                                                         {TMainTab::Borrowers, TListKind::Borrowers},
+                                                         {TMainTab::Search, TListKind::Search}};
+        m_print->printList(kinds.value(currentTab(), TListKind::Movies));
+    });
+
     on("actMiscellaneousResetDimensions", [this] { resetDimensions(); });
     on("actMiscellaneousBonus", [this, &c] { TOptionsBonusForm::edit(m_settings.Bonus, c.movies, m_prompts, this); });
     on("actHelpAbout", [this] { about(); });
@@ -759,6 +779,7 @@ void TMain::runMovieCommand(const QString &prefix, TGrid &grid)
         TEditMovieForm::updateMovies(c, grid, code, this);
     });
     on(QStringLiteral("Duplicate"), [&c, &grid] { c.movieDatabase.duplicate(c.selectedMovies(grid), &grid); });
+    on(QStringLiteral("Print"), [this, &grid] { m_print->printSheets(grid); });
     on(QStringLiteral("Transfer"), [&c, &grid] { c.movieDatabase.transfer(c.selectedMovies(grid)); });
     on(QStringLiteral("CancelReservation"), [&c, &grid] { c.movieDatabase.cancelReservations(c.selectedMovies(grid)); });
     on(QStringLiteral("Loan"), [&c, &grid] { c.loanDatabase.lend(c.selectedMovies(grid)); });
@@ -850,6 +871,7 @@ void TMain::refreshStatus()
         for (const char *name : {"Delete", "Update", "Duplicate"})
             enable(prefix + QLatin1String(name), selected && allowed.movieChanges);
         enable(prefix + QStringLiteral("Transfer"), selected && allowed.movieChanges && bool(c.transferDialog));
+        enable(prefix + QStringLiteral("Print"), selected && allowed.printing);
     }
     enable(QStringLiteral("actMovieDeleteAll"), counts.movies > 0 && allowed.movieChanges);
     enable(QStringLiteral("actMovieAdd"), allowed.movieChanges);

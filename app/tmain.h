@@ -25,6 +25,7 @@ class TRecordPanel;
 class TSingleInstance;
 class TGridView;
 class TGridPicture;
+class TMainPrint;
 class QStackedWidget;
 
 class TMain : public QMainWindow
@@ -36,6 +37,8 @@ public:
 
     TCatalogue &catalogue() { return *m_catalogue; }
     TGuiPrompts &prompts() { return m_prompts; }
+    // The list and sheet printers and their preview window.
+    TMainPrint &printing() { return *m_print; }
     QAction *action(const QString &name) const { return m_actions.value(name); }
     TMainTab currentTab() const;
     void setCurrentTab(TMainTab tab);
@@ -129,6 +132,7 @@ private:
     QHash<TGrid *, TGridPicture *> m_pictures;
     // Created at the first backup; keeps its folder and choices for the rest of the run.
     TBackupForm *m_backupForm = nullptr;
+    TMainPrint *m_print = nullptr;
     TMainLayout *m_layout = nullptr;
     TMainToolPanel *m_toolPanel = nullptr;
     // Refills that lock the window's painting, nested.

@@ -11,11 +11,7 @@
 
 TGridReport::TGridReport() : Font(QGuiApplication::font()) {}
 
-TGridReport::~TGridReport()
-{
-    if (Composite)
-        Composite->Reports.clear();
-}
+TGridReport::~TGridReport() = default;
 
 bool TGridReport::Incomplete() const
 {

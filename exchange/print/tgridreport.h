@@ -43,6 +43,7 @@ public:
     QString Summary = QStringLiteral("< a summary >");
     QFont Font;
     TGrid *Grid = nullptr;
+    // The job; it refers to this printer's column pages until the next print.
     TReportComposite *Composite = nullptr;
     // Called to show a preview of the prepared job; the preview ends with previewClosed.
     std::function<void(TGridReport &)> ReportPreview;

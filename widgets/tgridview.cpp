@@ -500,6 +500,20 @@ void TGridView::paintHeader(QPainter &painter, const QRect &area)
                 painter.drawPixmap(placed(room, image.size(), alignment, 2), image);
             continue;
         }
+        // The first sort criterion shows an arrow at its right end (the order goes upwards).
+        if (column->SortIndex == 1 && room.width() > 16) {
+            const int size = 7;
+            const int left = room.right() - size - 3;
+            const int top = (m_rowHeight - size / 2) / 2;
+            painter.save();
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(text);
+            painter.drawPolygon(QPolygon({QPoint(left, top + size / 2), QPoint(left + size, top + size / 2),
+                                          QPoint(left + size / 2, top)}));
+            painter.restore();
+            room.setRight(left - 2);
+        }
         const QString shown = fittedHeaderText(column->Header, metrics, room.width());
         if (shown.isEmpty())
             continue;
@@ -867,9 +881,10 @@ void TGridView::mousePressEvent(QMouseEvent *event)
             viewport()->update(columnButtonRect());
             return;
         }
-        if (!m_grid->CustomMode || m_grid->busy())
+        if (m_grid->busy())
             return;
-        const int edge = sizingEdgeAt(pos.x());
+        // In a fixed grid a header is only clicked (to sort), never sized or moved.
+        const int edge = m_grid->CustomMode ? sizingEdgeAt(pos.x()) : -1;
         if (edge >= 0) {
             m_drag = Drag::Sizing;
             m_dragColumn = edge;
@@ -928,7 +943,7 @@ void TGridView::mouseMoveEvent(QMouseEvent *event)
         return;
     }
     case Drag::MovePending:
-        if (std::abs(pos.x() - m_dragStartX) < QApplication::startDragDistance())
+        if (!m_grid->CustomMode || std::abs(pos.x() - m_dragStartX) < QApplication::startDragDistance())
             return;
         m_drag = Drag::Moving;
         viewport()->setCursor(Qt::SizeHorCursor);
@@ -984,7 +999,11 @@ void TGridView::mouseReleaseEvent(QMouseEvent *event)
     m_drag = Drag::None;
     switch (drag) {
     case Drag::None:
+        return;
     case Drag::MovePending:
+        // A header clicked without moving it sorts on its column.
+        if (rowAt(pos.y()) == 0 && columnAt(pos.x()) == m_dragColumn)
+            m_grid->sortFirstOn(m_dragColumn);
         return;
     case Drag::Button:
         m_buttonPressed = false;

@@ -436,6 +436,40 @@ TEST_F(GridViewTest, HeaderCellsMoveAndTheirEdgesSizeColumns)
     EXPECT_TRUE(view.columnButtonRect().isEmpty());
 }
 
+TEST_F(GridViewTest, AClickOnAHeaderSortsOnItsColumnFirstAndKeepsTheSelection)
+{
+    show();
+    click(rowOf("Casablanca"));
+    ASSERT_EQ(grid.selection().size(), 1);
+    const TGridRow *selected = grid.RecordAt(grid.selection().first());
+    // Columns in order: Titre, Genre, Année; the title is the only criterion.
+    const auto years = [this] {
+        QStringList shown;
+        for (int row = 1; row < grid.rowCount(); ++row)
+            shown << grid.cellText(row, 2);
+        return shown;
+    };
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, at(0, 2));
+    EXPECT_EQ(column("Année")->SortIndex, 1);
+    EXPECT_EQ(column("Titre")->SortIndex, 2) << "the former criteria follow";
+    QStringList sorted = years();
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(years(), sorted);
+    ASSERT_EQ(grid.selection().size(), 1);
+    EXPECT_EQ(grid.RecordAt(grid.selection().first()), selected) << "the same record stays selected";
+
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, at(0, 0));
+    EXPECT_EQ(column("Titre")->SortIndex, 1);
+    EXPECT_EQ(column("Année")->SortIndex, 2);
+    EXPECT_EQ(column("Genre")->SortIndex, 0);
+
+    // A fixed grid still sorts on a click, though its headers neither move nor size.
+    grid.CustomMode = false;
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, at(0, 1));
+    EXPECT_EQ(column("Genre")->SortIndex, 1);
+    EXPECT_EQ(headers(), (QStringList{QStringLiteral("Titre"), QStringLiteral("Genre"), u8("Année")}));
+}
+
 TEST_F(GridViewTest, ResizingFitsTheLastColumnAndScrollsByColumns)
 {
     show();

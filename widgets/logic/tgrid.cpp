@@ -1836,6 +1836,22 @@ void TGrid::chooseMenuItem(const TGridMenuItem &item)
     RefreshPictureGrid();
 }
 
+bool TGrid::sortFirstOn(int gridColumn)
+{
+    TGridColumn *clicked = ColumnAt(gridColumn);
+    if (!clicked || !SortChoice || m_busy || clicked->SortIndex == 1 || clicked->SortIndex >= 1000)
+        return false;
+    const int held = clicked->SortIndex > 0 ? clicked->SortIndex : m_maxSortIndex + 1;
+    for (const auto &column : m_columns) {
+        if (column->SortIndex > 0 && column->SortIndex < held)
+            column->SortIndex = column->SortIndex < m_maxSortIndex ? column->SortIndex + 1 : 0;
+    }
+    clicked->SortIndex = 1;
+    FillGrid();
+    RefreshPictureGrid();
+    return true;
+}
+
 // ---- Columns and widths
 
 bool TGrid::moveColumn(int fromGridColumn, int toGridColumn)

@@ -236,6 +236,10 @@ public:
     QString nodeHeaderHint() const;
     QList<TGridMenuItem> columnMenu() const;
     void chooseMenuItem(const TGridMenuItem &item);
+    // A click on a column's header: that column becomes the first sort criterion and the user's
+    // other criteria follow it in their order (the last one drops when all are taken); the grid
+    // is refilled. False when the grid offers no sort choice or the column is already first.
+    bool sortFirstOn(int gridColumn);
     // The menu closed at the given time; a click within 500 ms of it does not reopen the menu.
     void columnMenuClosed(qint64 msecs) { m_menuClosedAt = msecs; }
     bool mayOpenColumnMenu(qint64 msecs) const;

@@ -151,6 +151,20 @@ void TMain::buildActions()
         a->setEnabled(false);
         m_actions.insert(a->objectName(), a);
     }
+    // Beside the shortcuts of the menus, those a desktop user expects, where no letter of a tab
+    // holds them.
+    for (const auto &[name, standard] : {std::pair{"actFileNew", QKeySequence::New},
+                                         std::pair{"actFileOpen", QKeySequence::Open},
+                                         std::pair{"actFileSave", QKeySequence::Save},
+                                         std::pair{"actFileSaveAs", QKeySequence::SaveAs}}) {
+        QAction *a = action(QString::fromLatin1(name));
+        QList<QKeySequence> keys = a->shortcuts();
+        for (const QKeySequence &key : QKeySequence::keyBindings(standard)) {
+            if (!keys.contains(key))
+                keys.append(key);
+        }
+        a->setShortcuts(keys);
+    }
     action(QStringLiteral("actMoviePictureShowBadLinks"))->setCheckable(true);
     action(QStringLiteral("actArtistPictureShowBadLinks"))->setCheckable(true);
     auto *printDatabase = new QAction(tr("Imprimer..."), this);
@@ -633,8 +647,8 @@ void TMain::connectActions()
     on("actFileNew", [&c] { c.movieDatabase.newDatabase(); });
     on("actFileOpen", [this, &c] { whileLoading([&c] { c.movieDatabase.openChosen(); }); });
     on("actFileMerge", [&c] { c.movieDatabase.merge(); });
-    on("actFileSave", [&c] { c.movieDatabase.save(); });
-    on("actFileSaveAs", [&c] { c.movieDatabase.saveAs(); });
+    on("actFileSave", [this, &c] { showSaved(c.movieDatabase.save()); });
+    on("actFileSaveAs", [this, &c] { showSaved(c.movieDatabase.saveAs()); });
     for (int i = 1; i <= 5; ++i) {
         m_builtActions.insert(QStringLiteral("actFileRecentBase%1").arg(i));
         connect(action(QStringLiteral("actFileRecentBase%1").arg(i)), &QAction::triggered, this, [this, i, &c] {
@@ -949,6 +963,9 @@ void TMain::refreshStatus()
     QString title = QStringLiteral("Vido'Rama");
     if (!m_settings.MovieDatabase.isEmpty())
         title += QStringLiteral(" - ") + m_settings.MovieDatabase;
+    // A star tells that something is not saved yet.
+    if (m_settings.databaseModified)
+        title += QLatin1Char('*');
     setWindowTitle(title);
 }
 
@@ -1138,10 +1155,12 @@ bool TMain::handleCtrlLetter(QKeyEvent *event)
                 a->trigger();
         }
     }
-    // The window's own shortcuts (Ctrl+L, Ctrl+U, Ctrl+W, Ctrl+Q) still run.
-    for (const char *name : {"actFileLockDatabases", "actFileUnlockDatabases", "actFileQuitWithoutSaving", "actFileQuit"}) {
+    // The window's own shortcuts (Ctrl+L, Ctrl+U, Ctrl+W, Ctrl+Q, and the desktop's usual Ctrl+N,
+    // Ctrl+O and Ctrl+S) still run.
+    for (const char *name : {"actFileLockDatabases", "actFileUnlockDatabases", "actFileQuitWithoutSaving", "actFileQuit",
+                             "actFileNew", "actFileOpen", "actFileSave"}) {
         QAction *a = action(QString::fromLatin1(name));
-        if (a->shortcut() == QKeySequence(event->modifiers() | event->key()) && a->isEnabled()) {
+        if (a->shortcuts().contains(QKeySequence(event->modifiers() | event->key())) && a->isEnabled()) {
             a->trigger();
             break;
         }
@@ -1179,6 +1198,13 @@ void TMain::about()
                        QStringLiteral("<b>Vido'Rama</b><br>") + tr("Gestionnaire de filmothèque personnelle")
                            + QStringLiteral("<br>") + QString::fromLatin1(version) + QStringLiteral(" - 24/10/2017<br>")
                            + FormatText(tr("Site web sur %s"), {QStringLiteral("Vido'Rama")}));
+}
+
+void TMain::showSaved(TMovieDatabase::SaveResult result)
+{
+    refreshStatus();
+    if (result == TMovieDatabase::SaveResult::Saved)
+        m_hint->setText(FormatText(tr("Base enregistrée : %s"), {QFileInfo(m_settings.MovieDatabase).fileName()}));
 }
 
 void TMain::resetDimensions()

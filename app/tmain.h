@@ -106,6 +106,8 @@ private:
     bool handleCtrlLetter(QKeyEvent *event);
     void about();
     void resetDimensions();
+    // After a save: the title loses its star and the hint panel says where the base went.
+    void showSaved(TMovieDatabase::SaveResult result);
     void openHandedOver(const QString &path);
     // Runs a command that reads databases: the grids refill meanwhile without the panels
     // following each of their selections; the panels and the status are shown once at the end.

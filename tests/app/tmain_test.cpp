@@ -24,6 +24,7 @@
 #include <QFile>
 #include <QImage>
 #include <QKeySequence>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
@@ -182,6 +183,31 @@ TEST_F(MainWindowTest, QuittingAfterASaveWritesNoFileAgain)
         EXPECT_EQ(TFixtures::readBytes(database), movies);
         EXPECT_EQ(TFixtures::readBytes(database + QStringLiteral(".old")), moviesOld);
     }
+}
+
+TEST_F(MainWindowTest, CtrlSSavesAndTheTitleShowsWhatIsNotSaved)
+{
+    settings.Reservation = true;
+    settings.BorrowerMode = false;
+    TMain window(settings);
+    window.loadDatabases(database);
+    window.show();
+    window.activateWindow();
+    EXPECT_FALSE(window.windowTitle().endsWith(QLatin1Char('*')));
+    const QByteArray before = TFixtures::readBytes(database);
+    TCatalogue &c = window.catalogue();
+    c.grdMovies.ClearSelection();
+    c.grdMovies.SetRowSelected(1, true);
+    c.reservations.reserveFor(c.selectedMovies(c.grdMovies), {QStringLiteral("Durand"), QStringLiteral("Marie"), {}});
+    window.refreshStatus();
+    EXPECT_TRUE(window.windowTitle().endsWith(QLatin1Char('*'))) << "a change not saved yet";
+
+    QTest::keyClick(window.findChild<QWidget *>(QStringLiteral("grdMovies")), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_NE(TFixtures::readBytes(database), before) << "Ctrl+S saved the base";
+    EXPECT_FALSE(window.windowTitle().endsWith(QLatin1Char('*')));
+    EXPECT_EQ(window.findChild<QLabel *>(QStringLiteral("pnlHint"))->text(), QStringLiteral("Base enregistrée : Films.FIL"));
+    EXPECT_TRUE(window.action(QStringLiteral("actFileOpen"))->shortcuts().contains(QKeySequence(QKeySequence::Open)));
+    EXPECT_EQ(window.action(QStringLiteral("actFileOpen"))->shortcuts().first(), QKeySequence(Qt::Key_F3));
 }
 
 TEST_F(MainWindowTest, DroppingOneDatabaseFileOpensIt)

@@ -244,8 +244,15 @@ void TEditMovieForm::buildGeneralPage(QWidget *page)
         action->setObjectName(QString::fromLatin1(caseActions[style].name));
         connect(action, &QAction::triggered, this, [this, style] { applyTitleCase(style); });
     }
-    connect(title, &QLineEdit::customContextMenuRequested, this,
-            [this, title](const QPoint &pos) { m_titleMenu->popup(title->mapToGlobal(pos)); });
+    // The box's usual editing commands come first, the case styles after them.
+    connect(title, &QLineEdit::customContextMenuRequested, this, [this, title](const QPoint &pos) {
+        QMenu *menu = title->createStandardContextMenu();
+        menu->setObjectName(QStringLiteral("mnpTitleEdit"));
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->addSeparator();
+        menu->addActions(m_titleMenu->actions());
+        menu->popup(title->mapToGlobal(pos));
+    });
     connect(title, &QLineEdit::textChanged, this, &TEditMovieForm::titleChanged);
     addRow(tr("Titre"), title);
     addRow(tr("Titre original"), lineBox(MovieCol::OriginalTitle, QStringLiteral("zdsOriginalTitle"),

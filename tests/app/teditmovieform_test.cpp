@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -340,6 +341,25 @@ TEST_F(EditMovieFormTest, CodeColouringAndDirectorCompletion)
         title->setText(QStringLiteral("le fils i am"));
         child<QAction>(dialog, "actClassic")->trigger();
         EXPECT_EQ(title->text(), QStringLiteral("Le fils I am"));
+
+        // The title's right-click menu has the usual editing commands beside the case styles.
+        emit title->customContextMenuRequested(QPoint(2, 2));
+        auto *menu = dialog.findChild<QMenu *>(QStringLiteral("mnpTitleEdit"));
+        ASSERT_NE(menu, nullptr);
+        QStringList names, texts;
+        for (const QAction *a : menu->actions()) {
+            names << a->objectName();
+            texts << a->text();
+        }
+        EXPECT_TRUE(names.contains(QStringLiteral("actUppercase")));
+        // The box's own commands carry their keys in their captions.
+        for (const auto key : {QKeySequence::Cut, QKeySequence::Copy, QKeySequence::Paste, QKeySequence::SelectAll}) {
+            const QString keyText = QKeySequence(key).toString(QKeySequence::NativeText);
+            EXPECT_TRUE(std::any_of(texts.begin(), texts.end(),
+                                    [&keyText](const QString &text) { return text.endsWith(keyText); }))
+                << keyText.toStdString();
+        }
+        menu->close();
         dialog.reject();
     });
     EXPECT_FALSE(TEditMovieForm::addMovie(catalogue));

@@ -12,6 +12,7 @@
 #include "tlockform.h"
 #include "tmainlayout.h"
 #include "tmainprint.h"
+#include "tmainpanels.h"
 #include "tmaintoolpanel.h"
 #include "trecentdatabasesform.h"
 #include "tbackupform.h"
@@ -96,6 +97,7 @@ TMain::TMain(TConfiguration &settings, QWidget *parent)
             for (int cell : {int(MovieCol::Publisher), int(MovieCol::Flag1), int(MovieCol::Flag2), int(MovieCol::Flag3),
                              int(MovieCol::Flag4)})
                 panel->setCaption(cell, specs.at(cell).caption);
+            TMainPanels::showFlagRows(*panel, *m_catalogue);
         }
     });
     connect(m_catalogue.get(), &TCatalogue::pictureCheckChanged, this,
@@ -525,8 +527,10 @@ void TMain::buildTabs()
         m_layout->addSplitter(splitter, rect, TMainLayout::SecondPane::Other);
     };
     m_moviePanel = new TRecordPanel(tr("Film courant"), movieColumns, moviePages);
+    m_moviePanel->setObjectName(QStringLiteral("pnlMovie"));
     const auto moviePictures = [this] { return m_settings.moviePictureFolder(); };
     m_moviePanel->addPanels(cataloguePanelContext(c, TViewCode::Movies), true, moviePictures);
+    TMainPanels::setUpMoviePanel(*m_moviePanel, c, c.grdMovies, TViewCode::Movies, this);
     addTab(QStringLiteral("tsMovie"), tr("Films"), listSide(c.grdMovies), m_moviePanel, &TConfiguration::MovieSplitRect);
 
     const TColumnSpecs artistColumns = TArtist::columnSpecs(m_settings);
@@ -536,6 +540,7 @@ void TMain::buildTabs()
             artistCells.append(i);
     }
     m_artistPanel = new TRecordPanel(tr("Artiste courant"), artistColumns, {{QString(), artistCells}});
+    m_artistPanel->setObjectName(QStringLiteral("pnlArtist"));
     m_artistPanel->addPanels(cataloguePanelContext(c, TViewCode::Artists), false,
                              [this] { return m_settings.ArtistPictureFolder; });
     auto *artistSide = new QSplitter(Qt::Vertical);
@@ -553,10 +558,13 @@ void TMain::buildTabs()
     };
     const TColumnSpecs loanColumns = TLoan::columnSpecs();
     m_loanPanel = new TRecordPanel(tr("Prêt courant"), loanColumns, {{QString(), allCells(loanColumns)}});
+    m_loanPanel->setObjectName(QStringLiteral("pnlLoan"));
+    TMainPanels::setUpLoanPanel(*m_loanPanel, c, this);
     addTab(QStringLiteral("tsLoan"), tr("Prêts"), listSide(c.grdLoans), m_loanPanel, &TConfiguration::LoanSplitRect);
     const TColumnSpecs borrowerColumns = TBorrower::columnSpecs();
     m_borrowerPanel =
         new TRecordPanel(tr("Emprunteur courant"), borrowerColumns, {{QString(), allCells(borrowerColumns)}});
+    m_borrowerPanel->setObjectName(QStringLiteral("pnlBorrower"));
     auto *borrowerSide = new QSplitter(Qt::Vertical);
     borrowerSide->addWidget(m_borrowerPanel);
     borrowerSide->addWidget(listSide(c.grdBorrowerLoans));
@@ -565,7 +573,9 @@ void TMain::buildTabs()
            &TConfiguration::BorrowerSplitRect);
 
     m_searchPanel = new TRecordPanel(tr("Film courant"), movieColumns, moviePages);
+    m_searchPanel->setObjectName(QStringLiteral("pnlMovieSearch"));
     m_searchPanel->addPanels(cataloguePanelContext(c, TViewCode::SearchResult), true, moviePictures);
+    TMainPanels::setUpMoviePanel(*m_searchPanel, c, c.grdMoviesSearch, TViewCode::SearchResult, this);
     addTab(QStringLiteral("tsMovieSearch"), tr("Recherche"), listSide(c.grdMoviesSearch), m_searchPanel,
            &TConfiguration::MovieSearchSplitRect);
     setCentralWidget(m_tabs);

@@ -8,8 +8,11 @@
 #include "tpictureframe.h"
 #include "ttexthelpers.h"
 
+#include <QCheckBox>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -19,30 +22,41 @@ TRecordPanel::TRecordPanel(const QString &title, const TColumnSpecs &columns, co
     : QGroupBox(title, parent)
 {
     auto *layout = new QVBoxLayout(this);
-    m_values.resize(columns.size());
-    m_captions.resize(columns.size());
-    for (const TColumnSpec &column : columns)
-        m_flags.append(column.kind == SortFlag);
+    m_cells.resize(columns.size());
     const auto buildPage = [this, &columns](const QList<int> &cells) {
         auto *page = new QWidget;
         auto *form = new QFormLayout(page);
         form->setLabelAlignment(Qt::AlignRight);
-        for (int cell : cells) {
-            if (cell < 0 || cell >= columns.size())
+        // Values take the room the panel has: long texts wrap instead of being cut.
+        form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+        for (int index : cells) {
+            if (index < 0 || index >= columns.size())
                 continue;
-            auto *value = new QLabel;
-            value->setTextInteractionFlags(Qt::TextSelectableByMouse);
-            value->setWordWrap(true);
-            value->setObjectName(QStringLiteral("value%1").arg(cell));
-            m_values[cell] = value;
-            auto *caption = new QLabel(columns.at(cell).caption + QStringLiteral(" :"));
-            m_captions[cell] = caption;
-            form->addRow(caption, value);
+            Cell &cell = m_cells[index];
+            cell.form = form;
+            cell.caption = new QLabel(columns.at(index).caption + QStringLiteral(" :"));
+            if (columns.at(index).kind == SortFlag) {
+                // Flags are check marks the user cannot change here.
+                cell.flag = new QCheckBox;
+                cell.flag->setObjectName(QStringLiteral("value%1").arg(index));
+                cell.flag->setAttribute(Qt::WA_TransparentForMouseEvents);
+                cell.flag->setFocusPolicy(Qt::NoFocus);
+                form->addRow(cell.caption, cell.flag);
+                continue;
+            }
+            cell.value = new QLabel;
+            cell.value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+            cell.value->setWordWrap(true);
+            cell.value->setMinimumWidth(60);
+            cell.value->setObjectName(QStringLiteral("value%1").arg(index));
+            form->addRow(cell.caption, cell.value);
         }
         auto *scroll = new QScrollArea;
         scroll->setWidget(page);
         scroll->setWidgetResizable(true);
         scroll->setFrameShape(QFrame::NoFrame);
+        if (!m_firstPage)
+            m_firstPage = page;
         return scroll;
     };
     if (pages.size() == 1) {
@@ -55,17 +69,41 @@ TRecordPanel::TRecordPanel(const QString &title, const TColumnSpecs &columns, co
     }
 }
 
+void TRecordPanel::showCell(Cell &cell, int index, const TGridRow *record)
+{
+    const QString text = !record ? QString() : cell.text ? cell.text(*record) : record->displayText(index);
+    if (cell.flag) {
+        cell.flag->setChecked(record && text == QLatin1String("1"));
+        cell.flag->setTristate(false);
+        if (text == MixedValue())
+            cell.flag->setCheckState(Qt::PartiallyChecked);
+        return;
+    }
+    if (!cell.value)
+        return;
+    const QPixmap picture = record && cell.picture ? cell.picture(text) : QPixmap();
+    if (!picture.isNull()) {
+        cell.value->setPixmap(picture);
+        cell.value->setToolTip(text);
+    } else {
+        cell.value->setText(text);
+        cell.value->setToolTip(QString());
+    }
+    if (cell.colour) {
+        const std::optional<QColor> colour = record ? cell.colour(*record) : std::nullopt;
+        cell.value->setAutoFillBackground(bool(colour));
+        QPalette palette = cell.value->palette();
+        palette.setColor(QPalette::Window, colour.value_or(this->palette().color(QPalette::Window)));
+        cell.value->setPalette(palette);
+    }
+}
+
 void TRecordPanel::showRecord(const TGridRow *record)
 {
-    for (int cell = 0; cell < m_values.size(); ++cell) {
-        if (m_values.at(cell))
-        {
-            QString text = record ? record->displayText(cell) : QString();
-            if (record && m_flags.value(cell) && (text == QLatin1String("1") || text == QLatin1String("0")))
-                text = YesNoText(text == QLatin1String("1"));
-            m_values.at(cell)->setText(text);
-        }
-    }
+    for (int index = 0; index < m_cells.size(); ++index)
+        showCell(m_cells[index], index, record);
+    for (const Button &button : std::as_const(m_buttons))
+        button.button->setEnabled(record && button.enabled(*record));
     if (!m_pictures)
         return;
     const QString folder = m_pictureFolder ? m_pictureFolder() : QString();
@@ -83,6 +121,56 @@ void TRecordPanel::showRecord(const TGridRow *record)
         if (m_keywords)
             m_keywords->setText(QString());
     }
+}
+
+void TRecordPanel::setCellText(int cell, std::function<QString(const TGridRow &)> text)
+{
+    if (cell >= 0 && cell < m_cells.size())
+        m_cells[cell].text = std::move(text);
+}
+
+void TRecordPanel::setCellPicture(int cell, std::function<QPixmap(const QString &)> picture)
+{
+    if (cell >= 0 && cell < m_cells.size())
+        m_cells[cell].picture = std::move(picture);
+}
+
+void TRecordPanel::setCellColour(int cell, std::function<std::optional<QColor>(const TGridRow &)> colour)
+{
+    if (cell >= 0 && cell < m_cells.size())
+        m_cells[cell].colour = std::move(colour);
+}
+
+void TRecordPanel::setCellShown(int cell, bool shown)
+{
+    if (cell < 0 || cell >= m_cells.size() || !m_cells.at(cell).form)
+        return;
+    m_cells.at(cell).form->setRowVisible(m_cells.at(cell).caption, shown);
+}
+
+bool TRecordPanel::isCellShown(int cell) const
+{
+    return cell >= 0 && cell < m_cells.size() && m_cells.at(cell).caption && !m_cells.at(cell).caption->isHidden();
+}
+
+QPushButton *TRecordPanel::addButton(const QString &name, const QString &caption,
+                                     std::function<bool(const TGridRow &)> enabled, std::function<void()> clicked)
+{
+    if (!m_buttonRow) {
+        m_buttonRow = new QWidget;
+        auto *row = new QHBoxLayout(m_buttonRow);
+        row->setContentsMargins(0, 6, 0, 0);
+        row->addStretch(1);
+        if (auto *form = qobject_cast<QFormLayout *>(m_firstPage ? m_firstPage->layout() : nullptr))
+            form->addRow(m_buttonRow);
+    }
+    auto *button = new QPushButton(caption);
+    button->setObjectName(name);
+    button->setEnabled(false);
+    connect(button, &QPushButton::clicked, this, std::move(clicked));
+    m_buttonRow->layout()->addWidget(button);
+    m_buttons.append({button, std::move(enabled)});
+    return button;
 }
 
 void TRecordPanel::addPanels(const TPanelContext &context, bool keywords, std::function<QString()> pictureFolder)
@@ -108,11 +196,17 @@ void TRecordPanel::addPanels(const TPanelContext &context, bool keywords, std::f
 
 void TRecordPanel::setCaption(int cell, const QString &caption)
 {
-    if (cell >= 0 && cell < m_captions.size() && m_captions.at(cell))
-        m_captions.at(cell)->setText(caption + QStringLiteral(" :"));
+    if (cell >= 0 && cell < m_cells.size() && m_cells.at(cell).caption)
+        m_cells.at(cell).caption->setText(caption + QStringLiteral(" :"));
 }
 
 QString TRecordPanel::valueText(int cell) const
 {
-    return cell >= 0 && cell < m_values.size() && m_values.at(cell) ? m_values.at(cell)->text() : QString();
+    if (cell < 0 || cell >= m_cells.size())
+        return {};
+    const Cell &shown = m_cells.at(cell);
+    if (shown.flag)
+        return shown.flag->checkState() == Qt::PartiallyChecked ? MixedValue()
+                                                                 : YesNoText(shown.flag->isChecked());
+    return shown.value ? shown.value->text() : QString();
 }

@@ -5,10 +5,17 @@
 #include "tcolumnspec.h"
 #include "tpanelcontext.h"
 
+#include <QColor>
 #include <QGroupBox>
 #include <QList>
+#include <QPixmap>
+#include <functional>
+#include <optional>
 
+class QCheckBox;
+class QFormLayout;
 class QLabel;
+class QPushButton;
 class QTabWidget;
 class TGridRow;
 class TKeywordsFrame;
@@ -29,7 +36,21 @@ public:
 
     // Shows the record (nullptr: an empty panel).
     void showRecord(const TGridRow *record);
+    // The text shown for a cell; a flag reads "Oui" or "Non".
     QString valueText(int cell) const;
+
+    // A cell shown through a text of its own (the cast with full names, say).
+    void setCellText(int cell, std::function<QString(const TGridRow &)> text);
+    // A cell shown as a picture made from its text (the rating); a null picture shows the text.
+    void setCellPicture(int cell, std::function<QPixmap(const QString &)> picture);
+    // A cell's value on a colour of its own, chosen for the record shown (nothing: the normal face).
+    void setCellColour(int cell, std::function<std::optional<QColor>(const TGridRow &)> colour);
+    // Shows or hides a cell's row.
+    void setCellShown(int cell, bool shown);
+    bool isCellShown(int cell) const;
+    // A button below the fields of the first page, enabled when the record shown allows it.
+    QPushButton *addButton(const QString &name, const QString &caption, std::function<bool(const TGridRow &)> enabled,
+                           std::function<void()> clicked);
     // Renames the caption of a cell (the flag and publisher labels belong to each database).
     void setCaption(int cell, const QString &caption);
     // Read-only picture and link panels (and the keyword panel when asked) below the fields,
@@ -40,9 +61,27 @@ public:
     TKeywordsFrame *keywordsFrame() const { return m_keywords; }
 
 private:
-    QList<QLabel *> m_values; // by cell
-    QList<QLabel *> m_captions; // by cell
-    QList<bool> m_flags;      // by cell: shown as Oui/Non
+    struct Button
+    {
+        QPushButton *button;
+        std::function<bool(const TGridRow &)> enabled;
+    };
+    struct Cell
+    {
+        QLabel *caption = nullptr;
+        QLabel *value = nullptr;     // text and pictures
+        QCheckBox *flag = nullptr;   // flags
+        QFormLayout *form = nullptr; // the page's form, to show or hide the row
+        std::function<QString(const TGridRow &)> text;
+        std::function<QPixmap(const QString &)> picture;
+        std::function<std::optional<QColor>(const TGridRow &)> colour;
+    };
+    void showCell(Cell &cell, int index, const TGridRow *record);
+
+    QList<Cell> m_cells; // by cell
+    QList<Button> m_buttons;
+    QWidget *m_buttonRow = nullptr;
+    QWidget *m_firstPage = nullptr;
     QTabWidget *m_pages = nullptr;
     TPictureFrame *m_pictures = nullptr;
     TLinkFrame *m_links = nullptr;

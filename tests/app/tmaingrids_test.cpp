@@ -7,13 +7,19 @@
 #include "tgradientdialog.h"
 #include "tgridpicture.h"
 #include "tloan.h"
+#include "tmoviedisplaylines.h"
+#include "trecordpanel.h"
+#include "tviewloanform.h"
 #include "tgridview.h"
 #include "tmain.h"
 #include "tmodaldialogs.h"
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCheckBox>
 #include <QContextMenuEvent>
+#include <QLabel>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -421,4 +427,58 @@ TEST_F(MainWindowGridsTest, DuplicatingFromTheSearchResultOpensInThatTabsColours
     EXPECT_EQ(seen.from, TColor(0x00ff00));
     EXPECT_EQ(seen.to, TColor(0x0000ff));
     EXPECT_EQ(c().movies.count(), 36);
+}
+
+TEST_F(MainWindowGridsTest, TheMoviePanelShowsFlagsRatingCastCodeAndItsButtons)
+{
+    settings.CheckEanCode = true;
+    settings.Header.FlagLabel = {QStringLiteral("Vu"), QString(), QStringLiteral("Prêté"), QStringLiteral("Rare")};
+    emit c().headerChanged();
+    TGrid &movies = c().grdMovies;
+    int lentRow = -1, castRow = -1;
+    for (int row = 1; row < movies.rowCount(); ++row) {
+        const TMovie *movie = sourceOf(movies.RecordAt(row));
+        if (movie->Loaned && lentRow < 0)
+            lentRow = row;
+        if (movie->ArtistLastNames.count() > 0 && !movie->Loaned && castRow < 0)
+            castRow = row;
+    }
+    ASSERT_GT(lentRow, 0);
+    ASSERT_GT(castRow, 0);
+    TMovie *cast = sourceOf(movies.RecordAt(castRow));
+    cast->SetCode(QStringLiteral("4006381333932")); // the check digit should be 1
+    cast->SetRating(QStringLiteral("Très bien"));
+    selectOnly(movies, castRow);
+    window->refreshStatus();
+    auto *panel = window->findChild<TRecordPanel *>(QStringLiteral("pnlMovie"));
+    ASSERT_NE(panel, nullptr);
+
+    EXPECT_TRUE(panel->isCellShown(MovieCol::Flag1));
+    EXPECT_FALSE(panel->isCellShown(MovieCol::Flag2)) << "a flag without name is hidden";
+    EXPECT_NE(panel->findChild<QCheckBox *>(QStringLiteral("value%1").arg(MovieCol::Flag1)), nullptr)
+        << "flags are check marks";
+    const auto *rating = panel->findChild<QLabel *>(QStringLiteral("value%1").arg(MovieCol::Rating));
+    EXPECT_FALSE(rating->pixmap().isNull()) << "the rating is its picture";
+    const TMovieArtistEntry first = TMovieDisplayLines::artistEntry(*cast, 0);
+    EXPECT_TRUE(panel->valueText(MovieCol::ArtistLastName).contains(first.lastName)) << "the cast";
+    if (!first.firstName.isEmpty() && first.nickName.isEmpty())
+        EXPECT_TRUE(panel->valueText(MovieCol::ArtistLastName).contains(first.firstName)) << "with full names";
+    const auto *code = panel->findChild<QLabel *>(QStringLiteral("value%1").arg(MovieCol::Code));
+    EXPECT_TRUE(code->autoFillBackground());
+    EXPECT_EQ(code->palette().color(QPalette::Window), QColor(255, 128, 128)) << "a code failing the EAN check";
+    auto *loanButton = panel->findChild<QPushButton *>(QStringLiteral("btnDisplayMovieLoan"));
+    ASSERT_NE(loanButton, nullptr);
+    EXPECT_FALSE(loanButton->isEnabled()) << "the movie is not lent";
+
+    selectOnly(movies, lentRow);
+    window->refreshStatus();
+    EXPECT_FALSE(code->autoFillBackground());
+    ASSERT_TRUE(loanButton->isEnabled());
+    bool shown = false;
+    whenOpen<TViewLoanForm>([&shown](TViewLoanForm &form) {
+        shown = true;
+        form.reject();
+    });
+    loanButton->click();
+    EXPECT_TRUE(shown) << "the loan of the movie is shown";
 }

@@ -1,0 +1,145 @@
+#include "tmainpanels.h"
+
+#include "tcatalogue.h"
+#include "tcataloguepanels.h"
+#include "tconfiguration.h"
+#include "teancheck.h"
+#include "tmoviedisplaylines.h"
+#include "tmovieeditrules.h"
+#include "tratingpicture.h"
+#include "trecordpanel.h"
+#include "ttexthelpers.h"
+#include "tviewartistform.h"
+#include "tviewborrowerform.h"
+#include "tviewloanform.h"
+#include "tviewmovieform.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("TMain", text);
+}
+
+// The code box of a movie is light red when its code fails the EAN check.
+const QColor eanFailureColour(255, 128, 128);
+
+// The one movie selected in the grid (its source for a copy), or nothing.
+TMovie *singleMovie(TCatalogue &catalogue, TGrid &grid)
+{
+    if (grid.selection().size() != 1)
+        return nullptr;
+    const QList<TMovie *> movies = catalogue.selectedMovies(grid);
+    if (movies.size() != 1)
+        return nullptr;
+    TMovie *movie = movies.first();
+    return movie->SourceMovie ? movie->SourceMovie : movie;
+}
+
+TLoan *singleLoan(TCatalogue &catalogue)
+{
+    const QList<TLoan *> loans = catalogue.selectedLoans(catalogue.grdLoans);
+    return loans.size() == 1 ? loans.first() : nullptr;
+}
+
+} // namespace
+
+namespace TMainPanels {
+
+void setUpMoviePanel(TRecordPanel &panel, TCatalogue &catalogue, TGrid &grid, TViewCode view, QWidget *owner)
+{
+    const TConfiguration &settings = catalogue.settings();
+    panel.setCellPicture(MovieCol::Rating, [&settings](const QString &rating) {
+        // The words from "Génial" to "Nul" have five stars down to none.
+        if (settings.RatingType != 0 || !settings.GraphicalRating || rating == MixedValue())
+            return QPixmap();
+        const int index = TMovieEditRules::ratingIndex(0, rating);
+        return TRatingPicture::stars(index >= 0 && index < 6 ? 5 - index : 0);
+    });
+    panel.setCellText(MovieCol::ArtistLastName, [&settings](const TGridRow &row) {
+        const auto &movie = static_cast<const TMovie &>(row);
+        if (TMovieDisplayLines::artistsUndecided(movie))
+            return MixedValue();
+        return TMovieDisplayLines::artists(movie, settings).join(QLatin1Char('\n'));
+    });
+    panel.setCaption(MovieCol::ArtistLastName, tr("Artistes"));
+    panel.setCellColour(MovieCol::Code, [&settings](const TGridRow &row) -> std::optional<QColor> {
+        QString code = static_cast<const TMovie &>(row).Code();
+        if (!settings.CheckEanCode || code.isEmpty() || code == MixedValue() || PassesEanCheck(code))
+            return std::nullopt;
+        return eanFailureColour;
+    });
+    panel.addButton(
+        QStringLiteral("btnDisplayMovieDirector"), tr("Voir le réalisateur"),
+        [&catalogue, &grid](const TGridRow &) {
+            const TMovie *movie = singleMovie(catalogue, grid);
+            return movie && catalogue.settings().ArtistMode && catalogue.artists.findByDisplayName(movie->Director());
+        },
+        [&catalogue, &grid, view, owner] {
+            const TMovie *movie = singleMovie(catalogue, grid);
+            if (const TArtist *artist = movie ? catalogue.artists.findByDisplayName(movie->Director()) : nullptr)
+                TViewArtistForm::view(*artist, catalogue.settings(), cataloguePanelContext(catalogue, view), owner);
+        });
+    panel.addButton(
+        QStringLiteral("btnDisplayMovieLoan"), tr("Affichage du prêt du film"),
+        [&catalogue, &grid](const TGridRow &) {
+            const TMovie *movie = singleMovie(catalogue, grid);
+            return movie && catalogue.settings().LoanMode && movie->Loaned && movie->CurrentLoan;
+        },
+        [&catalogue, &grid, owner] {
+            const TMovie *movie = singleMovie(catalogue, grid);
+            if (movie && movie->Loaned && movie->CurrentLoan)
+                TViewLoanForm::view(*movie->CurrentLoan, owner);
+        });
+    showFlagRows(panel, catalogue);
+}
+
+void showFlagRows(TRecordPanel &panel, const TCatalogue &catalogue)
+{
+    const int flags[] = {MovieCol::Flag1, MovieCol::Flag2, MovieCol::Flag3, MovieCol::Flag4};
+    for (int i = 0; i < 4; ++i)
+        panel.setCellShown(flags[i], !catalogue.settings().Header.FlagLabel[i].trimmed().isEmpty());
+}
+
+void setUpLoanPanel(TRecordPanel &panel, TCatalogue &catalogue, QWidget *owner)
+{
+    panel.addButton(
+        QStringLiteral("btnDisplayLoanDirector"), tr("Voir le réalisateur"),
+        [&catalogue](const TGridRow &) {
+            const TLoan *loan = singleLoan(catalogue);
+            return loan && catalogue.settings().ArtistMode && catalogue.artists.findByDisplayName(loan->MovieDirector());
+        },
+        [&catalogue, owner] {
+            const TLoan *loan = singleLoan(catalogue);
+            if (const TArtist *artist = loan ? catalogue.artists.findByDisplayName(loan->MovieDirector()) : nullptr)
+                TViewArtistForm::view(*artist, catalogue.settings(), cataloguePanelContext(catalogue, TViewCode::Loans),
+                                      owner);
+        });
+    panel.addButton(
+        QStringLiteral("btnDisplayLoanMovie"), tr("Voir le film"),
+        [&catalogue](const TGridRow &) {
+            const TLoan *loan = singleLoan(catalogue);
+            return loan && loan->Movie;
+        },
+        [&catalogue, owner] {
+            if (const TLoan *loan = singleLoan(catalogue); loan && loan->Movie)
+                TViewMovieForm::show(*loan->Movie, catalogue, TViewCode::Loans, owner);
+        });
+    panel.addButton(
+        QStringLiteral("btnDisplayLoanBorrower"), tr("Voir l'emprunteur"),
+        [&catalogue](const TGridRow &) {
+            const TLoan *loan = singleLoan(catalogue);
+            return loan && catalogue.settings().BorrowerMode
+                   && catalogue.borrowers.findByName(loan->BorrowerLastName(), loan->BorrowerFirstName());
+        },
+        [&catalogue, owner] {
+            const TLoan *loan = singleLoan(catalogue);
+            if (const TBorrower *borrower =
+                    loan ? catalogue.borrowers.findByName(loan->BorrowerLastName(), loan->BorrowerFirstName()) : nullptr)
+                TViewBorrowerForm::view(*borrower, owner);
+        });
+}
+
+} // namespace TMainPanels

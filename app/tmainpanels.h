@@ -1,0 +1,19 @@
+#pragma once
+// What the main window's current-record panels show beyond plain texts: the movie panels' rating
+// picture, cast with full names, flag rows named by the database, code colouring and the buttons
+// to the director and the loan; the loan panel's buttons to the director, the movie and the
+// borrower.
+#include "tpanelcontext.h"
+
+class QWidget;
+class TCatalogue;
+class TGrid;
+class TRecordPanel;
+
+namespace TMainPanels {
+// The panel of the movies of that grid (the movie list or the search result).
+void setUpMoviePanel(TRecordPanel &panel, TCatalogue &catalogue, TGrid &grid, TViewCode view, QWidget *owner);
+// Hides the flag rows whose label the database leaves empty.
+void showFlagRows(TRecordPanel &panel, const TCatalogue &catalogue);
+void setUpLoanPanel(TRecordPanel &panel, TCatalogue &catalogue, QWidget *owner);
+} // namespace TMainPanels

@@ -26,6 +26,10 @@
 #include "tviewborrowerform.h"
 #include "tviewloanform.h"
 #include "tsingleinstance.h"
+#include "tquickfilterbar.h"
+#include "tsearchexistsform.h"
+#include "tsearchmovieform.h"
+#include "tsearchvaluelists.h"
 
 #include <QAction>
 #include <QApplication>
@@ -53,6 +57,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolTip>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 namespace {
@@ -99,6 +104,7 @@ TMain::TMain(TConfiguration &settings, QWidget *parent)
                 panel->setCaption(cell, specs.at(cell).caption);
             TMainPanels::showFlagRows(*panel, *m_catalogue);
         }
+        m_filterBar->setFlagNames(m_settings.Header.FlagLabel);
     });
     connect(m_catalogue.get(), &TCatalogue::pictureCheckChanged, this,
             [this](bool on) { action(QStringLiteral("actMoviePictureShowBadLinks"))->setChecked(on); });
@@ -220,6 +226,63 @@ void TMain::buildToolbar()
     }
     m_toolPanel = new TMainToolPanel;
     bar->addWidget(m_toolPanel);
+    // The quick filter's box and button lead the filter panel; each tab's switches go to its panel.
+    m_filterBar = new TQuickFilterBar(m_settings, this);
+    m_filterBar->setFlagNames(m_settings.Header.FlagLabel);
+    auto *filterLayout = static_cast<QHBoxLayout *>(m_toolPanel->filterPanel()->layout());
+    const QList<QWidget *> filterControls = m_filterBar->filterControls();
+    for (int i = 0; i < filterControls.size(); ++i)
+        filterLayout->insertWidget(i, filterControls.at(i));
+    const QList<std::pair<TMainTab, TQuickFilterBar::Switches>> switches = {
+        {TMainTab::Movies, TQuickFilterBar::Switches::Movies},
+        {TMainTab::Artists, TQuickFilterBar::Switches::Artists},
+        {TMainTab::Loans, TQuickFilterBar::Switches::Loans}};
+    for (const auto &[tab, kind] : switches) {
+        for (QWidget *control : m_filterBar->switches(kind))
+            m_toolPanel->addToTab(tab, control);
+    }
+    connect(m_filterBar, &TQuickFilterBar::filterChanged, this, &TMain::runQuickFilter);
+    connect(m_filterBar, &TQuickFilterBar::cleared, this, [this] { m_tabs->setFocus(); });
+}
+
+void TMain::searchMovies()
+{
+    TCatalogue &c = *m_catalogue;
+    TSearchType type = TSearchType::New;
+    if (!c.search.isEmpty()) {
+        const std::optional<TSearchType> chosen = TSearchExistsForm::ask(this);
+        if (!chosen)
+            return;
+        type = *chosen;
+        // A new search empties the result at once: a cancelled dialog leaves it empty.
+        if (type == TSearchType::New) {
+            c.clearSearch();
+            refreshStatus();
+        }
+    }
+    TSearchMovieForm form(m_settings, m_prompts, cataloguePanelContext(c, TViewCode::SearchResult), this);
+    {
+        const TBusyScope busy(m_prompts);
+        form.setValueLists(TSearchValueLists::gather(c.movies, c.artists, c.loans, c.borrowers));
+        form.reset();
+    }
+    if (form.exec() != QDialog::Accepted)
+        return;
+    const TBusyScope busy(m_prompts);
+    const TRecordsShownOnce once(*this);
+    const int selected = c.searchMovies(form.criteria(), type);
+    if (type == TSearchType::Refine ? selected == 0 : c.search.isEmpty())
+        m_prompts.ask(TPromptKind::Information, TPromptButtons::Ok,
+                      tr("Aucun film ne correspond aux critères de recherche que vous avez spécifiés."));
+    setCurrentTab(TMainTab::Search);
+}
+
+void TMain::runQuickFilter(bool loansOnly)
+{
+    const TBusyScope busy(m_prompts);
+    const TRecordsShownOnce once(*this);
+    m_catalogue->quickFilter.state = m_filterBar->state();
+    m_filterBar->setNothingShown(m_catalogue->applyQuickFilter(loansOnly));
 }
 
 QWidget *TMain::listSide(TGrid &grid)
@@ -722,11 +785,10 @@ void TMain::connectActions()
                           tr("Vous avez demandé l'effacement du résultat de la recherche. Voulez-vous continuer ?"))
             != TPromptAnswer::Yes)
             return;
-        c.grdMoviesSearch.ClearSelection();
-        c.search.clear();
-        c.grdMoviesSearch.FillGrid();
+        c.clearSearch();
         refreshStatus();
     });
+    on("actMovieSearchSearchMovie", [this] { searchMovies(); });
 
  on("actLoanAdd", [&c] { c.loanDatabase.lend(QList<TMovie *>()); });
     on("actLoanUpdate", [&c] { c.loanDatabase.modify(c.selectedLoans(c.grdLoans)); });
@@ -1064,6 +1126,7 @@ void TMain::whileLoading(const std::function<void()> &load)
 {
     const TRecordsShownOnce once(*this);
     load();
+    runQuickFilter(false);
 }
 
 void TMain::listenForHandOvers(TSingleInstance &instance)

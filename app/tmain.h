@@ -21,6 +21,7 @@ class QTabWidget;
 class TBackupForm;
 class TMainLayout;
 class TMainToolPanel;
+class TQuickFilterBar;
 class TRecordPanel;
 class TSingleInstance;
 class TGridView;
@@ -58,6 +59,8 @@ public:
     // Saves a picture of each tab as main-films.png, main-artistes.png... in the folder; false
     // when one could not be written.
     bool saveTabScreenshots(const QString &folder);
+    // The quick filter's box and switches.
+    TQuickFilterBar &quickFilterBar() { return *m_filterBar; }
 
     // While a command runs, selection changes leave the current-record panels and the status to its
     // end, when they are shown once.
@@ -112,6 +115,10 @@ private:
     // Runs a command that reads databases: the grids refill meanwhile without the panels
     // following each of their selections; the panels and the status are shown once at the end.
     void whileLoading(const std::function<void()> &load);
+    // Runs the quick filter with the bar's state on every shown list, or on the loans only.
+    void runQuickFilter(bool loansOnly);
+    // "Rechercher un film...": the search dialog, then the result on the "Recherche" tab.
+    void searchMovies();
 
     TConfiguration &m_settings;
     TGuiPrompts m_prompts;
@@ -130,6 +137,7 @@ private:
     QLabel *m_counter = nullptr;
     QLabel *m_database = nullptr;
     QProgressBar *m_gauge = nullptr;
+    TQuickFilterBar *m_filterBar = nullptr;
     QHash<TGrid *, TGridView *> m_views;
     QHash<TGrid *, TGridPicture *> m_pictures;
     // Created at the first backup; keeps its folder and choices for the rest of the run.

@@ -555,7 +555,7 @@ void TMovieGenerator::fillLoans(TLoanCollection &loans, const TMovieCollection &
     }
 }
 
-QString TMovieGenerator::writeFiles(const QString &path, int n, std::uint32_t seed, bool catalogue)
+QString TMovieGenerator::writeFiles(const QString &path, int n, std::uint32_t seed, bool catalogue, int loanCount)
 {
     TConfiguration program;
     program.programFolder = QFileInfo(path).absolutePath() + QLatin1Char('/');
@@ -583,7 +583,7 @@ QString TMovieGenerator::writeFiles(const QString &path, int n, std::uint32_t se
     TBorrowerCollection borrowers;
     generator.fillBorrowers(borrowers, program, 200);
     TLoanCollection loans;
-    generator.fillLoans(loans, movies, borrowers, program, n / 25);
+    generator.fillLoans(loans, movies, borrowers, program, loanCount < 0 ? n / 25 : loanCount);
     const QString loanPath = TPaths::changeExtension(path, QStringLiteral(".PRE"));
     if (const auto written = TLoanFile(program, prompts).write(loans, loanPath); !written.written)
         return failed(loanPath, written.error);

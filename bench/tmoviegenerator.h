@@ -47,8 +47,9 @@ public:
     // Writes n generated movies to the movie file at `path` (whose folder is the program folder of
     // the writing); with `catalogue`, also what goes with them beside it: N/25 loans in the loan
     // file (".PRE"), 200 borrowers in "Vidorama.emp" and the artists of fillArtists in
-    // "Vidorama.rea". The answer is empty, or the path that could not be written and why.
-    static QString writeFiles(const QString &path, int n, std::uint32_t seed, bool catalogue);
+    // "Vidorama.rea" (loanCount loans instead of N/25 when given). The answer is empty, or the path
+    // that could not be written and why.
+    static QString writeFiles(const QString &path, int n, std::uint32_t seed, bool catalogue, int loanCount = -1);
 
     // The Id of the movie of an index: a fixed run of digits followed by the index.
     static QString idOf(int index);

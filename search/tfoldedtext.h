@@ -20,20 +20,41 @@ bool wordsMatch(const QStringList &words, QStringView folded, bool all);
 class TFoldedText
 {
 public:
-    const QString &of(const QString &text)
+    // Takes the record's text as it is now; true when it is another text than the one seen last.
+    bool see(const QString &text)
     {
-        // A string shared with the one folded last time holds the same characters: a record's
-        // text that changed is another string (the copy kept here makes a change detach it).
-        if (!m_folded || !m_source.isSharedWith(text)) {
-            m_source = text;
-            m_text = filterForm(text);
+        if (m_seen && sameString(m_source, text))
+            return false;
+        m_source = text;
+        m_seen = true;
+        m_folded = false;
+        return true;
+    }
+    // The folded form of the text seen last.
+    const QString &folded()
+    {
+        if (!m_folded) {
+            m_text = filterForm(m_source);
             m_folded = true;
         }
         return m_text;
     }
+    const QString &of(const QString &text)
+    {
+        see(text);
+        return folded();
+    }
 
 private:
+    // The same characters, known without reading them: the same buffer (the copy kept here keeps a
+    // shared buffer alive, so that a record's text that changed is another buffer), or both empty.
+    static bool sameString(const QString &a, const QString &b)
+    {
+        return a.size() == b.size() && (a.isEmpty() || a.constData() == b.constData());
+    }
+
     QString m_source;
     QString m_text;
+    bool m_seen = false;
     bool m_folded = false;
 };

@@ -9,23 +9,126 @@
 
 #include <QCoreApplication>
 
-namespace {
+#include <algorithm>
 
-// One field of a record: where its folded text is kept, and the record's cell.
-struct TField
+bool TWordTestMemory::implies(const TRun &first, const TRun &second)
 {
-    int slot;
-    int cell;
-};
-
-template <typename Texts, typename Collection> Texts &textsOf(std::vector<Texts> &texts, const Collection &list, int i)
-{
-    if (texts.size() != size_t(list.count()))
-        texts.resize(size_t(list.count()));
-    return texts[size_t(i)];
+    if (first.all != second.all || first.cells != second.cells || first.allCells != second.allCells)
+        return false;
+    const auto within = [](const QString &part, const QStringList &words) {
+        return std::any_of(words.begin(), words.end(), [&part](const QString &word) { return word.contains(part); });
+    };
+    const auto holds = [](const QStringList &words, const QString &whole) {
+        return std::any_of(words.begin(), words.end(), [&whole](const QString &word) { return whole.contains(word); });
+    };
+    // All words: each word of the second is part of a word of the first. Any word: each word of
+    // the first holds a word of the second.
+    if (first.all)
+        return std::all_of(second.words.begin(), second.words.end(),
+                           [&](const QString &word) { return within(word, first.words); });
+    return std::all_of(first.words.begin(), first.words.end(),
+                       [&](const QString &word) { return holds(second.words, word); });
 }
 
-} // namespace
+void TWordTestMemory::begin(const QStringList &words, bool all, std::initializer_list<int> cells, bool allCells,
+                            int recordCount)
+{
+    TRun run;
+    run.words = words;
+    run.all = all;
+    run.cells.assign(cells.begin(), cells.end());
+    run.allCells = allCells;
+    run.used = true;
+    m_same = m_narrower = m_wider = -1;
+    for (int i = 0; i < runCount; ++i) {
+        // From the most recent run back.
+        const int slot = (m_next - 1 - i + runCount) % runCount;
+        const TRun &old = m_runs[size_t(slot)];
+        if (!old.used)
+            continue;
+        if (m_same < 0 && old == run)
+            m_same = slot;
+        if (m_narrower < 0 && implies(run, old))
+            m_narrower = slot;
+        if (m_wider < 0 && implies(old, run))
+            m_wider = slot;
+    }
+    if (m_same >= 0) {
+        m_current = m_same;
+    } else {
+        m_current = m_next;
+        m_next = (m_next + 1) % runCount;
+        m_runs[size_t(m_current)] = std::move(run);
+        if (m_narrower == m_current)
+            m_narrower = -1;
+        if (m_wider == m_current)
+            m_wider = -1;
+        const quint32 cleared = ~(quint32(1) << m_current);
+        for (TRecordTexts &texts : m_records)
+            texts.known &= cleared;
+    }
+    m_records.resize(size_t(recordCount));
+}
+
+bool TWordTestMemory::test(TRecordTexts &texts, const TGridRow &record) const
+{
+    const TRun &run = m_runs[size_t(m_current)];
+    for (size_t slot = 0; slot < run.cells.size(); ++slot) {
+        if (run.cells[slot] >= 0 && wordsMatch(run.words, texts.fields[slot].folded(), run.all))
+            return true;
+    }
+    if (!run.allCells)
+        return false;
+    // The cells are one text, one cell per line: a word never spans two lines, so each word is
+    // looked for cell by cell.
+    const auto foundAnywhere = [&](const QString &word) {
+        for (int i = 0; i < record.cellCount(); ++i) {
+            if (texts.cells[size_t(i)].folded().contains(word))
+                return true;
+        }
+        return false;
+    };
+    for (const QString &word : run.words) {
+        const bool found = foundAnywhere(word);
+        if (found != run.all)
+            return found;
+    }
+    return run.all;
+}
+
+bool TWordTestMemory::passes(int index, const TGridRow &record)
+{
+    TRecordTexts &texts = m_records[size_t(index)];
+    // A record whose texts changed since the runs remembered is tested anew: the runs remember
+    // only what its texts were then.
+    bool changed = false;
+    const TRun &run = m_runs[size_t(m_current)];
+    for (size_t slot = 0; slot < run.cells.size(); ++slot) {
+        if (run.cells[slot] >= 0)
+            changed = texts.fields[slot].see(record.cell(run.cells[slot])) || changed;
+    }
+    if (!texts.cells.empty() || run.allCells) {
+        texts.cells.resize(size_t(record.cellCount()));
+        for (int i = 0; i < record.cellCount(); ++i)
+            changed = texts.cells[size_t(i)].see(record.cell(i)) || changed;
+    }
+    if (changed)
+        texts.known = 0;
+    const auto bit = [](int slot) { return quint32(1) << slot; };
+    const auto knownIn = [&](int slot) { return slot >= 0 && (texts.known & bit(slot)) != 0; };
+    if (knownIn(m_current))
+        return (texts.passed & bit(m_current)) != 0;
+    bool pass;
+    if (knownIn(m_narrower) && !(texts.passed & bit(m_narrower)))
+        pass = false;
+    else if (knownIn(m_wider) && (texts.passed & bit(m_wider)))
+        pass = true;
+    else
+        pass = test(texts, record);
+    texts.known |= bit(m_current);
+    texts.passed = pass ? texts.passed | bit(m_current) : texts.passed & ~bit(m_current);
+    return pass;
+}
 
 bool TQuickFilter::isSpecialText(const QString &text)
 {
@@ -37,53 +140,23 @@ bool TQuickFilter::isSpecialText(const QString &text)
     return false;
 }
 
-void TQuickFilter::prepareWords()
-{
-    m_words = filterWords(state.text);
-    m_allWords = m_settings.FilterLogicalOperator;
-}
-
-bool TQuickFilter::fieldsMatch(TRecordTexts &texts, const TGridRow &record, std::initializer_list<int> cells) const
-{
-    // The slots follow the cells: the first cell named for a record kind is always the same.
-    int slot = 0;
-    for (const int cell : cells) {
-        if (cell >= 0 && wordsMatch(m_words, texts.fields[size_t(slot)].of(record.cell(cell)), m_allWords))
-            return true;
-        ++slot;
-    }
-    return false;
-}
-
-bool TQuickFilter::allCellsMatch(TRecordTexts &texts, const TGridRow &record) const
-{
-    // The cells are one text, one cell per line: a word never spans two lines, so each word is
-    // looked for cell by cell.
-    texts.cells.resize(size_t(record.cellCount()));
-    const auto foundAnywhere = [&](const QString &word) {
-        for (int i = 0; i < record.cellCount(); ++i) {
-            if (texts.cells[size_t(i)].of(record.cell(i)).contains(word))
-                return true;
-        }
-        return false;
-    };
-    for (const QString &word : m_words) {
-        const bool found = foundAnywhere(word);
-        if (found != m_allWords)
-            return found;
-    }
-    return m_allWords;
-}
-
 int TQuickFilter::filterMovies(const TRecordCollection<TMovie> &movies)
 {
-    prepareWords();
     const TConfiguration &s = m_settings;
     const QString lower = state.text.toLower();
     const bool special = isSpecialText(state.text);
     const QString great = QCoreApplication::translate("TextHelpers", "Génial");
     const QString undefined = QCoreApplication::translate("TEditMovieForm", "Non défini");
     const int none = -1;
+    if (!special && !state.text.isEmpty()) {
+        using namespace MovieCol;
+        m_movieTexts.begin(filterWords(state.text), s.FilterLogicalOperator,
+                           {s.FullNameFilter ? Director : none, s.TitleFilter ? Title : none,
+                            s.TitleFilter ? OriginalTitle : none, s.CommentsFilter ? Comments : none,
+                            s.CommentsFilter ? Summary : none, s.CommentsFilter ? Bonus : none,
+                            s.KeywordFilter ? Keywords : none},
+                           s.AllFilter, movies.count());
+    }
     int shown = 0;
     for (int i = 0; i < movies.count(); ++i) {
         TMovie &movie = *movies.at(i);
@@ -98,14 +171,7 @@ int TQuickFilter::filterMovies(const TRecordCollection<TMovie> &movies)
             else if (lower == QLatin1String("-n"))
                 pass = movie.Rating().compare(undefined, Qt::CaseInsensitive) == 0;
         } else if (!state.text.isEmpty()) {
-            TRecordTexts &texts = textsOf(m_movieTexts, movies, i);
-            using namespace MovieCol;
-            pass = fieldsMatch(texts, movie,
-                               {s.FullNameFilter ? Director : none, s.TitleFilter ? Title : none,
-                                s.TitleFilter ? OriginalTitle : none, s.CommentsFilter ? Comments : none,
-                                s.CommentsFilter ? Summary : none, s.CommentsFilter ? Bonus : none,
-                                s.KeywordFilter ? Keywords : none})
-                   || (s.AllFilter && allCellsMatch(texts, movie));
+            pass = m_movieTexts.passes(i, movie);
         }
         for (int flag = 0; flag < 4 && pass; ++flag) {
             const TFlagFilter box = state.flags[size_t(flag)];
@@ -120,11 +186,15 @@ int TQuickFilter::filterMovies(const TRecordCollection<TMovie> &movies)
 
 int TQuickFilter::filterArtists(const TRecordCollection<TArtist> &artists)
 {
-    prepareWords();
     const TConfiguration &s = m_settings;
     const QString lower = state.text.toLower();
     const int none = -1;
     const bool anyRole = std::find(state.roles.begin(), state.roles.end(), true) != state.roles.end();
+    if (!state.text.isEmpty())
+        m_artistTexts.begin(filterWords(state.text), s.FilterLogicalOperator,
+                            {s.FullNameFilter ? int(ArtistCol::Artist) : none,
+                             s.CommentsFilter ? int(ArtistCol::Comments) : none},
+                            s.AllFilter, artists.count());
     int shown = 0;
     for (int i = 0; i < artists.count(); ++i) {
         TArtist &artist = *artists.at(i);
@@ -134,11 +204,7 @@ int TQuickFilter::filterArtists(const TRecordCollection<TArtist> &artists)
         } else if (lower == QLatin1String("-i")) {
             pass = artist.Pictures.isEmpty();
         } else if (!state.text.isEmpty()) {
-            TRecordTexts &texts = textsOf(m_artistTexts, artists, i);
-            pass = fieldsMatch(texts, artist,
-                               {s.FullNameFilter ? int(ArtistCol::Artist) : none,
-                                s.CommentsFilter ? int(ArtistCol::Comments) : none})
-                   || (s.AllFilter && allCellsMatch(texts, artist));
+            pass = m_artistTexts.passes(i, artist);
         }
         if (pass && anyRole) {
             const bool roles[5] = {artist.Director(), artist.Actor(), artist.Screenwriter(), artist.Composer(),
@@ -168,21 +234,21 @@ bool TQuickFilter::loanStateShown(const TLoan &loan, const QDateTime &now) const
 
 int TQuickFilter::filterLoans(const TRecordCollection<TLoan> &loans, const QDateTime &now)
 {
-    prepareWords();
     const TConfiguration &s = m_settings;
     const int none = -1;
+    if (!state.text.isEmpty()) {
+        using namespace LoanCol;
+        m_loanTexts.begin(filterWords(state.text), s.FilterLogicalOperator,
+                          {s.FullNameFilter ? MovieDirector : none, s.FullNameFilter ? Borrower : none,
+                           s.TitleFilter ? MovieTitle : none, s.CommentsFilter ? Comments : none},
+                          s.AllFilter, loans.count());
+    }
     int shown = 0;
     for (int i = 0; i < loans.count(); ++i) {
         TLoan &loan = *loans.at(i);
         bool pass = true;
-        if (!state.text.isEmpty()) {
-            TRecordTexts &texts = textsOf(m_loanTexts, loans, i);
-            using namespace LoanCol;
-            pass = fieldsMatch(texts, loan,
-                               {s.FullNameFilter ? MovieDirector : none, s.FullNameFilter ? Borrower : none,
-                                s.TitleFilter ? MovieTitle : none, s.CommentsFilter ? Comments : none})
-                   || (s.AllFilter && allCellsMatch(texts, loan));
-        }
+        if (!state.text.isEmpty())
+            pass = m_loanTexts.passes(i, loan);
         pass = pass && loanStateShown(loan, now);
         loan.Visible = pass;
         shown += pass ? 1 : 0;
@@ -202,20 +268,19 @@ int TQuickFilter::filterBorrowerLoans(const TRecordCollection<TLoan> &loans, con
 
 int TQuickFilter::filterBorrowers(const TRecordCollection<TBorrower> &borrowers)
 {
-    prepareWords();
     const TConfiguration &s = m_settings;
     const int none = -1;
+    if (!state.text.isEmpty())
+        m_borrowerTexts.begin(filterWords(state.text), s.FilterLogicalOperator,
+                              {s.FullNameFilter ? int(BorrowerCol::Borrower) : none,
+                               s.CommentsFilter ? int(BorrowerCol::Comments) : none},
+                              s.AllFilter, borrowers.count());
     int shown = 0;
     for (int i = 0; i < borrowers.count(); ++i) {
         TBorrower &borrower = *borrowers.at(i);
         bool pass = true;
-        if (!state.text.isEmpty()) {
-            TRecordTexts &texts = textsOf(m_borrowerTexts, borrowers, i);
-            pass = fieldsMatch(texts, borrower,
-                               {s.FullNameFilter ? int(BorrowerCol::Borrower) : none,
-                                s.CommentsFilter ? int(BorrowerCol::Comments) : none})
-                   || (s.AllFilter && allCellsMatch(texts, borrower));
-        }
+        if (!state.text.isEmpty())
+            pass = m_borrowerTexts.passes(i, borrower);
         borrower.Visible = pass;
         shown += pass ? 1 : 0;
     }

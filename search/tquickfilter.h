@@ -42,6 +42,55 @@ struct TQuickFilterState
     bool hideCurrentLoans = false;
 };
 
+// The word test of one list's records, remembered over the last runs: a text typed again (after
+// Backspace) is answered from memory, and a record that failed a text fails every longer text
+// that holds its words (passed records of a shorter text pass likewise). A record whose texts
+// changed since is tested again.
+class TWordTestMemory
+{
+public:
+    // The fields of a record kind, in the order they are tried; -1 for a field not chosen.
+    void begin(const QStringList &words, bool all, std::initializer_list<int> cells, bool allCells, int recordCount);
+    // Whether the record passes the word test of this run.
+    bool passes(int index, const TGridRow &record);
+
+private:
+    struct TRun
+    {
+        QStringList words;
+        bool all = true;
+        std::vector<int> cells;
+        bool allCells = false;
+        bool used = false;
+        bool operator==(const TRun &other) const
+        {
+            return words == other.words && all == other.all && cells == other.cells && allCells == other.allCells;
+        }
+    };
+    struct TRecordTexts
+    {
+        std::array<TFoldedText, 8> fields;
+        // Every cell, for the "all fields" choice; made when that choice is first used.
+        std::vector<TFoldedText> cells;
+        quint32 known = 0;
+        quint32 passed = 0;
+    };
+    // Every field that passes the first run passes the second (words and choices alike).
+    static bool implies(const TRun &first, const TRun &second);
+    bool test(TRecordTexts &texts, const TGridRow &record) const;
+
+    static constexpr int runCount = 32;
+    std::array<TRun, runCount> m_runs;
+    int m_current = 0;
+    int m_next = 0;
+    // The remembered runs that decide without a test: the same text, one whose failures fail
+    // now, one whose passes pass now (-1 for none).
+    int m_same = -1;
+    int m_narrower = -1;
+    int m_wider = -1;
+    std::vector<TRecordTexts> m_records;
+};
+
 class TQuickFilter
 {
 public:
@@ -61,24 +110,11 @@ public:
     static bool isSpecialText(const QString &text);
 
 private:
-    // The folded texts of one record, kept from one run to the next.
-    struct TRecordTexts
-    {
-        std::array<TFoldedText, 8> fields;
-        // Every cell, for the "all fields" choice; made when that choice is first used.
-        std::vector<TFoldedText> cells;
-    };
-    // Whether one of the given cells of the record matches the words (tried in their order).
-    bool fieldsMatch(TRecordTexts &texts, const TGridRow &record, std::initializer_list<int> cells) const;
-    bool allCellsMatch(TRecordTexts &texts, const TGridRow &record) const;
     bool loanStateShown(const TLoan &loan, const QDateTime &now) const;
-    void prepareWords();
 
     const TConfiguration &m_settings;
-    QStringList m_words;
-    bool m_allWords = true;
-    std::vector<TRecordTexts> m_movieTexts;
-    std::vector<TRecordTexts> m_artistTexts;
-    std::vector<TRecordTexts> m_loanTexts;
-    std::vector<TRecordTexts> m_borrowerTexts;
+    TWordTestMemory m_movieTexts;
+    TWordTestMemory m_artistTexts;
+    TWordTestMemory m_loanTexts;
+    TWordTestMemory m_borrowerTexts;
 };

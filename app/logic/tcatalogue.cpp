@@ -1,5 +1,6 @@
 #include "tcatalogue.h"
 
+#include "tclock.h"
 #include "tconfiguration.h"
 #include "tpaths.h"
 #include "ttexthelpers.h"
@@ -15,6 +16,7 @@ TCatalogue::TCatalogue(TConfiguration &settings, TUserPrompts &prompts, QObject 
       borrowerDatabase(settings, prompts, borrowers, loans, borrowerLoans, movies, *this),
       loanDatabase(settings, prompts, loans, movies, borrowerDatabase, borrowerLoans, *this),
       reservations(settings, movies, borrowers, loans, *this),
+      quickFilter(settings),
       m_settings(settings),
       m_prompts(prompts)
 {
@@ -239,8 +241,11 @@ void TCatalogue::showBorrowerLoans(const QList<TBorrower *> &borrowers)
     QSet<const TLoan *> selected;
     for (const TLoan *loan : selectedLoans(grdBorrowerLoans))
         selected.insert(loan->SourceLoan ? loan->SourceLoan : loan);
-    if (borrowerLoans.selectionChanged(borrowers, loans))
+    if (borrowerLoans.selectionChanged(borrowers, loans)) {
+        if (m_settings.LoanMode)
+            quickFilter.filterBorrowerLoans(borrowerLoans, TClock::current().now());
         refillView(grdBorrowerLoans, borrowerLoans, selected, &TLoan::SourceLoan);
+    }
 }
 
 void TCatalogue::showArtistMovies(const QList<TArtist *> &selectedArtists)
@@ -373,6 +378,7 @@ void TCatalogue::clearViews()
 {
     grdMoviesSearch.ClearSelection();
     grdArtistMovies.ClearSelection();
+    grdMoviesSearch.ForgetAllObjects();
     search.clear();
     artistMovies.reset();
     grdMoviesSearch.FillGrid();
@@ -406,13 +412,89 @@ void TCatalogue::movieRemoved(TMovie &movie)
 
 void TCatalogue::refreshDatabaseView()
 {
+    quickFilter.filterMovies(movies);
     refill(grdMovies);
     emit statusChanged();
 }
 
 void TCatalogue::reapplyQuickFilter()
 {
+    quickFilter.filterMovies(movies);
     refill(grdMovies);
+}
+
+bool TCatalogue::applyQuickFilter(bool loansOnly)
+{
+    int shown = 0;
+    const auto showFirstRow = [](TGrid &grid) {
+        grid.ResetGroups(true);
+        grid.FillGrid();
+        grid.announceSelection();
+        grid.setTopRow(1);
+        grid.RefreshPictureGrid();
+    };
+    if (!loansOnly) {
+        shown += quickFilter.filterMovies(movies);
+        // The first movie that passes becomes the current one.
+        showFirstRow(grdMovies);
+        grdMovies.ClearSelection();
+        if (grdMovies.DisplayRowCount() > 0) {
+            grdMovies.setCurrentRow(1);
+            grdMovies.SetRowSelected(1, true);
+        }
+        if (m_settings.ArtistMode) {
+            shown += quickFilter.filterArtists(artists);
+            showFirstRow(grdArtists);
+        }
+        if (m_settings.BorrowerMode) {
+            shown += quickFilter.filterBorrowers(borrowers);
+            showFirstRow(grdBorrowers);
+        }
+    }
+    if (m_settings.LoanMode) {
+        const QDateTime now = TClock::current().now();
+        shown += quickFilter.filterLoans(loans, now);
+        quickFilter.filterBorrowerLoans(borrowerLoans, now);
+        showFirstRow(grdLoans);
+        showFirstRow(grdBorrowerLoans);
+    }
+    emit statusChanged();
+    return shown == 0;
+}
+
+void TCatalogue::clearSearch()
+{
+    grdMoviesSearch.ClearSelection();
+    grdMoviesSearch.ForgetAllObjects();
+    search.clear();
+    grdMoviesSearch.FillGrid();
+    grdMoviesSearch.RefreshPictureGrid();
+}
+
+int TCatalogue::searchMovies(const TSearchCriteria &criteria, TSearchType type)
+{
+    if (type == TSearchType::New)
+        clearSearch();
+    const TSearchEvaluator evaluator(m_settings, criteria, &artists, TClock::current().now());
+    // Refining frees the copies of the result: the grid lets go of them first.
+    if (type == TSearchType::Refine) {
+        grdMoviesSearch.ClearSelection();
+        grdMoviesSearch.ForgetAllObjects();
+    }
+    const int selected = runMovieSearch(search, movies, evaluator, type, m_prompts);
+    for (const auto &copy : search)
+        copy->Grid = &grdMoviesSearch;
+    grdMoviesSearch.ResetGroups(true);
+    grdMoviesSearch.FillGrid();
+    grdMoviesSearch.ClearSelection();
+    if (grdMoviesSearch.DisplayRowCount() > 0) {
+        grdMoviesSearch.setCurrentRow(1);
+        grdMoviesSearch.SetRowSelected(1, true);
+    }
+    grdMoviesSearch.setTopRow(1);
+    grdMoviesSearch.RefreshPictureGrid();
+    emit statusChanged();
+    return selected;
 }
 
 void TCatalogue::artistsChanged(const QList<TArtist *> &select)

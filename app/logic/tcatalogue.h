@@ -17,6 +17,8 @@
 #include "tmoviecollection.h"
 #include "tmoviedatabase.h"
 #include "tmoviepictures.h"
+#include "tquickfilter.h"
+#include "tsearchevaluator.h"
 #include "treservations.h"
 
 #include <QObject>
@@ -76,6 +78,17 @@ public:
     TBorrowerDatabase borrowerDatabase;
     TLoanDatabase loanDatabase;
     TReservations reservations;
+    TQuickFilter quickFilter;
+
+    // Runs the quick filter on the movies, the artists, the loans, the borrowers and the
+    // borrower's loans (with loansOnly, on the loans and the borrower's loans only) and refills
+    // their grids. True when every list filtered shows nothing.
+    bool applyQuickFilter(bool loansOnly);
+    // Empties the search result (its grid lets go of the copies first).
+    void clearSearch();
+    // Runs an advanced search into the result (a new search empties it first) and shows the
+    // result's grid again; answers the number of movies selected.
+    int searchMovies(const TSearchCriteria &criteria, TSearchType type);
 
     // The dialogs that edit records, installed by the window (each answers true on OK, once the
     // checks passed); without one the command does nothing.

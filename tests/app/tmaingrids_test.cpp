@@ -156,6 +156,9 @@ TEST_F(MainWindowGridsTest, ArtistMoviePopupCommandsActOnTheArtistsMovies)
 
 TEST_F(MainWindowGridsTest, BorrowerLoanPopupCommandsActOnTheBorrowersLoans)
 {
+    // Returned loans stay shown (the quick filter hides them otherwise): the loan closed below is
+    // then deleted from the same grid.
+    window->findChild<QAbstractButton *>(QStringLiteral("btnFilterOldLoan"))->click();
     // An open loan selected on "Prêts", another one of a borrower selected on "Emprunteurs".
     TLoan *onLoans = nullptr;
     for (int row = 1; row < c().grdLoans.rowCount() && !onLoans; ++row) {

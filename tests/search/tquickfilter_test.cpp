@@ -154,6 +154,35 @@ TEST_F(QuickFilterTest, AChangedTextIsFoldedAgain)
     EXPECT_EQ(shownTitles(), QStringList()) << "the texts of a record at the same place are another record's";
 }
 
+TEST_F(QuickFilterTest, RunsRememberedAgreeWithAFreshFilter)
+{
+    // Texts typed and erased in both word modes, with a title changed on the way: the filter that
+    // remembers its runs shows what a filter that never ran shows.
+    const char *titles[] = {"La maison bleue", "Le bleu du ciel", "Maison close", "Ciel de Paris", "Las Vegas"};
+    for (const char *title : titles)
+        addMovie(QStringLiteral("X"), QString::fromUtf8(title));
+    const char *texts[] = {"l", "la", "la ", "la m", "la mai", "la maison", "la maison b", "la maison", "la mai",
+                           "la", "l", "", "ciel", "ciel bleu", "ciel", "maison", "maison close", "maison"};
+    for (const bool all : {true, false}) {
+        settings.FilterLogicalOperator = all;
+        for (const char *text : texts) {
+            if (QLatin1String(text) == QLatin1String("ciel bleu"))
+                movies.at(2)->SetTitle(QStringLiteral("Ciel bleu de Maison"));
+            filter.state.text = QString::fromLatin1(text);
+            const QStringList remembered = shownTitles();
+            TQuickFilter fresh(settings);
+            fresh.state = filter.state;
+            fresh.filterMovies(movies);
+            QStringList expected;
+            for (const auto &movie : movies) {
+                if (movie->Visible)
+                    expected.append(movie->Title());
+            }
+            EXPECT_EQ(remembered, expected) << text << " all=" << all;
+        }
+    }
+}
+
 TEST_F(QuickFilterTest, ArtistRolesAnyOrExactly)
 {
     TArtistCollection artists;

@@ -604,6 +604,7 @@ void TMain::buildTabs()
     }
     m_artistPanel = new TRecordPanel(tr("Artiste courant"), artistColumns, {{QString(), artistCells}});
     m_artistPanel->setObjectName(QStringLiteral("pnlArtist"));
+    TMainPanels::setUpArtistPanel(*m_artistPanel, c);
     m_artistPanel->addPanels(cataloguePanelContext(c, TViewCode::Artists), false,
                              [this] { return m_settings.ArtistPictureFolder; });
     auto *artistSide = new QSplitter(Qt::Vertical);

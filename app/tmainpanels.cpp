@@ -1,6 +1,8 @@
 #include "tmainpanels.h"
 
+#include "tartist.h"
 #include "tcatalogue.h"
+#include "tclock.h"
 #include "tcataloguepanels.h"
 #include "tconfiguration.h"
 #include "teancheck.h"
@@ -140,6 +142,22 @@ void setUpLoanPanel(TRecordPanel &panel, TCatalogue &catalogue, QWidget *owner)
                     loan ? catalogue.borrowers.findByName(loan->BorrowerLastName(), loan->BorrowerFirstName()) : nullptr)
                 TViewBorrowerForm::view(*borrower, owner);
         });
+}
+
+void setUpArtistPanel(TRecordPanel &panel, const TCatalogue &catalogue)
+{
+    const TConfiguration &settings = catalogue.settings();
+    panel.setCellText(ArtistCol::Artist, [&settings](const TGridRow &row) {
+        const auto &artist = static_cast<const TArtist &>(row);
+        return BuildFullName(artist.LastName(), artist.FirstName(), artist.NickName(), true, settings);
+    });
+    panel.setCellText(ArtistCol::BirthDate, [](const TGridRow &row) -> QString {
+        const auto &artist = static_cast<const TArtist &>(row);
+        const std::optional<int> age = artist.age(TClock::current().today());
+        if (!age)
+            return artist.BirthDate();
+        return artist.BirthDate() + QStringLiteral(" (") + tr("%1 ans").arg(*age) + QLatin1Char(')');
+    });
 }
 
 } // namespace TMainPanels

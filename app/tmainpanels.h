@@ -16,4 +16,6 @@ void setUpMoviePanel(TRecordPanel &panel, TCatalogue &catalogue, TGrid &grid, TV
 // Hides the flag rows whose label the database leaves empty.
 void showFlagRows(TRecordPanel &panel, const TCatalogue &catalogue);
 void setUpLoanPanel(TRecordPanel &panel, TCatalogue &catalogue, QWidget *owner);
+// The artist panel: the name with the nickname, the birth date with the age.
+void setUpArtistPanel(TRecordPanel &panel, const TCatalogue &catalogue);
 } // namespace TMainPanels

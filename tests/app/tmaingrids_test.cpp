@@ -3,7 +3,9 @@
 // groupings and right clicks.
 #include "tconfiguration.h"
 #include "teditmovieform.h"
+#include "tartist.h"
 #include "tborrower.h"
+#include "tclock.h"
 #include "tgradientdialog.h"
 #include "tgridpicture.h"
 #include "tloan.h"
@@ -484,4 +486,20 @@ TEST_F(MainWindowGridsTest, TheMoviePanelShowsFlagsRatingCastCodeAndItsButtons)
     });
     loanButton->click();
     EXPECT_TRUE(shown) << "the loan of the movie is shown";
+}
+
+TEST_F(MainWindowGridsTest, TheArtistPanelShowsTheAgeBesideTheBirthDate)
+{
+    window->setCurrentTab(TMainTab::Artists);
+    TGrid &artists = c().grdArtists;
+    const int born = 1;
+    static_cast<TArtist *>(artists.RecordAt(born))->SetBirthDate(QStringLiteral("12/03/1950"));
+    selectOnly(artists, born);
+    window->refreshStatus();
+    const auto *artist = static_cast<TArtist *>(artists.RecordAt(born));
+    ASSERT_TRUE(artist->age(TClock::current().today()));
+    const int age = *artist->age(TClock::current().today());
+    auto *panel = window->findChild<TRecordPanel *>(QStringLiteral("pnlArtist"));
+    EXPECT_EQ(panel->valueText(ArtistCol::BirthDate),
+              artist->BirthDate() + QStringLiteral(" (%1 ans)").arg(age));
 }

@@ -10,6 +10,7 @@
 #include "tgridpicture.h"
 #include "tgridview.h"
 #include "tlockform.h"
+#include "tmainexchange.h"
 #include "tmainlayout.h"
 #include "tmainprint.h"
 #include "tmainpanels.h"
@@ -766,6 +767,10 @@ void TMain::connectActions()
             return;
         TDatabaseBackup(m_settings.programFolder, m_prompts).RunBackup(m_backupForm->request());
     });
+
+    m_exchange = new TMainExchange(*this);
+    for (const QString &name : m_exchange->connectActions())
+        m_builtActions.insert(name);
 
     for (const auto &[prefix, grid] : movieCommandGrids())
         runMovieCommand(prefix, *grid);

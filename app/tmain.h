@@ -19,6 +19,7 @@ class QProgressBar;
 class QSplitter;
 class QTabWidget;
 class TBackupForm;
+class TMainExchange;
 class TMainLayout;
 class TMainToolPanel;
 class TQuickFilterBar;
@@ -143,6 +144,8 @@ private:
     // Created at the first backup; keeps its folder and choices for the rest of the run.
     TBackupForm *m_backupForm = nullptr;
     TMainPrint *m_print = nullptr;
+    // The import and export commands with their dialogs.
+    TMainExchange *m_exchange = nullptr;
     TMainLayout *m_layout = nullptr;
     TMainToolPanel *m_toolPanel = nullptr;
     // Refills that lock the window's painting, nested.

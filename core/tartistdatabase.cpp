@@ -258,6 +258,11 @@ void TArtistDatabase::deleteAll()
                       tr("Tous les artistes seront irrémédiablement effacés. Voulez-vous continuer ?"))
         != TPromptAnswer::Yes)
         return;
+    clearAll();
+}
+
+void TArtistDatabase::clearAll()
+{
     m_services.clearAllArtistReferences();
     m_artists.clear();
     m_artistMovies.reset();

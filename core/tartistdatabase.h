@@ -52,6 +52,8 @@ public:
     void modify(const QList<TArtist *> &selected, const TArtist &edited, bool picturesMixed, bool linksMixed);
     void deleteArtists(const QList<TArtist *> &selected);
     void deleteAll();
+    // Deletes every artist without a question (an import that starts by emptying the database).
+    void clearAll();
     // Removes the artists without dates, places, nationality, custom field, comments or picture;
     // returns how many went.
     int purge();

@@ -125,28 +125,8 @@ TArtistFile::ReadResult TArtistFile::read(TArtistCollection &artists, const QStr
 
 bool TArtistFile::reportLinks()
 {
-    QString report;
-    const auto line = [&report](int count, const char *text) {
-        if (count > 0)
-            report += FormatText(tr(text), {QString::number(count)});
-    };
-    line(m_counters.pictures.invalid, " - %d liens invalides vers des images ont été détectés\r\n");
-    line(m_counters.pictures.fixed, " - %d liens invalides vers des images ont été corrigés\r\n");
-    line(m_counters.links.invalid, " - %d liens externes invalides ont été détectés\r\n");
-    line(m_counters.links.fixed, " - %d liens externes invalides ont été corrigés\r\n");
-    if (report.isEmpty())
-        return false;
-    report.chop(2);
-    const QString text = tr("Bilan concernant la base des artistes :\r\n") + report;
-    if (m_counters.pictures.invalid == 0) {
-        m_prompts.tell(TPromptKind::Information, text);
-        return false;
-    }
-    return m_prompts.ask(TPromptKind::Information, TPromptButtons::YesNo,
-                         text + QStringLiteral("\r\n\r\n")
-                             + tr("Souhaitez-vous visualiser dès à présent les liens invalides en question dans "
-                                  "la base ?"))
-           == TPromptAnswer::Yes;
+    return ReportLinkRepairs(m_prompts, tr("Bilan concernant la base des artistes :\r\n"), m_counters.pictures,
+                             m_counters.links);
 }
 
 TArtistFile::WriteResult TArtistFile::write(const TArtistCollection &artists, const QString &path, bool backup)

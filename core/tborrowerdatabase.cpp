@@ -430,6 +430,12 @@ bool TBorrowerDatabase::removeAll()
                       tr("Tous les emprunteurs seront irrémédiablement effacés. Voulez-vous continuer ?")) !=
         TPromptAnswer::Yes)
         return false;
+    clearAll();
+    return true;
+}
+
+void TBorrowerDatabase::clearAll()
+{
     for (const auto &loan : m_loans)
         loan->setBorrower(nullptr);
     m_borrowerLoans.reset();
@@ -437,7 +443,6 @@ bool TBorrowerDatabase::removeAll()
     m_changed = true;
     m_hooks.borrowersRefilled({});
     m_hooks.loansRefilled({});
-    return true;
 }
 
 void TBorrowerDatabase::closeLoans(const QList<TBorrower *> &selected)

@@ -65,6 +65,10 @@ public:
     bool remove(const QList<TBorrower *> &selected);
     // actBorrowerDeleteAll.
     bool removeAll();
+    // Deletes every borrower without a question (after the change guard has let it).
+    void clearAll();
+    // Borrowers were appended from outside (an import): the file is written at the next save.
+    void setChanged() { m_changed = true; }
     // actBorrowerCloseLoans: every open loan of the borrowers returned today.
     void closeLoans(const QList<TBorrower *> &selected);
 

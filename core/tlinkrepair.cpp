@@ -2,7 +2,11 @@
 
 #include "tconfiguration.h"
 #include "tfolderlistings.h"
+#include "tformat.h"
 #include "tpaths.h"
+#include "tuserprompts.h"
+
+#include <QCoreApplication>
 
 #include <QDir>
 
@@ -97,4 +101,31 @@ QString TLinkRepair::repairLink(const QString &link, TLinkCounters &counters) co
     if (folderExists(link))
         return repairFolder(link, counters);
     return repairFile(link, counters);
+}
+
+bool ReportLinkRepairs(TUserPrompts &prompts, const QString &head, const TLinkCounters &pictures,
+                       const TLinkCounters &links)
+{
+    const auto tr = [](const char *text) { return QCoreApplication::translate("TLinkRepair", text); };
+    QString report;
+    const auto line = [&report, &tr](int count, const char *text) {
+        if (count > 0)
+            report += FormatText(tr(text), {QString::number(count)});
+    };
+    line(pictures.invalid, " - %d liens invalides vers des images ont été détectés\r\n");
+    line(pictures.fixed, " - %d liens invalides vers des images ont été corrigés\r\n");
+    line(links.invalid, " - %d liens externes invalides ont été détectés\r\n");
+    line(links.fixed, " - %d liens externes invalides ont été corrigés\r\n");
+    if (report.isEmpty())
+        return false;
+    report.chop(2);
+    const QString text = head + report;
+    if (pictures.invalid == 0) {
+        prompts.tell(TPromptKind::Information, text);
+        return false;
+    }
+    return prompts.ask(TPromptKind::Information, TPromptButtons::YesNo,
+                       text + QStringLiteral("\r\n\r\n")
+                           + tr("Souhaitez-vous visualiser dès à présent les liens invalides en question dans la base ?"))
+           == TPromptAnswer::Yes;
 }

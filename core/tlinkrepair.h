@@ -4,6 +4,7 @@
 #include <QString>
 
 class TConfiguration;
+class TUserPrompts;
 class TFolderListings;
 
 struct TLinkCounters
@@ -40,3 +41,9 @@ private:
     const TConfiguration &m_settings;
     TFolderListings *m_listings;
 };
+
+// The report of the link repairs after a reading or an import: the head ("Bilan concernant la base
+// des films :\r\n"), then a line per count above zero. While invalid picture links remain it asks
+// whether to show them (true for Yes); nothing is shown when every count is zero.
+bool ReportLinkRepairs(TUserPrompts &prompts, const QString &head, const TLinkCounters &pictures,
+                       const TLinkCounters &links);

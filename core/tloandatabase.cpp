@@ -644,6 +644,12 @@ bool TLoanDatabase::removeAll()
                       tr("Tous les prêts seront irrémédiablement effacés. Voulez-vous continuer ?")) !=
         TPromptAnswer::Yes)
         return false;
+    clearAll();
+    return true;
+}
+
+void TLoanDatabase::clearAll()
+{
     for (const auto &movie : m_movies) {
         const bool lent = movie->Loaned || movie->CurrentLoan;
         movie->Loaned = false;
@@ -653,7 +659,6 @@ bool TLoanDatabase::removeAll()
     }
     clear();
     m_hooks.loansRefilled({});
-    return true;
 }
 
 TLoanCheck TLoanDatabase::check(const TLoanForm &form) const

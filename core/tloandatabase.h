@@ -65,6 +65,8 @@ public:
     bool remove(const QList<TLoan *> &selected);
     // Delete all, after the question.
     bool removeAll();
+    // Deletes every loan without a question; the movies are no longer lent.
+    void clearAll();
 
     // The checks of the dialog's OK, in order: the first failure's message and box.
     TLoanCheck check(const TLoanForm &form) const;

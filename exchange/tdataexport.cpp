@@ -3,7 +3,7 @@
 #include "tdelimitedexport.h"
 #include "txmlexport.h"
 
-#include <QSaveFile>
+#include <QFile>
 
 TDataExport::Result TDataExport::writeFile(const QString &path, const TExportSource &source,
                                            const TExportSettings &settings,
@@ -14,8 +14,10 @@ TDataExport::Result TDataExport::writeFile(const QString &path, const TExportSou
         result.error = THtmlExport::badTemplateMessage();
         return result;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    // An export is no database: the file the user chose to replace is written in place (a failed
+    // write may leave part of it, as it says), without waiting for the disk at the end.
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         result.error = file.errorString();
         return result;
     }
@@ -31,11 +33,11 @@ TDataExport::Result TDataExport::writeFile(const QString &path, const TExportSou
         written = THtmlExport::write(file, path, source, settings, pictureSize);
         break;
     }
-    if (!written || !file.commit()) {
+    if (!written || !file.flush()) {
         result.error = file.errorString();
-        file.cancelWriting();
         return result;
     }
+    file.close();
     result.written = true;
     return result;
 }

@@ -21,8 +21,10 @@ std::optional<QString> TXmlNode::attribute(QStringView wanted) const
     return std::nullopt;
 }
 
-TXmlReader::TXmlReader(const QByteArray &bytes) : m_xml(bytes)
+TXmlReader::TXmlReader(const QByteArray &bytes) : m_bytes(bytes), m_buffer(&m_bytes)
 {
+    m_buffer.open(QIODevice::ReadOnly);
+    m_xml.setDevice(&m_buffer);
     m_xml.setNamespaceProcessing(false);
 }
 
@@ -107,7 +109,7 @@ bool TXmlReader::readElement(TXmlNode &node, int depth)
             node.children.emplace_back();
             if (!readElement(node.children.back(), depth + 1))
                 return false;
-        } else if (m_xml.isCharacters()) {
+        } else if (m_xml.isCharacters() && !(m_xml.isWhitespace() && !node.children.empty())) {
             if (node.text.size() + m_xml.text().size() > maxTextLength) {
                 fail(tr("un texte dépasse la longueur permise"));
                 return false;

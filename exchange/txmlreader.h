@@ -3,6 +3,7 @@
 // read whole into a small tree. Refuses a document type declaration (and with it any entity of
 // its own, the "billion laughs"), an element text above a million characters, and anything not
 // well formed, with the line and column of the fault.
+#include <QBuffer>
 #include <QByteArray>
 #include <QString>
 #include <QXmlStreamReader>
@@ -49,6 +50,10 @@ private:
     QString fixed(QStringView text) const;
     void fail(const QString &message);
 
+    // The document is read through a device, a piece at a time: given the bytes whole, the reader
+    // would decode all of them at once, twice the document's size in memory.
+    QByteArray m_bytes;
+    QBuffer m_buffer;
     QXmlStreamReader m_xml;
     TXmlNode m_root;
     bool m_failed = false;

@@ -33,8 +33,24 @@ void TXmlWriter::startElement(const char *name)
 void TXmlWriter::appendEscaped(const QString &value, char quote)
 {
     const QStringView view(value);
-    qsizetype i = 0;
-    while (i < view.size()) {
+    const qsizetype length = view.size();
+    // Most texts need neither an entity nor a replaced character: one byte per character, written
+    // in one pass.
+    qsizetype plain = 0;
+    for (const QChar ch : view) {
+        const char16_t c = ch.unicode();
+        if (c == u'&' || c == u'<' || c == u'>' || c == u'\'' || (c < 0x20 && c != u'\t' && c != u'\r' && c != u'\n')
+            || (c >= 0x80 && c < 0xA0) || c > 0xFF)
+            break;
+        ++plain;
+    }
+    const qsizetype start = m_out.size();
+    m_out.resize(start + plain);
+    char *out = m_out.data() + start;
+    for (qsizetype i = 0; i < plain; ++i)
+        out[i] = char(view[i].unicode());
+    qsizetype i = plain;
+    while (i < length) {
         const char16_t c = view[i].unicode();
         switch (c) {
         case u'&': m_out += "&amp;"; ++i; continue;

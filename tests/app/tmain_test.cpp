@@ -124,7 +124,7 @@ TEST_F(MainWindowTest, LocksDisableCommandsAndCtrlLettersAreConsumed)
     EXPECT_TRUE(window.action(QStringLiteral("actMovieAdd"))->isEnabled());
     EXPECT_TRUE(window.action(QStringLiteral("actMovieUpdate"))->isEnabled());
     // Commands of features still to come do nothing yet: they are not offered.
-    for (const char *name : {"actMiscellaneousOptions", "actFileExportMovieDatabase"})
+    for (const char *name : {"actMiscellaneousOptions"})
         EXPECT_FALSE(window.action(QString::fromLatin1(name))->isEnabled()) << name;
     QStringList texts;
     answerNextBox(QStringLiteral("&Non"), &texts);

@@ -1173,14 +1173,35 @@ bool TMain::saveTabScreenshots(const QString &folder)
     if (!QDir().mkpath(folder))
         return false;
     const char *names[] = {"films", "artistes", "prets", "emprunteurs", "recherche"};
+    const char *switches[] = {"btnMoviesSwitch", "btnArtistsSwitch", "", "", "btnMoviesSearchSwitch"};
     const TMainTab shown = currentTab();
     bool saved = true;
     for (int tab = 0; tab < 5; ++tab) {
         setCurrentTab(TMainTab(tab));
         QApplication::processEvents();
-        saved = grab().save(folder + QStringLiteral("/main-%1.png").arg(QString::fromLatin1(names[tab]))) && saved;
+        const QString name = QString::fromLatin1(names[tab]);
+        saved = grab().save(folder + QStringLiteral("/main-%1.png").arg(name)) && saved;
+        // The lists with covers once more in their other mode, and back.
+        auto *toggle = findChild<QToolButton *>(QString::fromLatin1(switches[tab]));
+        if (!*switches[tab] || !toggle)
+            continue;
+        toggle->click();
+        QApplication::processEvents();
+        const QString mode = toggle->isChecked() ? QStringLiteral("images") : QStringLiteral("liste");
+        saved = grab().save(folder + QStringLiteral("/main-%1-%2.png").arg(name, mode)) && saved;
+        toggle->click();
     }
     setCurrentTab(shown);
+    // The movie editor on the current movie, closed without a change.
+    TCatalogue &c = *m_catalogue;
+    if (const QList<TMovie *> movies = c.selectedMovies(c.grdMovies); movies.size() == 1) {
+        TEditMovieForm editor(c, TEditMovieForm::Mode::Update, false, c.grdMovies, TViewCode::Movies, this);
+        editor.load(TMovieEditValues::fromMovie(*movies.first()));
+        editor.show();
+        QApplication::processEvents();
+        saved = editor.grab().save(folder + QStringLiteral("/editeur-film.png")) && saved;
+        editor.reject();
+    }
     return saved;
 }
 

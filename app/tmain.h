@@ -57,8 +57,9 @@ public:
     bool dropFiles(const QList<QUrl> &urls);
     // Closing: false keeps the window open.
     bool closeCatalogue(bool save);
-    // Saves a picture of each tab as main-films.png, main-artistes.png... in the folder; false
-    // when one could not be written.
+    // Saves a picture of each tab as main-films.png, main-artistes.png... in the folder, the lists
+    // with covers in their other mode too (main-films-images.png...), and the movie editor on the
+    // current movie (editeur-film.png); false when one could not be written.
     bool saveTabScreenshots(const QString &folder);
     // The quick filter's box and switches.
     TQuickFilterBar &quickFilterBar() { return *m_filterBar; }

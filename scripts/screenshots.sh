@@ -11,4 +11,4 @@ cmake --build --preset release --target vidorama vr_sample
 folder="$PWD/build/release/screenshots"
 xvfb-run -a -s "-screen 0 1280x1024x24" \
   build/release/app/vidorama --screenshots="$folder" "$PWD/build/release/app/Exemple/Exemple.FIL"
-ls "$folder"/main-*.png
+ls "$folder"/*.png

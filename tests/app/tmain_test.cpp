@@ -31,6 +31,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <QUrl>
 #include <gtest/gtest.h>
 
@@ -288,8 +289,11 @@ TEST_F(MainWindowTest, ScreenshotsOfEveryTab)
     // The pictures the screenshot mode of the program takes, one per tab.
     const QString folder = QStringLiteral(VR_BUILD_DIR "/screenshots");
     EXPECT_TRUE(window.saveTabScreenshots(folder));
-    for (const char *name : {"films", "artistes", "prets", "emprunteurs", "recherche"})
-        EXPECT_TRUE(QFile::exists(folder + QStringLiteral("/main-%1.png").arg(QString::fromLatin1(name)))) << name;
+    for (const char *name : {"main-films", "main-artistes", "main-prets", "main-emprunteurs", "main-recherche",
+                             "main-films-images", "main-artistes-images", "main-recherche-images", "editeur-film"})
+        EXPECT_TRUE(QFile::exists(folder + QStringLiteral("/%1.png").arg(QString::fromLatin1(name)))) << name;
+    EXPECT_FALSE(window.findChild<QToolButton *>(QStringLiteral("btnMoviesSwitch"))->isChecked())
+        << "the lists are left in the mode they had";
     window.setCurrentTab(TMainTab::Artists);
     EXPECT_EQ(window.counterText(), QStringLiteral("%1 artistes").arg(window.catalogue().artists.count()));
     EXPECT_GT(window.catalogue().artists.count(), 50);

@@ -24,10 +24,11 @@ constexpr qreal ValueLeft = 175;
 constexpr qreal PictureWidth = 180;
 constexpr qreal PictureHeight = 250;
 
-QFont sheetFont(int pointSize = 10)
+QFont sheetFont(bool bold)
 {
     QFont font(QStringLiteral("Arial"));
-    font.setPointSize(pointSize);
+    font.setPointSize(10);
+    font.setBold(bold);
     return font;
 }
 
@@ -65,7 +66,8 @@ QString oneLine(const QString &value)
 
 } // namespace
 
-TMovieReport::TMovieReport(const TConfiguration &settings) : m_settings(settings)
+TMovieReport::TMovieReport(const TConfiguration &settings)
+    : m_settings(settings), m_font(sheetFont(false)), m_boldFont(sheetFont(true))
 {
     PageLayout.setPageSize(QPageSize(QPageSize::A4));
     PageLayout.setOrientation(QPageLayout::Portrait);
@@ -88,8 +90,9 @@ TReportLabel *TMovieReport::label(TReportBand *band, const QString &name, const 
                                   qreal width, bool bold)
 {
     auto *label = band->add<TReportLabel>(name);
-    label->Font = sheetFont();
-    label->Font.setBold(bold);
+    // Every label shares one of the sheet's two fonts: a selection of thousands of movies makes
+    // thousands of sheets.
+    label->Font = bold ? m_boldFont : m_font;
     label->Caption = caption;
     label->Rect = QRectF(x, y, width, LineHeight);
     return label;

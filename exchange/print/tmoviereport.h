@@ -6,6 +6,7 @@
 // reads "page" and the page number when PrintFooter is on.
 #include "treport.h"
 
+#include <QFont>
 #include <QStringList>
 #include <memory>
 
@@ -44,6 +45,8 @@ private:
                         bool bold = false);
 
     const TConfiguration &m_settings;
+    QFont m_font;
+    QFont m_boldFont;
     std::unique_ptr<TMovie> m_movie;
     TMovieSheetLines m_lines;
     QStringList m_links;

@@ -7,6 +7,7 @@
 #include "tmainactions.h"
 #include "trecorddialogs.h"
 #include "tpaths.h"
+#include "tgridcache.h"
 #include "tgridpicture.h"
 #include "tgridview.h"
 #include "tlockform.h"
@@ -39,6 +40,7 @@
 #include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
@@ -1187,6 +1189,14 @@ bool TMain::saveTabScreenshots(const QString &folder)
             continue;
         toggle->click();
         QApplication::processEvents();
+        // Thumbnails are made in the background: the picture waits for them (a few seconds at most).
+        if (TGridPicture *pictures = m_pictures.value(&gridOf(TMainTab(tab)))) {
+            QElapsedTimer waited;
+            waited.start();
+            do {
+                QApplication::processEvents(QEventLoop::AllEvents, 50);
+            } while (pictures->cache()->pendingCount() > 0 && waited.elapsed() < 5000);
+        }
         const QString mode = toggle->isChecked() ? QStringLiteral("images") : QStringLiteral("liste");
         saved = grab().save(folder + QStringLiteral("/main-%1-%2.png").arg(name, mode)) && saved;
         toggle->click();

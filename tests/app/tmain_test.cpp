@@ -310,8 +310,9 @@ TEST_F(MainWindowTest, ScreenshotsOfEveryTab)
         shownLoans = window.catalogue().borrowerLoans.count() > 0;
     }
     EXPECT_TRUE(shownLoans) << "a borrower of the sample has loans";
+    // Returned loans stay hidden until "Prêts rendus" is pressed: one of the four is.
     window.setCurrentTab(TMainTab::Loans);
-    EXPECT_EQ(window.counterText(), QStringLiteral("4 prêts"));
+    EXPECT_EQ(window.counterText(), QStringLiteral("3/4 prêts"));
 }
 
 } // namespace

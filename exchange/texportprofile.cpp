@@ -1,34 +1,16 @@
 #include "texportprofile.h"
 
 #include "texportfields.h"
+#include "tprofilexml.h"
 #include "txmlreader.h"
 #include "txmlwriter.h"
 
 #include <QFile>
 #include <QSaveFile>
 
+using namespace TProfileXml;
+
 namespace {
-
-QString boolText(bool value)
-{
-    return value ? QStringLiteral("-1") : QStringLiteral("0");
-}
-
-bool readBool(const QString &text)
-{
-    const QString t = text.trimmed().toLower();
-    return t == QLatin1String("-1") || t == QLatin1String("1") || t == QLatin1String("true");
-}
-
-// An empty or blank text keeps its blanks through "xml:space".
-void spacedElement(TXmlWriter &xml, const char *name, const QString &text)
-{
-    xml.startElement(name);
-    if (text.trimmed().isEmpty())
-        xml.attribute("xml:space", QStringLiteral("preserve"));
-    xml.text(text);
-    xml.endElement();
-}
 
 QString separatorText(const TExportSettings &s)
 {

@@ -130,6 +130,12 @@ bool TWordTestMemory::passes(int index, const TGridRow &record)
     return pass;
 }
 
+void TQuickFilter::show(TGridRow &record, bool pass)
+{
+    m_changed = m_changed || record.Visible != pass;
+    record.Visible = pass;
+}
+
 bool TQuickFilter::isSpecialText(const QString &text)
 {
     const QString lower = text.toLower();
@@ -142,6 +148,7 @@ bool TQuickFilter::isSpecialText(const QString &text)
 
 int TQuickFilter::filterMovies(const TRecordCollection<TMovie> &movies)
 {
+    m_changed = false;
     const TConfiguration &s = m_settings;
     const QString lower = state.text.toLower();
     const bool special = isSpecialText(state.text);
@@ -178,7 +185,7 @@ int TQuickFilter::filterMovies(const TRecordCollection<TMovie> &movies)
             if (box != TFlagFilter::Any && !s.Header.FlagLabel[size_t(flag)].isEmpty())
                 pass = movie.Flag(flag + 1) == (box == TFlagFilter::Set);
         }
-        movie.Visible = pass;
+        show(movie, pass);
         shown += pass ? 1 : 0;
     }
     return shown;
@@ -186,6 +193,7 @@ int TQuickFilter::filterMovies(const TRecordCollection<TMovie> &movies)
 
 int TQuickFilter::filterArtists(const TRecordCollection<TArtist> &artists)
 {
+    m_changed = false;
     const TConfiguration &s = m_settings;
     const QString lower = state.text.toLower();
     const int none = -1;
@@ -217,7 +225,7 @@ int TQuickFilter::filterArtists(const TRecordCollection<TArtist> &artists)
             }
             pass = state.rolesExactly ? exact : some;
         }
-        artist.Visible = pass;
+        show(artist, pass);
         shown += pass ? 1 : 0;
     }
     return shown;
@@ -234,6 +242,7 @@ bool TQuickFilter::loanStateShown(const TLoan &loan, const QDateTime &now) const
 
 int TQuickFilter::filterLoans(const TRecordCollection<TLoan> &loans, const QDateTime &now)
 {
+    m_changed = false;
     const TConfiguration &s = m_settings;
     const int none = -1;
     if (!state.text.isEmpty()) {
@@ -250,7 +259,7 @@ int TQuickFilter::filterLoans(const TRecordCollection<TLoan> &loans, const QDate
         if (!state.text.isEmpty())
             pass = m_loanTexts.passes(i, loan);
         pass = pass && loanStateShown(loan, now);
-        loan.Visible = pass;
+        show(loan, pass);
         shown += pass ? 1 : 0;
     }
     return shown;
@@ -258,9 +267,10 @@ int TQuickFilter::filterLoans(const TRecordCollection<TLoan> &loans, const QDate
 
 int TQuickFilter::filterBorrowerLoans(const TRecordCollection<TLoan> &loans, const QDateTime &now)
 {
+    m_changed = false;
     int shown = 0;
     for (const auto &loan : loans) {
-        loan->Visible = loanStateShown(*loan, now);
+        show(*loan, loanStateShown(*loan, now));
         shown += loan->Visible ? 1 : 0;
     }
     return shown;
@@ -268,6 +278,7 @@ int TQuickFilter::filterBorrowerLoans(const TRecordCollection<TLoan> &loans, con
 
 int TQuickFilter::filterBorrowers(const TRecordCollection<TBorrower> &borrowers)
 {
+    m_changed = false;
     const TConfiguration &s = m_settings;
     const int none = -1;
     if (!state.text.isEmpty())
@@ -281,7 +292,7 @@ int TQuickFilter::filterBorrowers(const TRecordCollection<TBorrower> &borrowers)
         bool pass = true;
         if (!state.text.isEmpty())
             pass = m_borrowerTexts.passes(i, borrower);
-        borrower.Visible = pass;
+        show(borrower, pass);
         shown += pass ? 1 : 0;
     }
     return shown;

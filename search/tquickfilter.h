@@ -106,13 +106,20 @@ public:
     int filterBorrowerLoans(const TRecordCollection<TLoan> &loans, const QDateTime &now);
     int filterBorrowers(const TRecordCollection<TBorrower> &borrowers);
 
+    // Whether the last filter run changed the Visible flag of a record (a grid that showed the list
+    // before shows it as it is).
+    bool changedVisibility() const { return m_changed; }
+
     // The special texts of the movie list ("+i", "-i", "+n", "-n", "+v", "-v"), any case.
     static bool isSpecialText(const QString &text);
 
 private:
     bool loanStateShown(const TLoan &loan, const QDateTime &now) const;
+    // Sets the flag, noting a change.
+    void show(TGridRow &record, bool pass);
 
     const TConfiguration &m_settings;
+    bool m_changed = false;
     TWordTestMemory m_movieTexts;
     TWordTestMemory m_artistTexts;
     TWordTestMemory m_loanTexts;

@@ -426,21 +426,26 @@ void TCatalogue::reapplyQuickFilter()
 bool TCatalogue::applyQuickFilter(bool loansOnly)
 {
     int shown = 0;
-    const auto showFirstRow = [](TGrid &grid) {
+    // A list whose records all kept their Visible flag is shown as it is: its grid is not refilled.
+    const auto showFirstRow = [this](TGrid &grid) {
+        if (!quickFilter.changedVisibility())
+            return false;
         grid.ResetGroups(true);
         grid.FillGrid();
         grid.announceSelection();
         grid.setTopRow(1);
         grid.RefreshPictureGrid();
+        return true;
     };
     if (!loansOnly) {
         shown += quickFilter.filterMovies(movies);
         // The first movie that passes becomes the current one.
-        showFirstRow(grdMovies);
-        grdMovies.ClearSelection();
-        if (grdMovies.DisplayRowCount() > 0) {
-            grdMovies.setCurrentRow(1);
-            grdMovies.SetRowSelected(1, true);
+        if (showFirstRow(grdMovies)) {
+            grdMovies.ClearSelection();
+            if (grdMovies.DisplayRowCount() > 0) {
+                grdMovies.setCurrentRow(1);
+                grdMovies.SetRowSelected(1, true);
+            }
         }
         if (m_settings.ArtistMode) {
             shown += quickFilter.filterArtists(artists);
@@ -454,8 +459,8 @@ bool TCatalogue::applyQuickFilter(bool loansOnly)
     if (m_settings.LoanMode) {
         const QDateTime now = TClock::current().now();
         shown += quickFilter.filterLoans(loans, now);
-        quickFilter.filterBorrowerLoans(borrowerLoans, now);
         showFirstRow(grdLoans);
+        quickFilter.filterBorrowerLoans(borrowerLoans, now);
         showFirstRow(grdBorrowerLoans);
     }
     emit statusChanged();

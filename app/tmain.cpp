@@ -22,6 +22,7 @@
 #include "tcataloguepanels.h"
 #include "teditmovieform.h"
 #include "toptionsbonusform.h"
+#include "toptionsform.h"
 #include "trecordpanel.h"
 #include "tviewmovieform.h"
 #include "tviewartistform.h"
@@ -839,6 +840,7 @@ void TMain::connectActions()
     });
 
     on("actMiscellaneousResetDimensions", [this] { resetDimensions(); });
+    on("actMiscellaneousOptions", [this] { editOptions(TOptionsForm::General); });
     on("actMiscellaneousBonus", [this, &c] { TOptionsBonusForm::edit(m_settings.Bonus, c.movies, m_prompts, this); });
     on("actHelpAbout", [this] { about(); });
 }
@@ -1315,6 +1317,22 @@ void TMain::showSaved(TMovieDatabase::SaveResult result)
     refreshStatus();
     if (result == TMovieDatabase::SaveResult::Saved)
         m_hint->setText(FormatText(tr("Base enregistrée : %s"), {QFileInfo(m_settings.MovieDatabase).fileName()}));
+}
+
+void TMain::editOptions(int page)
+{
+    const std::optional<TOptionsOutcome> outcome =
+        TOptionsForm::edit(*m_catalogue, TOptionsForm::Page(page), this);
+    if (!outcome)
+        return;
+    if (m_settings.MainWindowSizeable) {
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    } else {
+        setFixedSize(size());
+    }
+    showCurrentRecords();
+    refreshStatus();
 }
 
 void TMain::resetDimensions()

@@ -55,6 +55,9 @@ public:
     void listenForHandOvers(TSingleInstance &instance);
     // One ".FIL" file dropped on the window is opened; anything else is refused (false).
     bool dropFiles(const QList<QUrl> &urls);
+    // Opens the options dialog on a page (a TOptionsForm::Page); on OK the catalogue took the new
+    // settings and the window follows them.
+    void editOptions(int page);
     // Closing: false keeps the window open.
     bool closeCatalogue(bool save);
     // Saves a picture of each tab as main-films.png, main-artistes.png... in the folder, the lists

@@ -383,22 +383,8 @@ void TArtistDatabase::repairPictureLinks()
             return;
         m_settings.ArtistPictureFolder = TPaths::withTrailingSeparator(*chosen);
     }
-    QDir::setCurrent(m_settings.programFolder);
-
-    const TLinkRepair repair(m_settings);
-    TLinkCounters counters;
     int valid = 0;
-    for (const auto &artist : m_artists) {
-        for (int i = 0; i < artist->Pictures.count(); ++i) {
-            const QString &picture = artist->Pictures.at(i);
-            if (repair.fileExists(picture)) {
-                ++valid;
-                continue;
-            }
-            artist->Pictures.put(i, repair.repairFile(picture, counters, QString(), m_settings.ArtistPictureFolder,
-                                                      false));
-        }
-    }
+    const TLinkCounters counters = repairPicturesAgainst(m_settings.ArtistPictureFolder, valid);
     QString report = FormatText(tr("Nombre de liens correctement convertis = %d"), {QString::number(counters.fixed)});
     if (counters.invalid > 0)
         report += FormatText(tr("\r\nNombre de liens ne pouvant être convertis = %d"),
@@ -410,6 +396,26 @@ void TArtistDatabase::repairPictureLinks()
         setHighlightMode(1);
     else
         m_services.artistsChanged({});
+}
+
+TLinkCounters TArtistDatabase::repairPicturesAgainst(const QString &folder, int &alreadyValid)
+{
+    QDir::setCurrent(m_settings.programFolder);
+    const TLinkRepair repair(m_settings);
+    TLinkCounters counters;
+    for (const auto &artist : m_artists) {
+        for (int i = 0; i < artist->Pictures.count(); ++i) {
+            const QString picture = artist->Pictures.at(i);
+            if (repair.fileExists(picture)) {
+                ++alreadyValid;
+                continue;
+            }
+            const QString repaired = repair.repairFile(picture, counters, QString(), folder, false);
+            if (repaired != picture)
+                artist->Pictures.put(i, repaired);
+        }
+    }
+    return counters;
 }
 
 void TArtistDatabase::reportDeleted(int count)

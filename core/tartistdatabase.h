@@ -6,6 +6,7 @@
 // services.
 #include "tartistfile.h"
 #include "tartistservices.h"
+#include "tlinkrepair.h"
 
 #include <QList>
 #include <memory>
@@ -65,6 +66,8 @@ public:
     void fillFromMovies();
 
     void repairPictureLinks();
+    // Repairs the artist pictures against the folder; counts what was already valid.
+    TLinkCounters repairPicturesAgainst(const QString &folder, int &alreadyValid);
     void deleteInvalidPictureLinks();
     void deleteAllPictureLinks();
     // Moves the pictures to the artist pictures folder chosen in the options; false when the

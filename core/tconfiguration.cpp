@@ -288,6 +288,34 @@ private:
     QString m_section;
 };
 
+// Collects the field behind each plain key, for the editors that bind a control to a key by name.
+class KeyCollector
+{
+public:
+    explicit KeyCollector(TSettingFields &fields) : m_fields(fields) {}
+
+    void section(const char *) {}
+    void boolean(const char *key, bool &value, bool) { m_fields.booleans.insert(QLatin1String(key), &value); }
+    void integer(const char *key, int &value, int) { m_fields.integers.insert(QLatin1String(key), &value); }
+    void text(const char *key, QString &value, const QString &) { m_fields.texts.insert(QLatin1String(key), &value); }
+    void style(const char *prefix, TRowStyle &style, const TRowStyle &)
+    {
+        m_fields.styles.insert(QLatin1String(prefix), &style);
+    }
+    void bonus(QStringList &) {}
+    void body(const char *, QStringList &, const QStringList &) {}
+    void dimension(const char *key, int &value, int) { integer(key, value, 0); }
+    void maximized(bool &) {}
+    void rect(const char *, TWindowRect &) {}
+    void duration(double &) {}
+    void recent(QStringList &) {}
+    void lockPassword(QString &) {}
+    void secret(const char *key, QString &value) { text(key, value, QString()); }
+
+private:
+    TSettingFields &m_fields;
+};
+
 #define VR_BOOL(name) v.boolean(#name, c.name, d.name)
 #define VR_INT(name) v.integer(#name, c.name, d.name)
 #define VR_TEXT(name) v.text(#name, c.name, d.name)
@@ -685,6 +713,15 @@ void TConfiguration::readFrom(const TIniFile &ini)
         if (const TIniFile::Section *section = ini.section(name))
             gridSections.addSection(*section);
     }
+}
+
+TSettingFields TConfiguration::fields()
+{
+    TSettingFields fields;
+    KeyCollector collector(fields);
+    const TConfiguration defaults;
+    visitKeys(*this, collector, defaults);
+    return fields;
 }
 
 TIniFile TConfiguration::toIniFile() const

@@ -68,6 +68,16 @@ struct TSettingsStart
     std::function<void(const QString &language)> installLanguage;
 };
 
+// The field behind each plain key of the settings file (booleans, integers, texts, styles by
+// their prefix), for editors that tie a control to a key by its name.
+struct TSettingFields
+{
+    QHash<QString, bool *> booleans;
+    QHash<QString, int *> integers;
+    QHash<QString, QString *> texts;
+    QHash<QString, TRowStyle *> styles;
+};
+
 class TConfiguration
 {
 public:
@@ -352,6 +362,8 @@ public:
     // Every key from an INI file (missing keys take their defaults), and the reverse.
     void readFrom(const TIniFile &ini);
     TIniFile toIniFile() const;
+    // The fields of this object by key; valid while the object lives.
+    TSettingFields fields();
 
     // DatabasePictureFolder when set, else MoviePictureFolder.
     QString moviePictureFolder() const;

@@ -118,6 +118,8 @@ public:
     const TConfiguration &settings() const { return *m_settings; }
 
     QString HintText() const override { return {}; }
+    // The borrower cell composed again (the name settings changed).
+    void rebuildDisplayNames() { rebuildBorrowerName(); }
 
     // Identifier of the lent movie: the durable link from loan to movie.
     QString Id;

@@ -170,6 +170,13 @@ public:
     // Mode 0 colours by loan and reservation state, mode 1 by the state of the picture files.
     void computeStateStyle(int checkMode);
 
+    // The director and future borrower cells composed again (the name settings changed).
+    void rebuildDisplayNames()
+    {
+        rebuildDirector();
+        rebuildFutureBorrower();
+    }
+
     // A new identifier: the current date and time as a day count written with digits only.
     static QString newId();
 

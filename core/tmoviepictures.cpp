@@ -331,6 +331,36 @@ bool TMoviePictures::movePictures(const QString &oldFolder, const QString &newFo
     return true;
 }
 
+QString TMoviePictures::convertLink(const QString &picture, int linksStorage, const QString &programFolder,
+                                   Counters &counters)
+{
+    if (linksStorage == 1) {
+        if (TPaths::isRelative(picture)) {
+            ++counters.alreadyRight;
+            return picture;
+        }
+        const QString relative = TPaths::makeRelative(picture, programFolder);
+        const bool existedBefore = QFileInfo::exists(picture);
+        if (!relative.isEmpty() && (!existedBefore || TPaths::fileExists(relative, programFolder))) {
+            ++counters.converted;
+            return relative;
+        }
+        ++counters.failed;
+        return picture;
+    }
+    if (!TPaths::isRelative(picture)) {
+        ++counters.alreadyRight;
+        return picture;
+    }
+    const QString absolute = TPaths::makeAbsolute(picture, programFolder);
+    if (QFileInfo::exists(absolute) || !TPaths::fileExists(picture, programFolder)) {
+        ++counters.converted;
+        return absolute;
+    }
+    ++counters.failed;
+    return picture;
+}
+
 TMoviePictures::Counters TMoviePictures::convertLinkStorage(int linksStorage)
 {
     Counters counters;
@@ -339,32 +369,9 @@ TMoviePictures::Counters TMoviePictures::convertLinkStorage(int linksStorage)
     for (const auto &movie : m_movies) {
         for (int i = 0; i < movie->Pictures.count(); ++i) {
             const QString picture = movie->Pictures.at(i);
-            if (linksStorage == 1) {
-                if (TPaths::isRelative(picture)) {
-                    ++counters.alreadyRight;
-                    continue;
-                }
-                const QString relative = TPaths::makeRelative(picture, program);
-                const bool existedBefore = QFileInfo::exists(picture);
-                if (!relative.isEmpty() && (!existedBefore || TPaths::fileExists(relative, program))) {
-                    movie->Pictures.put(i, relative);
-                    ++counters.converted;
-                } else {
-                    ++counters.failed;
-                }
-            } else {
-                if (!TPaths::isRelative(picture)) {
-                    ++counters.alreadyRight;
-                    continue;
-                }
-                const QString absolute = TPaths::makeAbsolute(picture, program);
-                if (QFileInfo::exists(absolute) || !TPaths::fileExists(picture, program)) {
-                    movie->Pictures.put(i, absolute);
-                    ++counters.converted;
-                } else {
-                    ++counters.failed;
-                }
-            }
+            const QString converted = convertLink(picture, linksStorage, program, counters);
+            if (converted != picture)
+                movie->Pictures.put(i, converted);
         }
     }
     return counters;

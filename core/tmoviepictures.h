@@ -58,6 +58,9 @@ public:
     bool movePictures(const QString &oldFolder, const QString &newFolder, bool perDatabase);
     // Rewrites every picture path as relative (LinksStorage 1) or absolute (0).
     Counters convertLinkStorage(int linksStorage);
+    // One stored picture path in the form of that storage, counted; unchanged when it cannot be.
+    static QString convertLink(const QString &picture, int linksStorage, const QString &programFolder,
+                               Counters &counters);
 
 private:
     void afterBulkChange();

@@ -79,6 +79,45 @@ void TCatalogue::setUpGrids()
     }
 }
 
+void TCatalogue::renameColumns()
+{
+    const auto rename = [](TGrid &grid, const TColumnSpecs &specs) {
+        for (int cell = 0; cell < specs.size() && cell < grid.ColumnCount(); ++cell)
+            grid.RenameColumn(cell + 1, specs.at(cell).caption, specs.at(cell).caption);
+    };
+    const TColumnSpecs movieColumns = TMovie::columnSpecs(m_settings);
+    for (TGrid *grid : {&grdMovies, &grdMoviesSearch, &grdArtistMovies})
+        rename(*grid, movieColumns);
+    rename(grdArtists, TArtist::columnSpecs(m_settings));
+    rename(grdLoans, TLoan::columnSpecs());
+    rename(grdBorrowerLoans, TLoan::columnSpecs());
+    rename(grdBorrowers, TBorrower::columnSpecs());
+    emit headerChanged();
+}
+
+void TCatalogue::settingsChanged()
+{
+    for (TGrid *grid : grids()) {
+        grid->RatingType = m_settings.RatingType;
+        grid->SetGroupStyle(m_settings.Group);
+        grid->NumberInGroup = m_settings.GroupCounter;
+        grid->SelectionScheme = TScheme(m_settings.SelectionScheme);
+        grid->SelectionColor = m_settings.SelectionColor;
+        grid->TransparentSelect = m_settings.TransparentSelect;
+    }
+    renameColumns();
+    for (const auto &movie : movies)
+        movie->computeStateStyle(movies.CheckMode);
+    search.refreshFromSources();
+    artistMovies.refreshFromSources();
+    for (const auto &loan : loans)
+        loan->computeStateStyle();
+    borrowerDatabase.computeStateStyles();
+    for (TGrid *grid : grids())
+        refill(*grid);
+    emit statusChanged();
+}
+
 void TCatalogue::load(const QString &database)
 {
     artistDatabase.load();

@@ -44,6 +44,12 @@ public:
     // refused, the last one used) and the databases that go with it.
     void load(const QString &database);
 
+    // The settings changed (options dialog, language): the grids take the display settings, the
+    // column captions, the highlights, and refill.
+    void settingsChanged();
+    // Every grid's column captions from the settings and the language in use.
+    void renameColumns();
+
     // Refills a grid keeping its selection: the selected records are selected again.
     void refill(TGrid &grid);
     // The loans of the selected borrowers, and the movies of the selected artists, made anew when

@@ -69,6 +69,12 @@ TPromptAnswer TGuiPrompts::ask(TPromptKind kind, TPromptButtons buttons, const Q
         add(tr("Non pour tous"), QMessageBox::NoRole, TPromptAnswer::NoToAll);
         add(tr("Oui pour tous"), QMessageBox::YesRole, TPromptAnswer::All);
         break;
+    case TPromptButtons::YesNoCancelAll:
+        add(tr("&Oui"), QMessageBox::YesRole, TPromptAnswer::Yes);
+        add(tr("&Non"), QMessageBox::NoRole, TPromptAnswer::No);
+        add(tr("Annuler"), QMessageBox::RejectRole, TPromptAnswer::Cancel);
+        add(tr("&Tous"), QMessageBox::YesRole, TPromptAnswer::All);
+        break;
     }
     box.setDefaultButton(qobject_cast<QPushButton *>(answers.first().first));
     if (buttons == TPromptButtons::YesNo || buttons == TPromptButtons::YesNoAll
@@ -85,7 +91,7 @@ TPromptAnswer TGuiPrompts::ask(TPromptKind kind, TPromptButtons buttons, const Q
             return answer;
     }
     return buttons == TPromptButtons::Ok ? TPromptAnswer::Ok
-           : buttons == TPromptButtons::YesNoCancel ? TPromptAnswer::Cancel
+           : buttons == TPromptButtons::YesNoCancel || buttons == TPromptButtons::YesNoCancelAll ? TPromptAnswer::Cancel
                                                     : TPromptAnswer::No;
 }
 

@@ -23,6 +23,9 @@
 #include "teditmovieform.h"
 #include "toptionsbonusform.h"
 #include "toptionsform.h"
+#include "tinformationsform.h"
+#include "treplacecommand.h"
+#include "treplaceform.h"
 #include "trecordpanel.h"
 #include "tviewmovieform.h"
 #include "tviewartistform.h"
@@ -841,6 +844,13 @@ void TMain::connectActions()
 
     on("actMiscellaneousResetDimensions", [this] { resetDimensions(); });
     on("actMiscellaneousOptions", [this] { editOptions(TOptionsForm::General); });
+    on("actMiscellaneousReplace", [this, &c] {
+        if (const std::optional<TReplaceForm::TChoice> choice = TReplaceForm::choose(this)) {
+            const TRecordsShownOnce once(*this);
+            TReplaceCommand::run(c, choice->request, choice->filteredOnly);
+        }
+    });
+    on("actFileInformations", [this, &c] { TInformationsForm(c, this).exec(); });
     on("actMiscellaneousBonus", [this, &c] { TOptionsBonusForm::edit(m_settings.Bonus, c.movies, m_prompts, this); });
     on("actHelpAbout", [this] { about(); });
 }

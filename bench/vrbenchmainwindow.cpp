@@ -9,6 +9,14 @@
 #include "tmoviefile.h"
 #include "tmoviegenerator.h"
 #include "tconsoleprompts.h"
+#include "tinformationsform.h"
+#include "treplaceform.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QRadioButton>
 
 #include <QAbstractButton>
 #include <QAction>
@@ -286,6 +294,71 @@ void MainWindowSave(benchmark::State &state)
     }
 }
 
+// Runs the action on the next modal dialog of that class once it is shown.
+template <typename Dialog> void whenShown(const std::function<void(Dialog &)> &action)
+{
+    auto *timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, [timer, action] {
+        auto *dialog = qobject_cast<Dialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        action(*dialog);
+    });
+    timer->start(0);
+}
+
+// "Remplacer..." of a word in the titles of every movie, without questions: timed from the OK of the
+// dialog to the report of the count. The word goes back and forth between two spellings.
+void MainWindowReplaceInTitles(benchmark::State &state)
+{
+    TBenchWindow &bench = TBenchWindow::instance();
+    QAction *command = bench.main().action(QStringLiteral("actMiscellaneousReplace"));
+    bool forth = false;
+    int replaced = 0;
+    for (auto _ : state) {
+        forth = !forth;
+        QElapsedTimer clock;
+        qint64 elapsed = 0;
+        whenShown<TReplaceForm>([&](TReplaceForm &form) {
+            form.zdsSearch->setText(forth ? QStringLiteral("la") : QStringLiteral("LA#"));
+            form.zdsReplacement->setText(forth ? QStringLiteral("LA#") : QStringLiteral("la"));
+            form.zdsMovieFields->setCurrentText(QStringLiteral("Titre"));
+            form.zdsPartial->setChecked(true);
+            form.zdsConfirmNo->setChecked(true);
+            whenShown<QMessageBox>([&](QMessageBox &report) {
+                elapsed = clock.nsecsElapsed();
+                replaced = report.text().section(QLatin1Char(' '), -1).toInt();
+                report.accept();
+            });
+            clock.start();
+            form.accept();
+        });
+        command->trigger();
+        state.SetIterationTime(double(elapsed) / 1e9);
+    }
+    state.counters["replaced"] = replaced;
+}
+
+// "Informations..." on the whole catalogue: timed from the command to the dialog shown.
+void MainWindowStatistics(benchmark::State &state)
+{
+    TBenchWindow &bench = TBenchWindow::instance();
+    QAction *command = bench.main().action(QStringLiteral("actFileInformations"));
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        qint64 elapsed = 0;
+        whenShown<TInformationsForm>([&](TInformationsForm &form) {
+            elapsed = clock.nsecsElapsed();
+            form.reject();
+        });
+        clock.start();
+        command->trigger();
+        state.SetIterationTime(double(elapsed) / 1e9);
+    }
+}
+
 BENCHMARK(MainWindowSelectAll)->Name("MainWindowSelectAll/100000")->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(MainWindowInvertSelection)->Name("MainWindowInvertSelection/100000")->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(MainWindowClearSelection)->Name("MainWindowClearSelection/100000")->Unit(benchmark::kMillisecond)->Iterations(5);
@@ -297,6 +370,8 @@ BENCHMARK(MainWindowSortOnColumn)->Name("MainWindowSortOnColumn/100000")->Unit(b
 BENCHMARK(MainWindowGroupOnColumn)->Name("MainWindowGroupOnColumn/100000")->Unit(benchmark::kMillisecond)->Iterations(4);
 BENCHMARK(MainWindowSwitchToPictures)->Name("MainWindowSwitchToPictures/100000")->Unit(benchmark::kMillisecond)->Iterations(4);
 BENCHMARK(MainWindowSave)->Name("MainWindowSave/100000")->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(MainWindowReplaceInTitles)->Name("MainWindowReplaceInTitles/100000")->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(4);
+BENCHMARK(MainWindowStatistics)->Name("MainWindowStatistics/100000")->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
 } // namespace
 

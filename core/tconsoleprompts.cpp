@@ -15,6 +15,7 @@ TPromptAnswer TConsolePrompts::ask(TPromptKind, TPromptButtons buttons, const QS
     case TPromptButtons::YesNoAll:
         return TPromptAnswer::No;
     case TPromptButtons::YesNoCancel:
+    case TPromptButtons::YesNoCancelAll:
         return TPromptAnswer::Cancel;
     case TPromptButtons::YesNoAllNoToAll:
         return TPromptAnswer::NoToAll;

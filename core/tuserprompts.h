@@ -7,7 +7,8 @@
 
 enum class TPromptKind { Information, Confirmation, Warning, Error };
 // YesNoAllNoToAll offers yes, no, no to all and yes to all: All answers yes to all, NoToAll no to all.
-enum class TPromptButtons { Ok, YesNo, YesNoCancel, YesNoAll, YesNoAllNoToAll };
+// YesNoCancelAll offers yes, no, cancel and all: All answers yes to every further question.
+enum class TPromptButtons { Ok, YesNo, YesNoCancel, YesNoAll, YesNoAllNoToAll, YesNoCancelAll };
 enum class TPromptAnswer { Ok, Yes, No, Cancel, All, NoToAll };
 
 class TUserPrompts

@@ -4,6 +4,7 @@
 #include "tfileassociation.h"
 #include "tguiprompts.h"
 #include "tkeyringsecretstore.h"
+#include "tlanguage.h"
 #include "tmain.h"
 #include "tmainrules.h"
 #include "tprogramfolder.h"
@@ -14,13 +15,11 @@
 #include <QDialog>
 #include <QDir>
 #include <QFileInfo>
-#include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPainter>
 #include <QScreen>
 #include <QSplashScreen>
-#include <QTranslator>
 #include <cstdio>
 
 namespace {
@@ -73,10 +72,7 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vido'Rama"));
-    QTranslator qtFrench;
-    if (qtFrench.load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),
-                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtFrench);
+    TLanguage::install(TProgramFolder::path(), QString());
 
     const QSize screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->size() : QSize(1024, 768);
     if (TMainRules::screenTooSmall(screen.width(), screen.height())) {
@@ -139,8 +135,16 @@ int main(int argc, char **argv)
     splash.hide();
     TSettingsStart start;
     start.screenshotMode = screenshots;
+    start.chooseLanguage = [](const QStringList &languages, const QString &selected) {
+        return TLanguage::choose(languages, selected);
+    };
+    start.installLanguage = [&settings](const QString &language) {
+        TLanguage::install(settings.programFolder, language);
+    };
     if (settings.read(startPrompts, start) == TConfiguration::ReadStatus::Cancelled)
         return 0;
+    if (!settings.Language.isEmpty() && !TLanguage::install(settings.programFolder, settings.Language))
+        settings.Language.clear();
     if (screenshots)
         settings.NoWarning = true; // no report on the links waits for a click
     QDir::setCurrent(settings.programFolder);

@@ -23,6 +23,7 @@
 #include "teditmovieform.h"
 #include "toptionsbonusform.h"
 #include "toptionsform.h"
+#include "tlanguage.h"
 #include "tinformationsform.h"
 #include "treplacecommand.h"
 #include "treplaceform.h"
@@ -210,6 +211,7 @@ void TMain::buildMenus()
                 sub = menu->addMenu(tr(spec.submenu));
                 sub->setIcon(action(QString::fromLatin1(spec.name))->icon()); // its first command's
                 submenus.insert(key, sub);
+                m_menus.insert(key, sub);
             }
             sub->addAction(action(QString::fromLatin1(spec.name)));
             continue;
@@ -961,6 +963,7 @@ void TMain::refreshStatus()
     action(QStringLiteral("actFileRecentManage"))->setEnabled(true);
     action(QStringLiteral("actFileQuit"))->setEnabled(true);
     action(QStringLiteral("actFileBackup"))->setEnabled(true);
+    action(QStringLiteral("actFileInformations"))->setEnabled(true);
     action(QStringLiteral("actFileQuitWithoutSaving"))->setEnabled(true);
     action(QStringLiteral("actHelpAbout"))->setEnabled(true);
     refreshRecentActions();
@@ -1335,6 +1338,10 @@ void TMain::editOptions(int page)
         TOptionsForm::edit(*m_catalogue, TOptionsForm::Page(page), this);
     if (!outcome)
         return;
+    if (outcome->languageChanged) {
+        TLanguage::apply(m_settings);
+        retranslate();
+    }
     if (m_settings.MainWindowSizeable) {
         setMinimumSize(0, 0);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
@@ -1342,6 +1349,31 @@ void TMain::editOptions(int page)
         setFixedSize(size());
     }
     showCurrentRecords();
+    refreshStatus();
+}
+
+void TMain::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange && m_catalogue)
+        retranslate();
+}
+
+void TMain::retranslate()
+{
+    for (const TMainActionSpec &spec : TMainActions::all()) {
+        if (*spec.caption)
+            action(QString::fromLatin1(spec.name))->setText(tr(spec.caption));
+    }
+    if (QAction *print = action(QStringLiteral("actFilePrintDatabase")))
+        print->setText(tr("Imprimer..."));
+    for (auto it = m_menus.cbegin(); it != m_menus.cend(); ++it)
+        it.value()->setTitle(tr(it.key().section(QLatin1Char('/'), -1).toUtf8().constData()));
+    const char *const tabs[] = {QT_TR_NOOP("Films"), QT_TR_NOOP("Artistes"), QT_TR_NOOP("Prêts"),
+                                QT_TR_NOOP("Emprunteurs"), QT_TR_NOOP("Recherche")};
+    for (int i = 0; i < m_tabs->count() && i < int(std::size(tabs)); ++i)
+        m_tabs->setTabText(i, tr(tabs[i]));
+    m_catalogue->renameColumns();
     refreshStatus();
 }
 

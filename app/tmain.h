@@ -86,6 +86,8 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    // A new language: every caption of the window is translated again.
+    void changeEvent(QEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -116,6 +118,7 @@ private:
     void resetDimensions();
     // After a save: the title loses its star and the hint panel says where the base went.
     void showSaved(TMovieDatabase::SaveResult result);
+    void retranslate();
     void openHandedOver(const QString &path);
     // Runs a command that reads databases: the grids refill meanwhile without the panels
     // following each of their selections; the panels and the status are shown once at the end.

@@ -3,6 +3,7 @@
 #include "tcatalogue.h"
 #include "tcolorspanel.h"
 #include "tgradientsform.h"
+#include "tlanguage.h"
 #include "tokcancelbuttons.h"
 #include "toptionsbonusform.h"
 #include "tpaths.h"
@@ -264,6 +265,18 @@ void TOptionsForm::buildGeneral()
             named<QCheckBox>("zdsBorrowerMode")->setChecked(false);
         refreshDependencies();
     });
+    // The modes reach the settings at once, so that the menus that depend on them follow; Cancel
+    // puts them back.
+    for (const auto &[name, mode] : {std::pair{"zdsArtistMode", &TConfiguration::ArtistMode},
+                                     std::pair{"zdsLoanMode", &TConfiguration::LoanMode},
+                                     std::pair{"zdsBorrowerMode", &TConfiguration::BorrowerMode}}) {
+        connect(named<QCheckBox>(name), &QCheckBox::toggled, this, [this, mode](bool on) {
+            if (m_loading)
+                return;
+            m_catalogue.settings().*mode = on;
+            emit m_catalogue.statusChanged();
+        });
+    }
 
     group(layout, tr("Saisie"), grid);
     check(grid, 0, 0, "ReplaceEmptyFields", tr("Remplacer les champs vides par"));
@@ -707,11 +720,8 @@ void TOptionsForm::buildLanguage()
     auto *list = new QListWidget;
     list->setObjectName(QStringLiteral("zdsLanguageList"));
     // The built-in French stays a choice beside the translations.
-    auto *french = new QListWidgetItem(QStringLiteral("Français"), list);
-    french->setData(Qt::UserRole, QString());
-    for (const QString &language : std::as_const(m_edited.languages)) {
-        const QString name = QLocale(language).nativeLanguageName();
-        auto *item = new QListWidgetItem(name.isEmpty() ? language : name, list);
+    for (const QString &language : QStringList{QString()} + m_edited.languages) {
+        auto *item = new QListWidgetItem(TLanguage::displayName(language), list);
         item->setData(Qt::UserRole, language);
     }
     layout->addWidget(new QLabel(tr("Langue de l'interface")));
@@ -876,6 +886,19 @@ void TOptionsForm::repairLinks()
     TOptionsRules::repairLinks(m_catalogue, movieFolder, named<QLineEdit>("zdsArtistPicturesFolder")->text().trimmed());
 }
 
+void TOptionsForm::reject()
+{
+    TConfiguration &settings = m_catalogue.settings();
+    if (settings.ArtistMode != m_opened.ArtistMode || settings.LoanMode != m_opened.LoanMode ||
+        settings.BorrowerMode != m_opened.BorrowerMode) {
+        settings.ArtistMode = m_opened.ArtistMode;
+        settings.LoanMode = m_opened.LoanMode;
+        settings.BorrowerMode = m_opened.BorrowerMode;
+        emit m_catalogue.statusChanged();
+    }
+    QDialog::reject();
+}
+
 void TOptionsForm::fail(const TOptionsFailure &failure)
 {
     if (!failure.message.isEmpty())
@@ -909,6 +932,6 @@ void TOptionsForm::accept()
     m_opened.ArtistPictureFolder = m_edited.ArtistPictureFolder;
     m_opened.MoviePictureFolder = m_edited.MoviePictureFolder;
     m_opened.Header.DatabasePictureFolder = m_edited.Header.DatabasePictureFolder;
-    m_outcome = TOptionsRules::apply(m_catalogue, m_edited);
+    m_outcome = TOptionsRules::apply(m_catalogue, m_opened, m_edited);
     QDialog::accept();
 }

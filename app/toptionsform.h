@@ -61,6 +61,7 @@ public:
     std::function<std::optional<QFont>(const QFont &current, QWidget *parent)> fontChooser;
 
     void accept() override;
+    void reject() override;
 
 private:
     QWidget *addPage(const QString &caption, QVBoxLayout *&layout);

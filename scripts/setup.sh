@@ -6,6 +6,8 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build ccache pkg-config git
   qt6-base-dev qt6-l10n-tools libgl1-mesa-dev
+  # lupdate and lrelease for CMake (Qt6LinguistTools): the English translation
+  qt6-tools-dev
   # Qt's SVG icon and image plugins: the icons of the main window's commands are SVG pictures
   libqt6svg6
   libcurl4-openssl-dev libssl-dev libzip-dev zlib1g-dev qtkeychain-qt6-dev

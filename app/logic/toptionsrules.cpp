@@ -197,10 +197,10 @@ void repairLinks(TCatalogue &catalogue, const QString &movieFolder, const QStrin
     catalogue.pictures.reportRepair(counters, alreadyValid);
 }
 
-TOptionsOutcome apply(TCatalogue &catalogue, const TConfiguration &edited)
+TOptionsOutcome apply(TCatalogue &catalogue, const TConfiguration &opened, const TConfiguration &edited)
 {
     TConfiguration &settings = catalogue.settings();
-    const TConfiguration before = settings;
+    const TConfiguration before = opened;
     TOptionsOutcome outcome;
 
     // The borrowers are saved to the file they came from before the new one is read.

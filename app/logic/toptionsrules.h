@@ -46,8 +46,9 @@ bool movePictures(TCatalogue &catalogue, const TConfiguration &before, const TCo
 // database, the artist pictures against the artist folder, one report for both.
 void repairLinks(TCatalogue &catalogue, const QString &movieFolder, const QString &artistFolder);
 
-// The catalogue's settings take the edited values; the databases follow (shared borrower file,
-// display names, modes switched on, link storage, default labels) and every grid is refreshed.
-TOptionsOutcome apply(TCatalogue &catalogue, const TConfiguration &edited);
+// The catalogue's settings take the edited values; the databases follow what changed since the
+// dialog opened (shared borrower file, display names, modes switched on, link storage, default
+// labels) and every grid is refreshed.
+TOptionsOutcome apply(TCatalogue &catalogue, const TConfiguration &opened, const TConfiguration &edited);
 
 } // namespace TOptionsRules

@@ -489,6 +489,27 @@ TEST_F(OptionsFormTest, CancelledMoveKeepsTheDialogOpenAndChangesNothing)
     EXPECT_EQ(form.pages()->currentIndex(), int(TOptionsForm::ExternalLinks));
 }
 
+TEST_F(OptionsFormTest, ModesReachTheSettingsAtOnceAndASwitchedOnArtistBaseIsFilled)
+{
+    settings.ArtistMode = false;
+    addMovie(QStringLiteral("Brumes"), QStringLiteral("Lestrade"), QStringLiteral("Jean"));
+    {
+        TOptionsForm form(catalogue);
+        child<QCheckBox>(form, "zdsArtistMode")->setChecked(true);
+        EXPECT_TRUE(settings.ArtistMode) << "the menus follow the mode at once";
+        form.reject();
+    }
+    EXPECT_FALSE(settings.ArtistMode) << "Cancel puts the mode back";
+    EXPECT_TRUE(catalogue.artists.isEmpty());
+    TOptionsForm form(catalogue);
+    child<QCheckBox>(form, "zdsArtistMode")->setChecked(true);
+    child<QCheckBox>(form, "zdsAutomaticDirectorCreation")->setChecked(true);
+    ASSERT_TRUE(pressOk(form));
+    EXPECT_TRUE(settings.ArtistMode);
+    ASSERT_EQ(catalogue.artists.count(), 1);
+    EXPECT_EQ(catalogue.artists.at(0)->DisplayName(), QStringLiteral("Lestrade Jean"));
+}
+
 TEST_F(OptionsFormTest, ChangedSharedBorrowerFileReloadsTheBorrowers)
 {
     const QString shared = dir.filePath(QStringLiteral("liravo.emp"));

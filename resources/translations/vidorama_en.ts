@@ -1,0 +1,5351 @@
+<?xml version='1.0' encoding='utf-8'?>
+<TS version="2.1" language="en_GB" sourcelanguage="fr_FR">
+<context>
+    <name>OkCancelButtons</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>TArtist</name>
+    <message>
+        <source>Artiste</source>
+        <translation>Artist</translation>
+    </message>
+    <message>
+        <source>Nom de l'artiste</source>
+        <translation>Artist's last name</translation>
+    </message>
+    <message>
+        <source>Prénom de l'artiste</source>
+        <translation>Artist's first name</translation>
+    </message>
+    <message>
+        <source>Pseudo de l'artiste</source>
+        <translation>Artist's nickname</translation>
+    </message>
+    <message>
+        <source>Date de naissance</source>
+        <translation>Date of birth</translation>
+    </message>
+    <message>
+        <source>Lieu de naissance</source>
+        <translation>Place of birth</translation>
+    </message>
+    <message>
+        <source>Date du décès</source>
+        <translation>Date of death</translation>
+    </message>
+    <message>
+        <source>Lieu du décès</source>
+        <translation>Place of death</translation>
+    </message>
+    <message>
+        <source>Nationalité</source>
+        <translation>Nationality</translation>
+    </message>
+    <message>
+        <source>Commentaire</source>
+        <translation>Comment</translation>
+    </message>
+    <message>
+        <source>Image (nom fichier)</source>
+        <translation>Picture (file name)</translation>
+    </message>
+    <message>
+        <source>Réalisateur</source>
+        <translation>Director</translation>
+    </message>
+    <message>
+        <source>Acteur</source>
+        <translation>Actor</translation>
+    </message>
+    <message>
+        <source>Scénariste</source>
+        <translation>Screenwriter</translation>
+    </message>
+    <message>
+        <source>Compositeur</source>
+        <translation>Composer</translation>
+    </message>
+    <message>
+        <source>Producteur</source>
+        <translation>Producer</translation>
+    </message>
+    <message>
+        <source>Liens</source>
+        <translation>Links</translation>
+    </message>
+</context>
+<context>
+    <name>TArtistDatabase</name>
+    <message>
+        <source>Ajout d'un nouvel artiste</source>
+        <translation>Adding a new artist</translation>
+    </message>
+    <message>
+        <source>Modification des artistes</source>
+        <translation>Modifying the artists</translation>
+    </message>
+    <message>
+        <source>Modification de l'artiste</source>
+        <translation>Modifying the artist</translation>
+    </message>
+    <message>
+        <source>La modification des couleurs s'appliquera à l'ensemble des artistes sélectionnés. Voulez-vous continuer ?</source>
+        <translation>The change of colours will apply to all the selected artists. Do you want to continue?</translation>
+    </message>
+    <message>
+        <source>Le format de la date de naissance est incorrect (%s).</source>
+        <translation>The format of the date of birth is wrong (%s).</translation>
+    </message>
+    <message>
+        <source>La format de la date du décès est incorrect (%s).</source>
+        <translation>The format of the date of death is wrong (%s).</translation>
+    </message>
+    <message>
+        <source>La date du décès est antérieure à celle de naissance.</source>
+        <translation>The date of death is before the date of birth.</translation>
+    </message>
+    <message>
+        <source>La date de naissance est dans le futur.</source>
+        <translation>The date of birth is in the future.</translation>
+    </message>
+    <message>
+        <source>La date du décès est dans le futur.</source>
+        <translation>The date of death is in the future.</translation>
+    </message>
+    <message>
+        <source>Tous les artistes seront irrémédiablement effacés. Voulez-vous continuer ?</source>
+        <translation>All the artists will be erased for good. Do you want to continue?</translation>
+    </message>
+    <message>
+        <source>Souhaitez-vous utiliser le répertoire par défaut de recherche des images actuellement configuré (%s) ?<byte value="xd" />
+ - Cliquez sur 'Oui' pour effectuer la recherche dans ce répertoire<byte value="xd" />
+ - Cliquez sur 'Non' pour modifier cette option puis effectuer la recherche dans le nouveau répertoire choisi<byte value="xd" />
+ - Cliquez sur 'Annuler' pour interrompre l'opération</source>
+        <translation>Do you want to use the default pictures folder currently set (%s)?<byte value="xd" />
+ - Click 'Yes' to search in this folder<byte value="xd" />
+ - Click 'No' to change this option, then search in the new folder chosen<byte value="xd" />
+ - Click 'Cancel' to stop the operation</translation>
+    </message>
+    <message>
+        <source>Sélectionner le nouveau répertoire de recherche des images<byte value="xd" />
+Configuration actuelle : %s</source>
+        <translation>Select the new pictures folder<byte value="xd" />
+Current setting: %s</translation>
+    </message>
+    <message>
+        <source>Nombre de liens correctement convertis = %d</source>
+        <translation>Number of links converted = %d</translation>
+    </message>
+    <message>
+        <source><byte value="xd" />
+Nombre de liens ne pouvant être convertis = %d</source>
+        <translation><byte value="xd" />
+Number of links that could not be converted = %d</translation>
+    </message>
+    <message>
+        <source><byte value="xd" />
+Nombre de liens déjà conforme = %d</source>
+        <translation><byte value="xd" />
+Number of links already right = %d</translation>
+    </message>
+    <message>
+        <source>Aucun lien n'a été détruit</source>
+        <translation>No link was deleted</translation>
+    </message>
+    <message>
+        <source>Un lien a été détruit</source>
+        <translation>One link was deleted</translation>
+    </message>
+    <message>
+        <source>%d liens ont été détruit</source>
+        <translation>%d links were deleted</translation>
+    </message>
+    <message>
+        <source>Etes-vous certain de vouloir supprimer l'ensemble des liens invalides de la base ?</source>
+        <translation>Are you sure you want to delete all the invalid links of the database?</translation>
+    </message>
+    <message>
+        <source>Etes-vous certain de vouloir supprimer l'ensemble des liens de la base ?</source>
+        <translation>Are you sure you want to delete all the links of the database?</translation>
+    </message>
+    <message>
+        <source>Vous venez de modifier l'emplacement des images associées aux %s. Souhaitez vous déplacer les %d images de la base courante vers le nouvel emplacement ?</source>
+        <translation>You have just changed the folder of the pictures of the %s. Do you want to move the %d pictures of the current database to the new folder?</translation>
+    </message>
+    <message>
+        <source>Opération terminée. %d images ont été déplacées dans le nouvel emplacement (%s)</source>
+        <translation>Done. %d pictures were moved to the new folder (%s)</translation>
+    </message>
+</context>
+<context>
+    <name>TArtistFile</name>
+    <message>
+        <source>Le fichier %s n'est pas un fichier d'artistes valide.</source>
+        <translation>The file %s is not a valid artist file.</translation>
+    </message>
+    <message>
+        <source>Ouverture de la base des artistes</source>
+        <translation>Opening the artist database</translation>
+    </message>
+    <message>
+        <source>Le fichier %s est corrompu (artiste no %d).</source>
+        <translation>The file %s is damaged (artist no %d).</translation>
+    </message>
+    <message>
+        <source>Bilan concernant la base des artistes :<byte value="xd" />
+</source>
+        <translation>Report on the artist database:<byte value="xd" />
+</translation>
+    </message>
+    <message>
+        <source>Souhaitez-vous visualiser dès à présent les liens invalides en question dans la base ?</source>
+        <translation>Do you want to see the invalid links of the database now?</translation>
+    </message>
+    <message>
+        <source>Sauvegarde de la base des artistes</source>
+        <translation>Saving the artist database</translation>
+    </message>
+</context>
+<context>
+    <name>TArtistForm</name>
+    <message>
+        <source>Artiste</source>
+        <translation>Artist</translation>
+    </message>
+    <message>
+        <source>Nom de l'artiste</source>
+        <translation>Artist's last name</translation>
+    </message>
+    <message>
+        <source>Prénom de l'artiste</source>
+        <translation>Artist's first name</translation>
+    </message>
+    <message>
+        <source>Pseudo de l'artiste</source>
+        <translation>Artist's nickname</translation>
+    </message>
+    <message>
+        <source>&lt;-&gt;</source>
+        <translation>&lt;-&gt;</translation>
+    </message>
+    <message>
+        <source>Intervertit le nom et le prénom de l'artiste</source>
+        <translation>Swaps the artist's last and first names</translation>
+    </message>
+    <message>
+        <source>Acteur</source>
+        <translation>Actor</translation>
+    </message>
+    <message>
+        <source>Actrice</source>
+        <translation>Actress</translation>
+    </message>
+    <message>
+        <source>Réalisateur</source>
+        <translation>Director</translation>
+    </message>
+    <message>
+        <source>Scénariste</source>
+        <translation>Screenwriter</translation>
+    </message>
+    <message>
+        <source>Compositeur</source>
+        <translation>Composer</translation>
+    </message>
+    <message>
+        <source>Producteur</source>
+        <translation>Producer</translation>
+    </message>
+    <message>
+        <source>Rôle (acteur, scénariste, compositeur, producteur...)</source>
+        <translation>Role (actor, screenwriter, composer, producer...)</translation>
+    </message>
+    <message>
+        <source>Nom du personnage interprété par l'acteur</source>
+        <translation>Name of the character played by the actor</translation>
+    </message>
+    <message>
+        <source>Nom</source>
+        <translation>Last name</translation>
+    </message>
+    <message>
+        <source>Prénom</source>
+        <translation>First name</translation>
+    </message>
+    <message>
+        <source>Pseudo</source>
+        <translation>Nickname</translation>
+    </message>
+    <message>
+        <source>Rôle</source>
+        <translation>Role</translation>
+    </message>
+    <message>
+        <source>Personnage</source>
+        <translation>Character</translation>
+    </message>
+</context>
+<context>
+    <name>TBackupForm</name>
+    <message>
+        <source>Sauvegarder les bases de données</source>
+        <translation>Back up the databases</translation>
+    </message>
+    <message>
+        <source>Dossier de sauvegarde</source>
+        <translation>Backup folder</translation>
+    </message>
+    <message>
+        <source>Choix du répertoire parmi ceux existants sur le disque dur</source>
+        <translation>Choose a folder on the disk</translation>
+    </message>
+    <message>
+        <source>Sauvegarder également les images des répertoires de stockage par défaut</source>
+        <translation>Also back up the pictures of the default picture folders</translation>
+    </message>
+    <message>
+        <source>Sauvegarder également la configuration du logiciel</source>
+        <translation>Also back up the program's settings</translation>
+    </message>
+    <message>
+        <source>Sélectionner le dossier  de sauvegarde des bases de données</source>
+        <translation>Select the backup folder of the databases</translation>
+    </message>
+    <message>
+        <source>La création du dossier de sauvegarde est impossible. Opération annulée.</source>
+        <translation>The backup folder cannot be created. Operation cancelled.</translation>
+    </message>
+    <message>
+        <source>Le dossier de sauvegarde n'est pas vide. Souhaitez-vous continuer ?<byte value="xd" />
+ATTENTION : Tout le contenu de ce dossier sera irrémédiablement effacé</source>
+        <translation>The backup folder is not empty. Do you want to continue?<byte value="xd" />
+WARNING: Everything in this folder will be erased for good</translation>
+    </message>
+</context>
+<context>
+    <name>TBonusForm</name>
+    <message>
+        <source>Choix des bonus</source>
+        <translation>Choice of bonus features</translation>
+    </message>
+    <message>
+        <source>&gt;</source>
+        <translation>&gt;</translation>
+    </message>
+    <message>
+        <source>Ajoute les bonus sélectionnés</source>
+        <translation>Adds the selected bonus features</translation>
+    </message>
+    <message>
+        <source>&gt;&gt;</source>
+        <translation>&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Ajoute tous les bonus</source>
+        <translation>Adds all the bonus features</translation>
+    </message>
+    <message>
+        <source>&lt;</source>
+        <translation>&lt;</translation>
+    </message>
+    <message>
+        <source>Retire les bonus sélectionnés</source>
+        <translation>Removes the selected bonus features</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;</source>
+        <translation>&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>Retire tous les bonus</source>
+        <translation>Removes all the bonus features</translation>
+    </message>
+    <message>
+        <source>Séparateur</source>
+        <translation>Separator</translation>
+    </message>
+    <message>
+        <source>Ajoute le séparateur de disque tel qu'il a été défini dans les options du logiciel</source>
+        <translation>Adds the disc separator as defined in the program's options</translation>
+    </message>
+    <message>
+        <source>Monter</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>Monte le bonus sélectionné</source>
+        <translation>Moves the selected bonus feature up</translation>
+    </message>
+    <message>
+        <source>Descendre</source>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>Descend le bonus sélectionné</source>
+        <translation>Moves the selected bonus feature down</translation>
+    </message>
+    <message>
+        <source>Déplacement des bonus d'une liste à l'autre</source>
+        <translation>Moves the bonus features from one list to the other</translation>
+    </message>
+    <message>
+        <source>Décocher cette option si vous souhaitez pouvoir sélectionner plusieurs fois le même bonus</source>
+        <translation>Uncheck this option to be able to select the same bonus feature several times</translation>
+    </message>
+    <message>
+        <source>Liste des bonus disponibles</source>
+        <translation>Available bonus features</translation>
+    </message>
+    <message>
+        <source>Liste des bonus sélectionnés</source>
+        <translation>Selected bonus features</translation>
+    </message>
+</context>
+<context>
+    <name>TBorrower</name>
+    <message>
+        <source>Emprunteur</source>
+        <translation>Borrower</translation>
+    </message>
+    <message>
+        <source>Nom de l'emprunteur</source>
+        <translation>Borrower's last name</translation>
+    </message>
+    <message>
+        <source>Prénom de l'emprunteur</source>
+        <translation>Borrower's first name</translation>
+    </message>
+    <message>
+        <source>Adresse</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>Code postal</source>
+        <translation>Postcode</translation>
+    </message>
+    <message>
+        <source>Ville</source>
+        <translation>Town</translation>
+    </message>
+    <message>
+        <source>Téléphone</source>
+        <translation>Telephone</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Email</translation>
+    </message>
+    <message>
+        <source>Commentaire</source>
+        <translation>Comment</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+</context>
+<context>
+    <name>TBorrowerChooser</name>
+    <message>
+        <source>Réservation</source>
+        <translation>Reservation</translation>
+    </message>
+    <message>
+        <source>Nom de l'emprunteur</source>
+        <translation>Borrower's last name</translation>
+    </message>
+    <message>
+        <source>Prénom de l'emprunteur</source>
+        <translation>Borrower's first name</translation>
+    </message>
+    <message>
+        <source>Code de l'emprunteur</source>
+        <translation>Borrower's code</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>TBorrowerDatabase</name>
+    <message>
+        <source>La base des emprunteur est actuellement utilisée par %s sur l'ordinateur %s depuis %d jour(s). Souhaitez-vous tout de même modifier cette base (avec le risque de perte de données que cela suppose) ?</source>
+        <translation>The borrower database is being used by %s on the computer %s for %d day(s). Do you still want to change it (with the risk of losing data that this implies)?</translation>
+    </message>
+    <message>
+        <source>La base des emprunteur est actuellement utilisée par %s sur l'ordinateur %s. Opération impossible.</source>
+        <translation>The borrower database is being used by %s on the computer %s. Operation impossible.</translation>
+    </message>
+    <message>
+        <source>La base des emprunteur est actuellement utilisée par %s. Si vous souhaitez la modifier, fermez tout d'abord ce logiciel.</source>
+        <translation>The borrower database is being used by %s. To change it, close that program first.</translation>
+    </message>
+    <message>
+        <source>Ajout d'un nouvel emprunteur</source>
+        <translation>Adding a new borrower</translation>
+    </message>
+    <message>
+        <source>Modification des emprunteurs</source>
+        <translation>Modifying the borrowers</translation>
+    </message>
+    <message>
+        <source>Modification de l'emprunteur</source>
+        <translation>Modifying the borrower</translation>
+    </message>
+    <message>
+        <source>Tous les emprunteurs seront irrémédiablement effacés. Voulez-vous continuer ?</source>
+        <translation>All the borrowers will be erased for good. Do you want to continue?</translation>
+    </message>
+    <message>
+        <source>Clôture des prêts en cours</source>
+        <translation>Closing the loans in progress</translation>
+    </message>
+</context>
+<context>
+    <name>TBorrowerFile</name>
+    <message>
+        <source>Le fichier %s n'est pas un fichier d'emprunteurs valide.</source>
+        <translation>The file %s is not a valid borrower file.</translation>
+    </message>
+    <message>
+        <source>Ouverture de la base des emprunteurs</source>
+        <translation>Opening the borrower database</translation>
+    </message>
+    <message>
+        <source>Le fichier %s est corrompu (emprunteur no %d).</source>
+        <translation>The file %s is damaged (borrower no %d).</translation>
+    </message>
+    <message>
+        <source>Sauvegarde de la base des emprunteurs</source>
+        <translation>Saving the borrower database</translation>
+    </message>
+</context>
+<context>
+    <name>TColorsPanel</name>
+    <message>
+        <source>Cliquez pour modifier les couleurs de fond et<byte value="xd" />la couleur et le style de la fonte</source>
+        <translation>Click to change the background colours and<byte value="xd" />the colour and style of the font</translation>
+    </message>
+    <message>
+        <source>Cliquez avec le bouton droit pour accéder au menu</source>
+        <translation>Right-click to open the menu</translation>
+    </message>
+    <message>
+        <source>Cliquez pour modifier la couleur de fond</source>
+        <translation>Click to change the background colour</translation>
+    </message>
+    <message>
+        <source>Cliquez pour modifier la couleur de la fonte</source>
+        <translation>Click to change the font colour</translation>
+    </message>
+    <message>
+        <source>Choix de la première couleur de fond</source>
+        <translation>Choose the first background colour</translation>
+    </message>
+    <message>
+        <source>Choix de la deuxième couleur de fond</source>
+        <translation>Choose the second background colour</translation>
+    </message>
+    <message>
+        <source>Intervertir les deux couleurs de fond</source>
+        <translation>Swap the two background colours</translation>
+    </message>
+    <message>
+        <source>Fixer la première couleur de fond à partir de la deuxième</source>
+        <translation>Set the first background colour from the second</translation>
+    </message>
+    <message>
+        <source>Fixer la deuxième couleur de fond à partir de la première</source>
+        <translation>Set the second background colour from the first</translation>
+    </message>
+</context>
+<context>
+    <name>TComboCol</name>
+    <message>
+        <source>est inférieur à</source>
+        <translation>is less than</translation>
+    </message>
+    <message>
+        <source>est inférieur ou égal à</source>
+        <translation>is less than or equal to</translation>
+    </message>
+    <message>
+        <source>est égal à</source>
+        <translation>is equal to</translation>
+    </message>
+    <message>
+        <source>est différent de</source>
+        <translation>is different from</translation>
+    </message>
+    <message>
+        <source>contient</source>
+        <translation>contains</translation>
+    </message>
+    <message>
+        <source>ne contient pas</source>
+        <translation>does not contain</translation>
+    </message>
+    <message>
+        <source>commence par</source>
+        <translation>starts with</translation>
+    </message>
+    <message>
+        <source>fini par</source>
+        <translation>ends with</translation>
+    </message>
+    <message>
+        <source>est supérieur ou égal à</source>
+        <translation>is greater than or equal to</translation>
+    </message>
+    <message>
+        <source>est supérieur à</source>
+        <translation>is greater than</translation>
+    </message>
+</context>
+<context>
+    <name>TConfiguration</name>
+    <message>
+        <source>du serveur de courriel (SMTP)</source>
+        <translation>of the mail server (SMTP)</translation>
+    </message>
+    <message>
+        <source>du serveur proxy</source>
+        <translation>of the proxy server</translation>
+    </message>
+    <message>
+        <source>Genre</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <source>Restitution d'un film en prêt</source>
+        <translation>Return of a lent movie</translation>
+    </message>
+    <message>
+        <source>Restitution de films en prêt</source>
+        <translation>Return of lent movies</translation>
+    </message>
+    <message>
+        <source>&lt;Aucune&gt;</source>
+        <translation>&lt;None&gt;</translation>
+    </message>
+    <message>
+        <source>Madame, Monsieur {Nom de l'emprunteur},</source>
+        <translation>Dear {Nom de l'emprunteur},</translation>
+    </message>
+    <message>
+        <source>Vous nous avez emprunté le {Date de prêt} le film "{Titre}" de {Réalisateur} (échéance : {Date due}).</source>
+        <translation>On {Date de prêt} you borrowed the movie "{Titre}" by {Réalisateur} from us (due: {Date due}).</translation>
+    </message>
+    <message>
+        <source>A ce jour, sauf erreur de notre part, ce film ne nous a pas encore été restitué.</source>
+        <translation>To this day, unless we are mistaken, this movie has not been returned to us.</translation>
+    </message>
+    <message>
+        <source>Je vous saurai donc gré de bien vouloir nous le ramener dès que possible.</source>
+        <translation>We would be grateful if you could bring it back as soon as possible.</translation>
+    </message>
+    <message>
+        <source>Cordialement</source>
+        <translation>Kind regards</translation>
+    </message>
+    <message>
+        <source>Le responsable de la médiathèque</source>
+        <translation>The library manager</translation>
+    </message>
+    <message>
+        <source>Vous nous avez emprunté le {Date de prêt} les films suivants :</source>
+        <translation>On {Date de prêt} you borrowed the following movies from us:</translation>
+    </message>
+    <message>
+        <source>@ - {Réalisateur} - {Titre} - échéance : {Date due}</source>
+        <translation>@ - {Réalisateur} - {Titre} - due: {Date due}</translation>
+    </message>
+    <message>
+        <source>A ce jour, sauf erreur de notre part, ces films ne nous ont pas encore été restitués.</source>
+        <translation>To this day, unless we are mistaken, these movies have not been returned to us.</translation>
+    </message>
+    <message>
+        <source>Je vous saurai donc gré de bien vouloir nous les ramener dès que possible.</source>
+        <translation>We would be grateful if you could bring them back as soon as possible.</translation>
+    </message>
+    <message>
+        <source>films</source>
+        <translation>movies</translation>
+    </message>
+    <message>
+        <source>artistes</source>
+        <translation>artists</translation>
+    </message>
+    <message>
+        <source>Les bases des %s et des %s permettent d'associer une ou plusieurs images à chacune <byte value="xd" />
+ de leur entrées. Il est recommandé de stocker ces images dans un répertoire dédié.<byte value="xd" />
+Souhaitez-vous que Vido'Rama créé deux répertoires dès maintenant ?<byte value="xd" />
+  Emplacement proposés :<byte value="xd" />
+      Base des %s : %s<byte value="xd" />
+      Base des %s : %s<byte value="xd" />
+Vous pourrez choisir d'autres emplacements ultérieurement, via les options du logiciel</source>
+        <translation>The %s and %s databases can tie one or more pictures to each <byte value="xd" />
+ of their entries. Keeping these pictures in a folder of their own is advised.<byte value="xd" />
+Do you want Vido'Rama to create two folders now?<byte value="xd" />
+  Proposed folders:<byte value="xd" />
+      %s database: %s<byte value="xd" />
+      %s database: %s<byte value="xd" />
+You can choose other folders later in the program's options</translation>
+    </message>
+    <message>
+        <source>la configuration</source>
+        <translation>the settings</translation>
+    </message>
+    <message>
+        <source>les bases fixes</source>
+        <translation>the fixed databases</translation>
+    </message>
+    <message>
+        <source> et </source>
+        <translation> and </translation>
+    </message>
+    <message>
+        <source>Le répertoire utilisé pour sauvegarder %s est protégé en écriture.<byte value="xd" />
+   %s<byte value="xd" />
+Un accès en écriture sur ce répertoire est nécessaire pour que Vido'Rama fonctionne correctement.<byte value="xd" />
+Il existe plusieurs façons de corriger ce problème. Vous pouvez :<byte value="xd" />
+</source>
+        <translation>The folder used to save %s is write-protected.<byte value="xd" />
+   %s<byte value="xd" />
+Vido'Rama needs to write to this folder to work properly.<byte value="xd" />
+There are several ways to fix this. You can:<byte value="xd" />
+</translation>
+    </message>
+    <message>
+        <source>  * Autoriser un accès en écriture au répertoire<byte value="xd" />
+       (via les propriétés du dossier dans le gestionnaire de fichiers ou la commande chmod)<byte value="xd" />
+</source>
+        <translation>  * Allow writing to the folder<byte value="xd" />
+       (in the folder's properties in the file manager, or with the chmod command)<byte value="xd" />
+</translation>
+    </message>
+    <message>
+        <source>  * Utiliser un compte d'administration (root ou sudo) pour autoriser un accès en écriture au répertoire<byte value="xd" />
+       (via la commande sudo chmod depuis un terminal)<byte value="xd" />
+</source>
+        <translation>  * Use an administrator account (root or sudo) to allow writing to the folder<byte value="xd" />
+       (with the sudo chmod command in a terminal)<byte value="xd" />
+</translation>
+    </message>
+    <message>
+        <source>  * Laisser Vido'Rama choisir un nouvel emplacement pour ces fichiers<byte value="xd" />
+       (emplacement proposé : %s)<byte value="xd" />
+</source>
+        <translation>  * Let Vido'Rama choose a new place for these files<byte value="xd" />
+       (proposed place: %s)<byte value="xd" />
+</translation>
+    </message>
+    <message>
+        <source>Souhaitez vous que Vido'Rama mette en oeuvre la dernière solution ?</source>
+        <translation>Do you want Vido'Rama to apply the last solution?</translation>
+    </message>
+    <message>
+        <source>Le répertoire doit être situé sur le même lecteur que le logiciel pour que lien soit stocké de façon relative.<byte value="xd" />
+Merci de sélectionner un autre répertoire</source>
+        <translation>The folder must be on the same drive as the program for the link to be stored relatively.<byte value="xd" />
+Please select another folder</translation>
+    </message>
+    <message>
+        <source>Le répertoire de recherche des images des %s (%s) est introuvable.<byte value="xd" />
+Voulez-vous indiquer maintenant son nouvel emplacement ?<byte value="xd" />
+ - Cliquez sur Oui pour choisir un nouveau répertoire.<byte value="xd" />
+ - Cliquer sur Non pour utiliser celui de %s.<byte value="xd" />
+ - Cliquez sur Annuler pour sortir</source>
+        <translation>The folder of the pictures of the %s (%s) cannot be found.<byte value="xd" />
+Do you want to give its new place now?<byte value="xd" />
+ - Click Yes to choose a new folder.<byte value="xd" />
+ - Click No to use the one of %s.<byte value="xd" />
+ - Click Cancel to quit</translation>
+    </message>
+    <message>
+        <source>Indiquez le nouvel emplacement de recherche des images des %s :</source>
+        <translation>Give the new folder of the pictures of the %s:</translation>
+    </message>
+    <message>
+        <source>Le répertoire des bases fixes (%s) est introuvable.<byte value="xd" />
+Voulez-vous indiquer maintenant son nouvel emplacement ?<byte value="xd" />
+ - Cliquez sur Oui pour choisir un nouveau répertoire.<byte value="xd" />
+ - Cliquer sur Non pour utiliser celui de %s.<byte value="xd" />
+ - Cliquez sur Annuler pour sortir</source>
+        <translation>The folder of the fixed databases (%s) cannot be found.<byte value="xd" />
+Do you want to give its new place now?<byte value="xd" />
+ - Click Yes to choose a new folder.<byte value="xd" />
+ - Click No to use the one of %s.<byte value="xd" />
+ - Click Cancel to quit</translation>
+    </message>
+    <message>
+        <source>Indiquez le nouvel emplacement des bases fixes :</source>
+        <translation>Give the new folder of the fixed databases:</translation>
+    </message>
+    <message>
+        <source>aucun trousseau de clés n'est disponible</source>
+        <translation>no keyring is available</translation>
+    </message>
+    <message>
+        <source>Le mot de passe %s n'a pas pu être rangé dans le trousseau de clés du bureau : il reste dans le fichier de configuration (%s).</source>
+        <translation>The password %s could not be stored in the desktop keyring: it stays in the settings file (%s).</translation>
+    </message>
+    <message>
+        <source>Le mot de passe %s n'a pas pu être rangé dans le trousseau de clés du bureau ; il n'est pas écrit en clair dans le fichier de configuration et devra être saisi de nouveau.</source>
+        <translation>The password %s could not be stored in the desktop keyring; it is not written in clear in the settings file and must be typed again.</translation>
+    </message>
+    <message>
+        <source>Motif : %s</source>
+        <translation>Reason: %s</translation>
+    </message>
+    <message>
+        <source>Déverrouillage</source>
+        <translation>Unlock</translation>
+    </message>
+    <message>
+        <source>Mot de passe</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Le mot de passe est incorrect</source>
+        <translation>The password is wrong</translation>
+    </message>
+    <message>
+        <source>à compléter</source>
+        <translation>to be completed</translation>
+    </message>
+    <message>
+        <source>Studio</source>
+        <translation>Studio</translation>
+    </message>
+</context>
+<context>
+    <name>TDatabase</name>
+    <message>
+        <source>Souhaitez-vous effacer les %d entrées de la base des %s ?</source>
+        <translation>Do you want to erase the %d entries of the %s database?</translation>
+    </message>
+    <message>
+        <source>Souhaitez-vous effacer cette entrée de la base des %s ?</source>
+        <translation>Do you want to erase this entry of the %s database?</translation>
+    </message>
+</context>
+<context>
+    <name>TDatabaseBackup</name>
+    <message>
+        <source>Ce répertoire contient une sauvegarde des base de données utilisées par %1<byte value="xd" />
+Il a été créé le %2 après l'utilisation de la fonction de sauvegarde du logiciel</source>
+        <translation>This folder holds a backup of the databases used by %1<byte value="xd" />
+It was created on %2 by the program's backup command</translation>
+    </message>
+    <message>
+        <source>ATTENTION : Si vous utilisez plusieurs bases distinctes dans des répertoires<byte value="xd" />
+différents, il est possible que certaines d'entre elles n'aient pas été copiées.<byte value="xd" />
+Si tel est le cas, il est fortement recommandé d'en faire une copie de sauvegarde.</source>
+        <translation>WARNING: If you use several databases in different<byte value="xd" />
+folders, some of them may not have been copied.<byte value="xd" />
+If so, making a backup copy of them is strongly advised.</translation>
+    </message>
+    <message>
+        <source>De plus, seules les images présentes dans les répertoires de stockage par défaut des images<byte value="xd" />
+ont été copiées. Si certaines de vos bases ont des entrées pointant vers d'autres<byte value="xd" />
+emplacements, il est fortement recommandé de faire une copie de sauvegarde des images concernées.</source>
+        <translation>Moreover, only the pictures in the default picture folders<byte value="xd" />
+were copied. If some of your databases have entries pointing to other<byte value="xd" />
+places, making a backup copy of those pictures is strongly advised.</translation>
+    </message>
+    <message>
+        <source>En cas de besoin de restauration de toute ou partie des éléments ainsi sauvegardés, la méthode<byte value="xd" />
+la plus sûre est de le faire dans leur dossier d'origine. Vous le trouverez dans cette liste :</source>
+        <translation>Should you need to restore all or part of what was backed up, the safest way<byte value="xd" />
+is to put it back in its original folder. You will find it in this list:</translation>
+    </message>
+    <message>
+        <source>La sauvegarde des bases de données a été interrompue suite à l'erreur suivante :<byte value="xd" />
+%1</source>
+        <translation>The backup of the databases was stopped by the following error:<byte value="xd" />
+%1</translation>
+    </message>
+    <message>
+        <source>L'opération de sauvegarde est terminée. Elle a permis de copier %1 bases de données dans le répertoire suivant : <byte value="xd" />
+%2</source>
+        <translation>The backup is finished. It copied %1 databases to the following folder: <byte value="xd" />
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>TEditArtistForm</name>
+    <message>
+        <source>Age</source>
+        <translation>Age</translation>
+    </message>
+    <message>
+        <source>Type d'affichage</source>
+        <translation>Display</translation>
+    </message>
+    <message>
+        <source>Appliquer également aux films de l'artiste</source>
+        <translation>Apply to the artist's movies too</translation>
+    </message>
+</context>
+<context>
+    <name>TEditBorrowerForm</name>
+    <message>
+        <source>Type d'affichage</source>
+        <translation>Display</translation>
+    </message>
+    <message>
+        <source>Appliquer également aux prêts de l'emprunteur</source>
+        <translation>Apply to the borrower's loans too</translation>
+    </message>
+</context>
+<context>
+    <name>TEditLoanForm</name>
+    <message>
+        <source>Films sélectionnés</source>
+        <translation>Selected movies</translation>
+    </message>
+    <message>
+        <source>Réalisateur</source>
+        <translation>Director</translation>
+    </message>
+    <message>
+        <source>Titre</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>Numéro</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Nom de l'emprunteur</source>
+        <translation>Borrower's last name</translation>
+    </message>
+    <message>
+        <source>Prénom de l'emprunteur</source>
+        <translation>Borrower's first name</translation>
+    </message>
+    <message>
+        <source>Code de l'emprunteur</source>
+        <translation>Borrower's code</translation>
+    </message>
+    <message>
+        <source>Date de prêt</source>
+        <translation>Loan date</translation>
+    </message>
+    <message>
+        <source>Date due</source>
+        <translation>Due date</translation>
+    </message>
+    <message>
+        <source>Date de retour</source>
+        <translation>Return date</translation>
+    </message>
+    <message>
+        <source>Commentaire</source>
+        <translation>Comment</translation>
+    </message>
+    <message>
+        <source>Couleurs &amp;&amp; format</source>
+        <translation>Colours &amp;&amp; format</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>TEditMovieForm</name>
+    <message>
+        <source>Non défini</source>
+        <translation>Not defined</translation>
+    </message>
+    <message>
+        <source>Génial</source>
+        <translation>Brilliant</translation>
+    </message>
+    <message>
+        <source>Très bien</source>
+        <translation>Very good</translation>
+    </message>
+    <message>
+        <source>Bien</source>
+        <translation>Good</translation>
+    </message>
+    <message>
+        <source>Moyen</source>
+        <translation>Average</translation>
+    </message>
+    <message>
+        <source>Bof</source>
+        <translation>Meh</translation>
+    </message>
+    <message>
+        <source>Nul</source>
+        <translation>Bad</translation>
+    </message>
+    <message>
+        <source>Ajout d'un nouveau film</source>
+        <translation>Adding a new movie</translation>
+    </message>
+    <message>
+        <source>Modification des films</source>
+        <translation>Modifying the movies</translation>
+    </message>
+    <message>
+        <source>Modification du film</source>
+        <translation>Modifying the movie</translation>
+    </message>
+    <message>
+        <source>Duplication du film</source>
+        <translation>Duplicating the movie</translation>
+    </message>
+    <message>
+        <source>Nom du réalisateur</source>
+        <translation>Director's last name</translation>
+    </message>
+    <message>
+        <source>Prénom du réalisateur</source>
+        <translation>Director's first name</translation>
+    </message>
+    <message>
+        <source>Pseudo du réalisateur</source>
+        <translation>Director's nickname</translation>
+    </message>
+    <message>
+        <source>Intervertit le nom et le prénom du réalisateur</source>
+        <translation>Swaps the director's last and first names</translation>
+    </message>
+    <message>
+        <source>Titre du film</source>
+        <translation>Title of the movie</translation>
+    </message>
+    <message>
+        <source>C&amp;lassique</source>
+        <translation>C&amp;lassic</translation>
+    </message>
+    <message>
+        <source>&amp;Majuscule</source>
+        <translation>&amp;Upper case</translation>
+    </message>
+    <message>
+        <source>M&amp;inuscule</source>
+        <translation>&amp;Lower case</translation>
+    </message>
+    <message>
+        <source>Mi&amp;xte</source>
+        <translation>Mi&amp;xed</translation>
+    </message>
+    <message>
+        <source>Titre</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>Titre original</source>
+        <translation>Original title</translation>
+    </message>
+    <message>
+        <source>Titre original du film</source>
+        <translation>Original title of the movie</translation>
+    </message>
+    <message>
+        <source>Note du film</source>
+        <translation>Rating of the movie</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Rating</translation>
+    </message>
+    <message>
+        <source>Genre</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <source>Genre du film</source>
+        <translation>Category of the movie</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>Medium</translation>
+    </message>
+    <message>
+        <source>Type de support (VHS, DVD, Blue-Ray...)</source>
+        <translation>Kind of medium (VHS, DVD, Blu-ray...)</translation>
+    </message>
+    <message>
+        <source>Caractéristiques</source>
+        <translation>Characteristics</translation>
+    </message>
+    <message>
+        <source>Caractéristiques (PAL, NTSC...)</source>
+        <translation>Characteristics (PAL, NTSC...)</translation>
+    </message>
+    <message>
+        <source>Nationalité</source>
+        <translation>Nationality</translation>
+    </message>
+    <message>
+        <source>Nationalité du film</source>
+        <translation>Nationality of the movie</translation>
+    </message>
+    <message>
+        <source>Studio</source>
+        <translation>Studio</translation>
+    </message>
+    <message>
+        <source>Studio cinématographique</source>
+        <translation>Film studio</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Code EAN du film</source>
+        <translation>EAN code of the movie</translation>
+    </message>
+    <message>
+        <source>Recherche le premier numéro libre</source>
+        <translation>Finds the first free number</translation>
+    </message>
+    <message>
+        <source>Numéro</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Numéro du film</source>
+        <translation>Number of the movie</translation>
+    </message>
+    <message>
+        <source>Durée</source>
+        <translation>Duration</translation>
+    </message>
+    <message>
+        <source>Durée du film (en minutes)</source>
+        <translation>Duration of the movie (in minutes)</translation>
+    </message>
+    <message>
+        <source>Zone</source>
+        <translation>Zone</translation>
+    </message>
+    <message>
+        <source>Zone du DVD (2 = Europe...)</source>
+        <translation>DVD zone (2 = Europe...)</translation>
+    </message>
+    <message>
+        <source>Année de sortie</source>
+        <translation>Release year</translation>
+    </message>
+    <message>
+        <source>Année de sortie du film</source>
+        <translation>Release year of the movie</translation>
+    </message>
+    <message>
+        <source>Année de publication</source>
+        <translation>Publication year</translation>
+    </message>
+    <message>
+        <source>Année de publication du support</source>
+        <translation>Publication year of the medium</translation>
+    </message>
+    <message>
+        <source>Localisation</source>
+        <translation>Location</translation>
+    </message>
+    <message>
+        <source>Zone où se trouve le film</source>
+        <translation>Where the movie is kept</translation>
+    </message>
+    <message>
+        <source>Date d'achat</source>
+        <translation>Purchase date</translation>
+    </message>
+    <message>
+        <source>Valeur du film lors de l'achat</source>
+        <translation>Value of the movie when bought</translation>
+    </message>
+    <message>
+        <source>Monnaie du prix</source>
+        <translation>Price currency</translation>
+    </message>
+    <message>
+        <source>Prix</source>
+        <translation>Price</translation>
+    </message>
+    <message>
+        <source>Valeur actuelle du film</source>
+        <translation>Current value of the movie</translation>
+    </message>
+    <message>
+        <source>Monnaie de la cote</source>
+        <translation>Quote currency</translation>
+    </message>
+    <message>
+        <source>Cote</source>
+        <translation>Quote</translation>
+    </message>
+    <message>
+        <source>Commentaire</source>
+        <translation>Comment</translation>
+    </message>
+    <message>
+        <source>Résumé du film</source>
+        <translation>Summary of the movie</translation>
+    </message>
+    <message>
+        <source>Liste des artistes</source>
+        <translation>List of the artists</translation>
+    </message>
+    <message>
+        <source>Dimensions du support</source>
+        <translation>Dimensions of the medium</translation>
+    </message>
+    <message>
+        <source>Poids du support</source>
+        <translation>Weight of the medium</translation>
+    </message>
+    <message>
+        <source>Liste des langues disponibles</source>
+        <translation>List of the available languages</translation>
+    </message>
+    <message>
+        <source>Liste des sous-titres disponibles</source>
+        <translation>List of the available subtitles</translation>
+    </message>
+    <message>
+        <source>Nombre de disques présents dans le coffret</source>
+        <translation>Number of discs in the box</translation>
+    </message>
+    <message>
+        <source>Rapport largeur/hauteur</source>
+        <translation>Width/height ratio</translation>
+    </message>
+    <message>
+        <source>Choix des bonus</source>
+        <translation>Choice of bonus features</translation>
+    </message>
+    <message>
+        <source>Bonus</source>
+        <translation>Bonus</translation>
+    </message>
+    <message>
+        <source>Effacer tout</source>
+        <translation>Clear all</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Monter</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>Descendre</source>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>Ajouter un artiste|Association d'un nouvel artiste à ce film</source>
+        <translation>Add an artist|Ties a new artist to this movie</translation>
+    </message>
+    <message>
+        <source>Supprimer l'artiste sélectionné</source>
+        <translation>Delete the selected artist</translation>
+    </message>
+    <message>
+        <source>Monter l'artiste sélectionné</source>
+        <translation>Move the selected artist up</translation>
+    </message>
+    <message>
+        <source>Descendre l'artiste sélectionné</source>
+        <translation>Move the selected artist down</translation>
+    </message>
+    <message>
+        <source>Couleurs</source>
+        <translation>Colours</translation>
+    </message>
+    <message>
+        <source>Couleurs &amp;&amp; format|Choix de l'affichage de ce film dans les grilles</source>
+        <translation>Colours &amp;&amp; format|How this movie is shown in the grids</translation>
+    </message>
+    <message>
+        <source>Recherche sur Internet</source>
+        <translation>Search on the Internet</translation>
+    </message>
+    <message>
+        <source>&lt;</source>
+        <translation>&lt;</translation>
+    </message>
+    <message>
+        <source>Modifie le film précédent</source>
+        <translation>Modifies the previous movie</translation>
+    </message>
+    <message>
+        <source>&gt;</source>
+        <translation>&gt;</translation>
+    </message>
+    <message>
+        <source>Modifie le film suivant</source>
+        <translation>Modifies the next movie</translation>
+    </message>
+    <message>
+        <source>Pour prendre en compte les modifications puis relancer la création d'une<byte value="xd" />
+nouvelle entrée dans la base, laissez appuyée la touche SHIFT avant de <byte value="xd" />
+cliquer sur ce bouton.|Fermeture de cette fenêtre et prise en compte des modifications</source>
+        <translation>To take the changes and then start a new entry<byte value="xd" />
+in the database, hold the SHIFT key down before <byte value="xd" />
+clicking this button.|Closes this window and takes the changes</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Prise en compte des modifications puis réouverture de la fenêtre</source>
+        <translation>Takes the changes, then opens the window again</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>?</source>
+        <translation>?</translation>
+    </message>
+    <message>
+        <source>Voulez-vous remplacer le bonus actuel ?<byte value="xd" />
+En cas de réponse négative il sera simplement complété</source>
+        <translation>Do you want to replace the current bonus feature?<byte value="xd" />
+If not, it will simply be completed</translation>
+    </message>
+    <message>
+        <source>La modification des couleurs s'appliquera à l'ensemble des films sélectionnés. Voulez-vous continuer ?</source>
+        <translation>The change of colours will apply to all the selected movies. Do you want to continue?</translation>
+    </message>
+</context>
+<context>
+    <name>TExchange</name>
+    <message>
+        <source> (sélection)</source>
+        <translation> (selection)</translation>
+    </message>
+    <message>
+        <source> sélectionné(s)</source>
+        <translation> selected</translation>
+    </message>
+</context>
+<context>
+    <name>TExchangeTexts</name>
+    <message>
+        <source>Exportation de la base des films</source>
+        <translation>Exporting the movie database</translation>
+    </message>
+    <message>
+        <source>Exportation de la base des artistes</source>
+        <translation>Exporting the artist database</translation>
+    </message>
+    <message>
+        <source>Exportation de la base des emprunteurs</source>
+        <translation>Exporting the borrower database</translation>
+    </message>
+    <message>
+        <source>Exportation de la base des prêts</source>
+        <translation>Exporting the loan database</translation>
+    </message>
+    <message>
+        <source>Importation de la base des films</source>
+        <translation>Importing the movie database</translation>
+    </message>
+    <message>
+        <source>Importation de la base des artistes</source>
+        <translation>Importing the artist database</translation>
+    </message>
+    <message>
+        <source>Importation de la base des emprunteurs</source>
+        <translation>Importing the borrower database</translation>
+    </message>
+    <message>
+        <source>Importation de la base des prêts</source>
+        <translation>Importing the loan database</translation>
+    </message>
+    <message>
+        <source> film(s)</source>
+        <translation> movie(s)</translation>
+    </message>
+    <message>
+        <source> artistes(s)</source>
+        <translation> artist(s)</translation>
+    </message>
+    <message>
+        <source> emprunteur(s)</source>
+        <translation> borrower(s)</translation>
+    </message>
+    <message>
+        <source> prêt(s)</source>
+        <translation> loan(s)</translation>
+    </message>
+    <message>
+        <source>Base des artistes</source>
+        <translation>Artist database</translation>
+    </message>
+    <message>
+        <source>Base des emprunteurs</source>
+        <translation>Borrower database</translation>
+    </message>
+    <message>
+        <source>Base des prêts</source>
+        <translation>Loan database</translation>
+    </message>
+    <message>
+        <source>Le fichier XML semble invalide. Opération annulée.</source>
+        <translation>The XML file seems invalid. Operation cancelled.</translation>
+    </message>
+    <message>
+        <source>Le fichier %s existe déjà, souhaitez-vous le remplacer ?</source>
+        <translation>The file %s already exists, do you want to replace it?</translation>
+    </message>
+</context>
+<context>
+    <name>TExportFields</name>
+    <message>
+        <source>Commentaire</source>
+        <translation>Comment</translation>
+    </message>
+    <message>
+        <source>Résumé</source>
+        <translation>Summary</translation>
+    </message>
+    <message>
+        <source>Bonus</source>
+        <translation>Bonus</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Picture</translation>
+    </message>
+</context>
+<context>
+    <name>TFullColorForm</name>
+    <message>
+        <source>Type d'affichage</source>
+        <translation>Display</translation>
+    </message>
+    <message>
+        <source>Exemple</source>
+        <translation>Sample</translation>
+    </message>
+    <message>
+        <source>Couleurs de fond</source>
+        <translation>Background colours</translation>
+    </message>
+    <message>
+        <source>Haute</source>
+        <translation>Top</translation>
+    </message>
+    <message>
+        <source>Choix de la couleur de fond haute</source>
+        <translation>Choose the top background colour</translation>
+    </message>
+    <message>
+        <source>Basse</source>
+        <translation>Bottom</translation>
+    </message>
+    <message>
+        <source>Choix de la couleur de fond basse</source>
+        <translation>Choose the bottom background colour</translation>
+    </message>
+    <message>
+        <source>Fonte</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <source>Gras</source>
+        <translation>Bold</translation>
+    </message>
+    <message>
+        <source>Italique</source>
+        <translation>Italic</translation>
+    </message>
+    <message>
+        <source>Choix de la couleur de la fonte</source>
+        <translation>Choose the font colour</translation>
+    </message>
+    <message>
+        <source>Réinitialise les paramètres d'affichage par défaut</source>
+        <translation>Restores the default display settings</translation>
+    </message>
+</context>
+<context>
+    <name>TGradientsForm</name>
+    <message>
+        <source>Films</source>
+        <translation>Movies</translation>
+    </message>
+    <message>
+        <source>Artistes</source>
+        <translation>Artists</translation>
+    </message>
+    <message>
+        <source>Prêts</source>
+        <translation>Loans</translation>
+    </message>
+    <message>
+        <source>Emprunteurs</source>
+        <translation>Borrowers</translation>
+    </message>
+    <message>
+        <source>Recherche</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Autres fenêtres</source>
+        <translation>Other windows</translation>
+    </message>
+    <message>
+        <source>Configurer les dégradés</source>
+        <translation>Configure the gradients</translation>
+    </message>
+    <message>
+        <source>Sélection</source>
+        <translation>Selection</translation>
+    </message>
+</context>
+<context>
+    <name>TGridReport</name>
+    <message>
+        <source>Aucune imprimante n'est disponible.</source>
+        <translation>No printer is available.</translation>
+    </message>
+    <message>
+        <source>Impossible d'imprimer la totalité des colonnes sélectionnées dans la grille.<byte value="xd" />
+Modifiez les options d'impression en activant le mode multi-page et/ou en modifiant la fonte utilisée.</source>
+        <translation>All the columns selected in the grid cannot be printed.<byte value="xd" />
+Change the printing options: switch the multi-page mode on and/or change the font used.</translation>
+    </message>
+    <message>
+        <source>Une impression personnalisée a été choisie mais aucune colonne n'a été sélectionnée.<byte value="xd" />
+Modifiez les options de la grille en ajoutant des colonnes à imprimer ou en réactivant l'impression comme la grille.</source>
+        <translation>A custom printing was chosen but no column was selected.<byte value="xd" />
+Change the grid's options: add columns to print, or print as the grid again.</translation>
+    </message>
+    <message>
+        <source>Page %1/%2</source>
+        <translation>Page %1/%2</translation>
+    </message>
+</context>
+<context>
+    <name>TGuiPrompts</name>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Confirmation</source>
+        <translation>Confirmation</translation>
+    </message>
+    <message>
+        <source>Avertissement</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Erreur</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;Oui</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>&amp;Non</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>&amp;Tous</source>
+        <translation>&amp;All</translation>
+    </message>
+    <message>
+        <source>Non pour tous</source>
+        <translation>No to all</translation>
+    </message>
+    <message>
+        <source>Oui pour tous</source>
+        <translation>Yes to all</translation>
+    </message>
+</context>
+<context>
+    <name>THtmlExport</name>
+    <message>
+        <source>Exportation impossible à cause du modèle HTML utilisé.<byte value="xd" />
+L'utilisation du modèle par défaut devrait corriger ce problème.</source>
+        <translation>The export is impossible because of the HTML template used.<byte value="xd" />
+Using the default template should fix this problem.</translation>
+    </message>
+</context>
+<context>
+    <name>THttpClient</name>
+    <message>
+        <source>Le client HTTP n'a pas pu être créé</source>
+        <translation>The HTTP client could not be created</translation>
+    </message>
+    <message>
+        <source>Le serveur a répondu %1 pour %2</source>
+        <translation>The server answered %1 for %2</translation>
+    </message>
+    <message>
+        <source>La réponse de %1 n'a pas pu être enregistrée</source>
+        <translation>The answer of %1 could not be saved</translation>
+    </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>THttpTarget</name>
+    <message>
+        <source>Impossible de créer le fichier %1 : %2</source>
+        <translation>Cannot create the file %1: %2</translation>
+    </message>
+    <message>
+        <source>Impossible d'écrire le fichier %1 : %2</source>
+        <translation>Cannot write the file %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TIViewIma</name>
+    <message>
+        <source>Zoom +</source>
+        <translation>Zoom +</translation>
+    </message>
+    <message>
+        <source>Agrandir l'image</source>
+        <translation>Enlarge the picture</translation>
+    </message>
+    <message>
+        <source>Zoom -</source>
+        <translation>Zoom -</translation>
+    </message>
+    <message>
+        <source>Réduire l'image</source>
+        <translation>Reduce the picture</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Fermeture de cette fenêtre</source>
+        <translation>Closes this window</translation>
+    </message>
+</context>
+<context>
+    <name>TIchima</name>
+    <message>
+        <source>Aperçu</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>Informations</source>
+        <translation>Informations</translation>
+    </message>
+    <message>
+        <source>Voir</source>
+        <translation>Show</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Nom du fichier :</source>
+        <translation>File name:</translation>
+    </message>
+    <message>
+        <source>Type de fichiers :</source>
+        <translation>Files of type:</translation>
+    </message>
+    <message>
+        <source>Dossiers :</source>
+        <translation>Folders:</translation>
+    </message>
+    <message>
+        <source>Lecteurs :</source>
+        <translation>Drives:</translation>
+    </message>
+    <message>
+        <source>Format inconnu</source>
+        <translation>Unknown format</translation>
+    </message>
+    <message>
+        <source>Propriétés de l'image</source>
+        <translation>Picture properties</translation>
+    </message>
+    <message>
+        <source>Aperçu de l'image</source>
+        <translation>Picture preview</translation>
+    </message>
+</context>
+<context>
+    <name>TIinfima</name>
+    <message>
+        <source>Nom du fichier :</source>
+        <translation>File name:</translation>
+    </message>
+    <message>
+        <source>Type d'image :</source>
+        <translation>Picture type:</translation>
+    </message>
+    <message>
+        <source>Largeur :</source>
+        <translation>Width:</translation>
+    </message>
+    <message>
+        <source>Hauteur :</source>
+        <translation>Height:</translation>
+    </message>
+    <message>
+        <source>Bits par pixel :</source>
+        <translation>Bits per pixel:</translation>
+    </message>
+    <message>
+        <source>Nombre couleurs max :</source>
+        <translation>Maximum colours:</translation>
+    </message>
+    <message>
+        <source>Taille du fichier :</source>
+        <translation>File size:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TInfoImage</name>
+    <message>
+        <source>inconnu</source>
+        <translation>unknown</translation>
+    </message>
+    <message>
+        <source> bit</source>
+        <translation> bit</translation>
+    </message>
+    <message>
+        <source> bits</source>
+        <translation> bits</translation>
+    </message>
+    <message>
+        <source>16 millions</source>
+        <translation>16 million</translation>
+    </message>
+    <message>
+        <source> octets</source>
+        <translation> bytes</translation>
+    </message>
+    <message>
+        <source> Ko</source>
+        <translation> KB</translation>
+    </message>
+    <message>
+        <source> Mo</source>
+        <translation> MB</translation>
+    </message>
+</context>
+<context>
+    <name>TInformationsForm</name>
+    <message>
+        <source>Informations</source>
+        <translation>Informations</translation>
+    </message>
+    <message>
+        <source>Général</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Temps cumulé d'utilisation du logiciel</source>
+        <translation>Total time the program was used</translation>
+    </message>
+    <message>
+        <source>Répertoire d'exécution</source>
+        <translation>Program folder</translation>
+    </message>
+    <message>
+        <source>Nombre total de films</source>
+        <translation>Total number of movies</translation>
+    </message>
+    <message>
+        <source>Valeur correspondante</source>
+        <translation>Corresponding value</translation>
+    </message>
+    <message>
+        <source>Cote correspondante</source>
+        <translation>Corresponding quote</translation>
+    </message>
+    <message>
+        <source>Poids correspondant</source>
+        <translation>Corresponding weight</translation>
+    </message>
+    <message>
+        <source>Films</source>
+        <translation>Movies</translation>
+    </message>
+    <message>
+        <source>Nombre d'indicateurs personnalisables</source>
+        <translation>Number of custom flags</translation>
+    </message>
+    <message>
+        <source>Base des films</source>
+        <translation>Movie database</translation>
+    </message>
+    <message>
+        <source>Nouvelle base</source>
+        <translation>New database</translation>
+    </message>
+    <message>
+        <source>Artistes</source>
+        <translation>Artists</translation>
+    </message>
+    <message>
+        <source>Nombre total d'artistes</source>
+        <translation>Total number of artists</translation>
+    </message>
+    <message>
+        <source>Artistes sans film</source>
+        <translation>Artists without a movie</translation>
+    </message>
+    <message>
+        <source>Réalisateurs / Scénaristes</source>
+        <translation>Directors / Screenwriters</translation>
+    </message>
+    <message>
+        <source>Acteurs</source>
+        <translation>Actors</translation>
+    </message>
+    <message>
+        <source>Producteurs / Compositeurs</source>
+        <translation>Producers / Composers</translation>
+    </message>
+    <message>
+        <source>Films par réalisateur</source>
+        <translation>Movies per director</translation>
+    </message>
+    <message>
+        <source>Aucun</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Montrer les artistes sans film</source>
+        <translation>Show the artists without a movie</translation>
+    </message>
+    <message>
+        <source>Prêts</source>
+        <translation>Loans</translation>
+    </message>
+    <message>
+        <source>Nombre total de prêts</source>
+        <translation>Total number of loans</translation>
+    </message>
+    <message>
+        <source>Prêts en cours</source>
+        <translation>Loans in progress</translation>
+    </message>
+    <message>
+        <source>Prêts hors délai</source>
+        <translation>Overdue loans</translation>
+    </message>
+    <message>
+        <source>Films réservés</source>
+        <translation>Reserved movies</translation>
+    </message>
+    <message>
+        <source>Base des prêts</source>
+        <translation>Loan database</translation>
+    </message>
+    <message>
+        <source>Emprunteurs</source>
+        <translation>Borrowers</translation>
+    </message>
+    <message>
+        <source>Nombre total d'emprunteurs</source>
+        <translation>Total number of borrowers</translation>
+    </message>
+    <message>
+        <source>Emprunteurs ayant un prêt en cours</source>
+        <translation>Borrowers with a loan in progress</translation>
+    </message>
+    <message>
+        <source>Emprunteurs ayant un prêt hors délai</source>
+        <translation>Borrowers with an overdue loan</translation>
+    </message>
+    <message>
+        <source>Base des emprunteurs</source>
+        <translation>Borrower database</translation>
+    </message>
+    <message>
+        <source>Recherche</source>
+        <translation>Search</translation>
+    </message>
+</context>
+<context>
+    <name>TKeywordsForm</name>
+    <message>
+        <source>Sélection des mots clés</source>
+        <translation>Choice of keywords</translation>
+    </message>
+    <message>
+        <source>Liste des mots clés séparés par un espace</source>
+        <translation>Keywords separated by a space</translation>
+    </message>
+    <message>
+        <source>Liste des mots clés</source>
+        <translation>List of keywords</translation>
+    </message>
+</context>
+<context>
+    <name>TKeywordsFrame</name>
+    <message>
+        <source>Liste des mots clés associés</source>
+        <translation>Associated keywords</translation>
+    </message>
+    <message>
+        <source>Edition</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Edition des mots clés</source>
+        <translation>Editing the keywords</translation>
+    </message>
+</context>
+<context>
+    <name>TLanguageForm</name>
+    <message>
+        <source>Langue</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Langue de la piste audio</source>
+        <translation>Language of the audio track</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Format de la piste audio (5.1, 2.0...)</source>
+        <translation>Format of the audio track (5.1, 2.0...)</translation>
+    </message>
+</context>
+<context>
+    <name>TLinkForm</name>
+    <message>
+        <source>Ajout d'un lien</source>
+        <translation>Adding a link</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Dossier</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>Lien</source>
+        <translation>Link</translation>
+    </message>
+    <message>
+        <source>Affichage du lien</source>
+        <translation>Show the link</translation>
+    </message>
+    <message>
+        <source>Sélection</source>
+        <translation>Selection</translation>
+    </message>
+    <message>
+        <source>Sélectionner le fichier à associer à l'élément</source>
+        <translation>Select the file to associate with the item</translation>
+    </message>
+    <message>
+        <source>Tous les fichiers (*.*)|*.*</source>
+        <translation>All files (*.*)|*.*</translation>
+    </message>
+    <message>
+        <source>Le fichier sélectionné doit être situé sur le même lecteur que le logiciel pour que lien soit stocké de façon relative.<byte value="xd" />
+Merci de sélectionner un autre fichier.</source>
+        <translation>The selected file must be on the same drive as the program for the link to be stored relatively.<byte value="xd" />
+Please select another file.</translation>
+    </message>
+    <message>
+        <source>Sélectionner le répertoire à associer à l'élément</source>
+        <translation>Select the folder to associate with the item</translation>
+    </message>
+    <message>
+        <source>Le répertoire doit être situé sur le même lecteur que le logiciel pour que lien soit stocké de façon relative.<byte value="xd" />
+Merci de sélectionner un autre répertoire</source>
+        <translation>The folder must be on the same drive as the program for the link to be stored relatively.<byte value="xd" />
+Please select another folder</translation>
+    </message>
+    <message>
+        <source>Aucune application n'est associée à ce type de lien.<byte value="xd" />
+Ouverture impossible.</source>
+        <translation>No program is associated with this kind of link.<byte value="xd" />
+It cannot be opened.</translation>
+    </message>
+    <message>
+        <source>Une erreur est intervenue lors de l'ouverture du lien</source>
+        <translation>An error occurred while opening the link</translation>
+    </message>
+    <message>
+        <source>Le lien Internet est invalide</source>
+        <translation>The Internet link is invalid</translation>
+    </message>
+    <message>
+        <source>Le fichier '%1' est introuvable.</source>
+        <translation>The file '%1' cannot be found.</translation>
+    </message>
+    <message>
+        <source>Le répertoire est introuvable</source>
+        <translation>The folder cannot be found</translation>
+    </message>
+</context>
+<context>
+    <name>TLinkFrame</name>
+    <message>
+        <source>Liens</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Liens associés à ce film (URL, fichier, dossier)</source>
+        <translation>Links of this movie (URL, file, folder)</translation>
+    </message>
+    <message>
+        <source>Ajouter un lien|Association d'un nouveau lien à ce film</source>
+        <translation>Add a link|Ties a new link to this movie</translation>
+    </message>
+    <message>
+        <source>Supprimer le lien|Suppression du lien actuellement sélectionné</source>
+        <translation>Delete the link|Deletes the selected link</translation>
+    </message>
+    <message>
+        <source>Voir le lien précédent|Affichage du lien précédent</source>
+        <translation>Previous link|Shows the previous link</translation>
+    </message>
+    <message>
+        <source>Voir le lien suivant|Affichage du lien suivant</source>
+        <translation>Next link|Shows the next link</translation>
+    </message>
+    <message>
+        <source>Affichage du lien|Ouvre le lien courant</source>
+        <translation>Show the link|Opens the current link</translation>
+    </message>
+    <message>
+        <source>Ajout d'un lien</source>
+        <translation>Adding a link</translation>
+    </message>
+    <message>
+        <source>Modification d'un lien</source>
+        <translation>Modifying a link</translation>
+    </message>
+    <message>
+        <source>Le lien '%1' va être supprimé. Voulez vous continuer ?</source>
+        <translation>The link '%1' will be deleted. Do you want to continue?</translation>
+    </message>
+    <message>
+        <source>Aucune application n'est associée à ce type de lien.<byte value="xd" />
+Ouverture impossible.</source>
+        <translation>No program is associated with this kind of link.<byte value="xd" />
+It cannot be opened.</translation>
+    </message>
+    <message>
+        <source>Une erreur est intervenue lors de l'ouverture du lien</source>
+        <translation>An error occurred while opening the link</translation>
+    </message>
+</context>
+<context>
+    <name>TLoan</name>
+    <message>
+        <source>Réalisateur</source>
+        <translation>Director</translation>
+    </message>
+    <message>
+        <source>Titre</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>Emprunteur</source>
+        <translation>Borrower</translation>
+    </message>
+    <message>
+        <source>Nom de l'emprunteur</source>
+        <translation>Borrower's last name</translation>
+    </message>
+    <message>
+        <source>Prénom de l'emprunteur</source>
+        <translation>Borrower's first name</translation>
+    </message>
+    <message>
+        <source>Date de prêt</source>
+        <translation>Loan date</translation>
+    </message>
+    <message>
+        <source>Date due</source>
+        <translation>Due date</translation>
+    </message>
+    <message>
+        <source>Date de retour</source>
+        <translation>Return date</translation>
+    </message>
+    <message>
+        <source>Commentaire</source>
+        <translation>Comment</translation>
+    </message>
+    <message>
+        <source>Code de l'emprunteur</source>
+        <translation>Borrower's code</translation>
+    </message>
+    <message>
+        <source>Dernière relance</source>
+        <translation>Last reminder</translation>
+    </message>
+    <message>
+        <source>Reste</source>
+        <translation>Remaining</translation>
+    </message>
+    <message>
+        <source>Retard</source>
+        <translation>Delay</translation>
+    </message>
+    <message>
+        <source>Relance #%d = %s</source>
+        <translation>Reminder #%d = %s</translation>
+    </message>
+</context>
+<context>
+    <name>TLoanDatabase</name>
+    <message>
+        <source>Ajout de nouveaux prêts</source>
+        <translation>Adding new loans</translation>
+    </message>
+    <message>
+        <source>Ajout d'un nouveau prêt</source>
+        <translation>Adding a new loan</translation>
+    </message>
+    <message>
+        <source>Le film '%s' a déjà été réservé par %s le %s.<byte value="xd" />
+Souhaitez-vous tout de même créer un nouveau prêt (la réservation sera conservée) ?</source>
+        <translation>The movie '%s' was already reserved by %s on %s.<byte value="xd" />
+Do you still want to create a new loan (the reservation will be kept)?</translation>
+    </message>
+    <message>
+        <source>Modification du prêt</source>
+        <translation>Modifying the loan</translation>
+    </message>
+    <message>
+        <source>Modification des prêts</source>
+        <translation>Modifying the loans</translation>
+    </message>
+    <message>
+        <source>prêts</source>
+        <translation>loans</translation>
+    </message>
+    <message>
+        <source>Tous les prêts seront irrémédiablement effacés. Voulez-vous continuer ?</source>
+        <translation>All the loans will be erased for good. Do you want to continue?</translation>
+    </message>
+    <message>
+        <source>Le choix d'un film est obligatoire.</source>
+        <translation>A movie must be chosen.</translation>
+    </message>
+    <message>
+        <source>Le choix d'un emprunteur est obligatoire.</source>
+        <translation>A borrower must be chosen.</translation>
+    </message>
+    <message>
+        <source>Cet emprunteur est introuvable dans la base des emprunteurs</source>
+        <translation>This borrower cannot be found in the borrower database</translation>
+    </message>
+    <message>
+        <source>La date du prêt est obligatoire</source>
+        <translation>The loan date is required</translation>
+    </message>
+    <message>
+        <source>Le format de la date de prêt est incorrect (%s).</source>
+        <translation>The format of the loan date is wrong (%s).</translation>
+    </message>
+    <message>
+        <source>La format de la date due est incorrect (%s).</source>
+        <translation>The format of the due date is wrong (%s).</translation>
+    </message>
+    <message>
+        <source>La format de la date de retour est incorrect (%s).</source>
+        <translation>The format of the return date is wrong (%s).</translation>
+    </message>
+    <message>
+        <source>La date due est antérieure à celle du prêt.</source>
+        <translation>The due date is before the loan date.</translation>
+    </message>
+    <message>
+        <source>La date de retour est antérieure à celle du prêt.</source>
+        <translation>The return date is before the loan date.</translation>
+    </message>
+    <message>
+        <source>La date de retour est dans le futur.</source>
+        <translation>The return date is in the future.</translation>
+    </message>
+    <message>
+        <source>La modification des couleurs s'appliquera à l'ensemble des films sélectionnés. Voulez-vous continuer ?</source>
+        <translation>The change of colours will apply to all the selected movies. Do you want to continue?</translation>
+    </message>
+</context>
+<context>
+    <name>TLoanFile</name>
+    <message>
+        <source>Le fichier %s n'est pas un fichier de prêt valide.</source>
+        <translation>The file %s is not a valid loan file.</translation>
+    </message>
+    <message>
+        <source>Ouverture de la base des prêts</source>
+        <translation>Opening the loan database</translation>
+    </message>
+    <message>
+        <source>Le fichier %s est corrompu (prêt no %d).</source>
+        <translation>The file %s is damaged (loan no %d).</translation>
+    </message>
+    <message>
+        <source>Sauvegarde de la base des prêts</source>
+        <translation>Saving the loan database</translation>
+    </message>
+</context>
+<context>
+    <name>TLockForm</name>
+    <message>
+        <source>Configuration des verrouillages</source>
+        <translation>Lock settings</translation>
+    </message>
+    <message>
+        <source>Base des films</source>
+        <translation>Movie database</translation>
+    </message>
+    <message>
+        <source>Base des artistes</source>
+        <translation>Artist database</translation>
+    </message>
+    <message>
+        <source>Base des prêts</source>
+        <translation>Loan database</translation>
+    </message>
+    <message>
+        <source>Base des emprunteurs</source>
+        <translation>Borrower database</translation>
+    </message>
+    <message>
+        <source>Impression</source>
+        <translation>Printing</translation>
+    </message>
+    <message>
+        <source>Import / Export</source>
+        <translation>Import / Export</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Revérouillage automatique en sortie</source>
+        <translation>Lock again automatically on exit</translation>
+    </message>
+    <message>
+        <source>Mot de passe</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Confirmation</source>
+        <translation>Confirmation</translation>
+    </message>
+    <message>
+        <source>Verrouillages</source>
+        <translation>Locks</translation>
+    </message>
+    <message>
+        <source>Sauver</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Verrouiller</source>
+        <translation>Lock</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>TMain</name>
+    <message>
+        <source>Vido'Rama ne peut s'exécuter qu'en mode 800x600. Si vous laissez Windows dans cette configuration, l'affichage sera perturbé. Quittez Vido'Rama et reconfigurez l'affichage de Windows.</source>
+        <translation>Vido'Rama can only run in 800x600 mode. If you leave the display in this configuration, it will be disturbed. Quit Vido'Rama and configure the display again.</translation>
+    </message>
+    <message>
+        <source>Imprimer...</source>
+        <translation>Print...</translation>
+    </message>
+    <message>
+        <source>Barre d'outils</source>
+        <translation>Toolbar</translation>
+    </message>
+    <message>
+        <source>Mode image</source>
+        <translation>Picture mode</translation>
+    </message>
+    <message>
+        <source>Affichage sous forme de liste ou d'images</source>
+        <translation>Show as a list or as pictures</translation>
+    </message>
+    <message>
+        <source>Prêter à</source>
+        <translation>Lend to</translation>
+    </message>
+    <message>
+        <source>Réserver à</source>
+        <translation>Reserve for</translation>
+    </message>
+    <message>
+        <source>Sélection</source>
+        <translation>Selection</translation>
+    </message>
+    <message>
+        <source>Tout sélectionner</source>
+        <translation>Select all</translation>
+    </message>
+    <message>
+        <source>Supprimer la sélection</source>
+        <translation>Clear the selection</translation>
+    </message>
+    <message>
+        <source>Inverser la sélection</source>
+        <translation>Invert the selection</translation>
+    </message>
+    <message>
+        <source>Copier la sélection</source>
+        <translation>Copy the selection</translation>
+    </message>
+    <message>
+        <source>Copie dans le presse papier les cellules sélectionnées afin de pouvoir les coller dans un tableur par exemple</source>
+        <translation>Copies the selected cells to the clipboard, to paste them into a spreadsheet for example</translation>
+    </message>
+    <message>
+        <source>Général</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Détails</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>Caractéristiques</source>
+        <translation>Characteristics</translation>
+    </message>
+    <message>
+        <source>Film courant</source>
+        <translation>Current movie</translation>
+    </message>
+    <message>
+        <source>Films</source>
+        <translation>Movies</translation>
+    </message>
+    <message>
+        <source>Artiste courant</source>
+        <translation>Current artist</translation>
+    </message>
+    <message>
+        <source>Artistes</source>
+        <translation>Artists</translation>
+    </message>
+    <message>
+        <source>Prêt courant</source>
+        <translation>Current loan</translation>
+    </message>
+    <message>
+        <source>Prêts</source>
+        <translation>Loans</translation>
+    </message>
+    <message>
+        <source>Emprunteur courant</source>
+        <translation>Current borrower</translation>
+    </message>
+    <message>
+        <source>Emprunteurs</source>
+        <translation>Borrowers</translation>
+    </message>
+    <message>
+        <source>Recherche</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Texte d'aide sur l'élément survolé par le curseur de la souris</source>
+        <translation>Help on the item under the mouse pointer</translation>
+    </message>
+    <message>
+        <source>Nombre d'éléments affichés / Nombre d'élément total (Nombre d'éléments sélectionnés)</source>
+        <translation>Items shown / Total items (Selected items)</translation>
+    </message>
+    <message>
+        <source>Nom du fichier associé à la base courante (extension FIL)</source>
+        <translation>File of the current database (extension FIL)</translation>
+    </message>
+    <message>
+        <source>Version courante</source>
+        <translation>Current version</translation>
+    </message>
+    <message>
+        <source>Vous avez demandé l'effacement du résultat de la recherche. Voulez-vous continuer ?</source>
+        <translation>You asked to clear the search result. Do you want to continue?</translation>
+    </message>
+    <message>
+        <source>A propos...</source>
+        <translation>About...</translation>
+    </message>
+    <message>
+        <source>Gestionnaire de filmothèque personnelle</source>
+        <translation>Personal movie collection manager</translation>
+    </message>
+    <message>
+        <source>Site web sur %s</source>
+        <translation>Web site on %s</translation>
+    </message>
+    <message>
+        <source>Voulez-vous réellement rétablir les dimensions par défaut de la fenêtre principale ?<byte value="xd" />
+Attention: Les modifications ne seront prises en compte que lors du prochain lancement de %s</source>
+        <translation>Do you really want to restore the default dimensions of the main window?<byte value="xd" />
+Warning: The changes will only take effect at the next start of %s</translation>
+    </message>
+    <message>
+        <source>&amp;Fichier</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>F&amp;ilm</source>
+        <translation>Mo&amp;vie</translation>
+    </message>
+    <message>
+        <source>&amp;Artiste</source>
+        <translation>&amp;Artist</translation>
+    </message>
+    <message>
+        <source>&amp;Prêt</source>
+        <translation>&amp;Loan</translation>
+    </message>
+    <message>
+        <source>&amp;Emprunteur</source>
+        <translation>&amp;Borrower</translation>
+    </message>
+    <message>
+        <source>&amp;Recherche</source>
+        <translation>&amp;Search</translation>
+    </message>
+    <message>
+        <source>Di&amp;vers</source>
+        <translation>&amp;Miscellaneous</translation>
+    </message>
+    <message>
+        <source>Ai&amp;de</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>&amp;Nouveau</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <source>&amp;Ouvrir...</source>
+        <translation>&amp;Open...</translation>
+    </message>
+    <message>
+        <source>&amp;Fusionner...</source>
+        <translation>&amp;Merge...</translation>
+    </message>
+    <message>
+        <source>Sauvegarder...</source>
+        <translation>Back up...</translation>
+    </message>
+    <message>
+        <source>Gérer les bases récentes...</source>
+        <translation>Manage the recent databases...</translation>
+    </message>
+    <message>
+        <source>&amp;Enregistrer</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Enregistrer &amp;sous...</source>
+        <translation>Save &amp;as...</translation>
+    </message>
+    <message>
+        <source>Base des &amp;films...</source>
+        <translation>&amp;Movie database...</translation>
+    </message>
+    <message>
+        <source>I&amp;mporter</source>
+        <translation>I&amp;mport</translation>
+    </message>
+    <message>
+        <source>Base des &amp;artistes...</source>
+        <translation>&amp;Artist database...</translation>
+    </message>
+    <message>
+        <source>Base des &amp;prêts...</source>
+        <translation>&amp;Loan database...</translation>
+    </message>
+    <message>
+        <source>Base des &amp;emprunteurs...</source>
+        <translation>&amp;Borrower database...</translation>
+    </message>
+    <message>
+        <source>E&amp;xporter</source>
+        <translation>E&amp;xport</translation>
+    </message>
+    <message>
+        <source>&amp;Sélection des films...</source>
+        <translation>&amp;Selection of movies...</translation>
+    </message>
+    <message>
+        <source>Im&amp;primer</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <source>&amp;Informations...</source>
+        <translation>&amp;Informations...</translation>
+    </message>
+    <message>
+        <source>&amp;Verrouiller...</source>
+        <translation>&amp;Lock...</translation>
+    </message>
+    <message>
+        <source>&amp;Déverrouiller...</source>
+        <translation>&amp;Unlock...</translation>
+    </message>
+    <message>
+        <source>Q&amp;uitter sans sauver</source>
+        <translation>Q&amp;uit without saving</translation>
+    </message>
+    <message>
+        <source>&amp;Quitter</source>
+        <translation>&amp;Quit</translation>
+    </message>
+    <message>
+        <source>&amp;Ajouter...</source>
+        <translation>&amp;Add...</translation>
+    </message>
+    <message>
+        <source>Imp&amp;orter...</source>
+        <translation>Imp&amp;ort...</translation>
+    </message>
+    <message>
+        <source>&amp;Enlever</source>
+        <translation>&amp;Remove</translation>
+    </message>
+    <message>
+        <source>&amp;Modifier...</source>
+        <translation>&amp;Modify...</translation>
+    </message>
+    <message>
+        <source>&amp;Dupliquer...</source>
+        <translation>&amp;Duplicate...</translation>
+    </message>
+    <message>
+        <source>T&amp;ransférer...</source>
+        <translation>T&amp;ransfer...</translation>
+    </message>
+    <message>
+        <source>&amp;Imprimer...</source>
+        <translation>&amp;Print...</translation>
+    </message>
+    <message>
+        <source>&amp;Voir les liens invalides</source>
+        <translation>&amp;Show the invalid links</translation>
+    </message>
+    <message>
+        <source>Ima&amp;ges</source>
+        <translation>Pict&amp;ures</translation>
+    </message>
+    <message>
+        <source>Réparer les liens &amp;invalides...</source>
+        <translation>Repair the &amp;invalid links...</translation>
+    </message>
+    <message>
+        <source>S&amp;upprimer les liens invalides...</source>
+        <translation>D&amp;elete the invalid links...</translation>
+    </message>
+    <message>
+        <source>&amp;Supprimer tous les liens...</source>
+        <translation>&amp;Delete all the links...</translation>
+    </message>
+    <message>
+        <source>&amp;Prêter...</source>
+        <translation>&amp;Lend...</translation>
+    </message>
+    <message>
+        <source>Modi&amp;fier le prêt...</source>
+        <translation>Modi&amp;fy the loan...</translation>
+    </message>
+    <message>
+        <source>&amp;Clôturer le prêt</source>
+        <translation>&amp;Close the loan</translation>
+    </message>
+    <message>
+        <source>Ré&amp;server...</source>
+        <translation>Re&amp;serve...</translation>
+    </message>
+    <message>
+        <source>A&amp;nnuler la réservation</source>
+        <translation>Ca&amp;ncel the reservation</translation>
+    </message>
+    <message>
+        <source>Effacer &amp;tout</source>
+        <translation>Clear &amp;all</translation>
+    </message>
+    <message>
+        <source>&amp;Images</source>
+        <translation>&amp;Pictures</translation>
+    </message>
+    <message>
+        <source>&amp;Remplir</source>
+        <translation>&amp;Fill</translation>
+    </message>
+    <message>
+        <source>&amp;Purger</source>
+        <translation>&amp;Purge</translation>
+    </message>
+    <message>
+        <source>Imp&amp;ort...</source>
+        <translation>Imp&amp;ort...</translation>
+    </message>
+    <message>
+        <source>&amp;Clôturer</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>E&amp;nvoyer les courriels de relance</source>
+        <translation>Se&amp;nd the reminder emails</translation>
+    </message>
+    <message>
+        <source>E&amp;nvoyer un courriel de relance</source>
+        <translation>Se&amp;nd a reminder email</translation>
+    </message>
+    <message>
+        <source>&amp;Rechercher un film...</source>
+        <translation>&amp;Search for a movie...</translation>
+    </message>
+    <message>
+        <source>&amp;Remplacer...</source>
+        <translation>&amp;Replace...</translation>
+    </message>
+    <message>
+        <source>Ré&amp;tablir les dimensions...</source>
+        <translation>Res&amp;tore the dimensions...</translation>
+    </message>
+    <message>
+        <source>&amp;Options...</source>
+        <translation>&amp;Options...</translation>
+    </message>
+    <message>
+        <source>Gestion des &amp;bonus...</source>
+        <translation>Manage the &amp;bonus features...</translation>
+    </message>
+    <message>
+        <source>&amp;Aide</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>V&amp;oir le site web</source>
+        <translation>Visit the &amp;web site</translation>
+    </message>
+    <message>
+        <source>Vo&amp;ir la page sur Vido'Rama</source>
+        <translation>Vis&amp;it the Vido'Rama page</translation>
+    </message>
+    <message>
+        <source>&amp;Faire un don</source>
+        <translation>&amp;Make a donation</translation>
+    </message>
+    <message>
+        <source>&amp;Vérifier les mises à jour</source>
+        <translation>&amp;Check for updates</translation>
+    </message>
+    <message>
+        <source>A &amp;propos...</source>
+        <translation>&amp;About...</translation>
+    </message>
+</context>
+<context>
+    <name>TMainRules</name>
+    <message>
+        <source>Nouvelle base</source>
+        <translation>New database</translation>
+    </message>
+</context>
+<context>
+    <name>TMovie</name>
+    <message>
+        <source>Réalisateur</source>
+        <translation>Director</translation>
+    </message>
+    <message>
+        <source>Nom du réalisateur</source>
+        <translation>Director's last name</translation>
+    </message>
+    <message>
+        <source>Prénom du réalisateur</source>
+        <translation>Director's first name</translation>
+    </message>
+    <message>
+        <source>Pseudo du réalisateur</source>
+        <translation>Director's nickname</translation>
+    </message>
+    <message>
+        <source>Titre</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>Titre original</source>
+        <translation>Original title</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Rating</translation>
+    </message>
+    <message>
+        <source>Genre</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>Medium</translation>
+    </message>
+    <message>
+        <source>Caractéristiques</source>
+        <translation>Characteristics</translation>
+    </message>
+    <message>
+        <source>Nationalité</source>
+        <translation>Nationality</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Numéro</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Durée</source>
+        <translation>Duration</translation>
+    </message>
+    <message>
+        <source>Région</source>
+        <translation>Region</translation>
+    </message>
+    <message>
+        <source>Année de sortie</source>
+        <translation>Release year</translation>
+    </message>
+    <message>
+        <source>Année de publication</source>
+        <translation>Publication year</translation>
+    </message>
+    <message>
+        <source>Localisation</source>
+        <translation>Location</translation>
+    </message>
+    <message>
+        <source>Date d'achat</source>
+        <translation>Purchase date</translation>
+    </message>
+    <message>
+        <source>Prix</source>
+        <translation>Price</translation>
+    </message>
+    <message>
+        <source>Monnaie du prix</source>
+        <translation>Price currency</translation>
+    </message>
+    <message>
+        <source>Prix + Monnaie</source>
+        <translation>Price + Currency</translation>
+    </message>
+    <message>
+        <source>Image (nom fichier)</source>
+        <translation>Picture (file name)</translation>
+    </message>
+    <message>
+        <source>Commentaire</source>
+        <translation>Comment</translation>
+    </message>
+    <message>
+        <source>Liens</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Dimensions</source>
+        <translation>Dimensions</translation>
+    </message>
+    <message>
+        <source>Poids</source>
+        <translation>Weight</translation>
+    </message>
+    <message>
+        <source>Artiste</source>
+        <translation>Artist</translation>
+    </message>
+    <message>
+        <source>Nom de l'artiste</source>
+        <translation>Artist's last name</translation>
+    </message>
+    <message>
+        <source>Prénom de l'artiste</source>
+        <translation>Artist's first name</translation>
+    </message>
+    <message>
+        <source>Pseudo de l'artiste</source>
+        <translation>Artist's nickname</translation>
+    </message>
+    <message>
+        <source>Rôle de l'artiste</source>
+        <translation>Artist's role</translation>
+    </message>
+    <message>
+        <source>Personnage de l'artiste</source>
+        <translation>Artist's character</translation>
+    </message>
+    <message>
+        <source>Résumé</source>
+        <translation>Summary</translation>
+    </message>
+    <message>
+        <source>Nombre de disques</source>
+        <translation>Number of discs</translation>
+    </message>
+    <message>
+        <source>Rapport de forme</source>
+        <translation>Aspect ratio</translation>
+    </message>
+    <message>
+        <source>Langue</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Format de la piste</source>
+        <translation>Track format</translation>
+    </message>
+    <message>
+        <source>Sous-titre</source>
+        <translation>Subtitle</translation>
+    </message>
+    <message>
+        <source>Bonus</source>
+        <translation>Bonus</translation>
+    </message>
+    <message>
+        <source>Mots clés</source>
+        <translation>Keywords</translation>
+    </message>
+    <message>
+        <source>Cote</source>
+        <translation>Quote</translation>
+    </message>
+    <message>
+        <source>Monnaie de la cote</source>
+        <translation>Quote currency</translation>
+    </message>
+    <message>
+        <source>Cote + Monnaie</source>
+        <translation>Quote + Currency</translation>
+    </message>
+    <message>
+        <source>Réservé</source>
+        <translation>Reserved</translation>
+    </message>
+    <message>
+        <source>Date de réservation</source>
+        <translation>Reservation date</translation>
+    </message>
+    <message>
+        <source>Futur emprunteur</source>
+        <translation>Future borrower</translation>
+    </message>
+    <message>
+        <source>Nom du futur emprunteur</source>
+        <translation>Future borrower's last name</translation>
+    </message>
+    <message>
+        <source>Prénom du futur emprunteur</source>
+        <translation>Future borrower's first name</translation>
+    </message>
+</context>
+<context>
+    <name>TMovieDatabase</name>
+    <message>
+        <source>Fichier Vido'Rama (*.FIL)|*.FIL</source>
+        <translation>Vido'Rama file (*.FIL)|*.FIL</translation>
+    </message>
+    <message>
+        <source>Voulez vous sauvegarder la base actuelle (%s) ?</source>
+        <translation>Do you want to save the current database (%s)?</translation>
+    </message>
+    <message>
+        <source>Voulez vous sauvegarder la nouvelle base actuellement en mémoire ?</source>
+        <translation>Do you want to save the new database in memory?</translation>
+    </message>
+    <message>
+        <source>Choix de la base de films à ouvrir</source>
+        <translation>Choose the movie database to open</translation>
+    </message>
+    <message>
+        <source>Choix du nom de la nouvelle base de films</source>
+        <translation>Choose the name of the new movie database</translation>
+    </message>
+    <message>
+        <source>Ce film a été emprunté par %s le %s. Voulez vous continuer en effaçant également ce prêt ?</source>
+        <translation>This movie was borrowed by %s on %s. Do you want to continue and delete this loan too?</translation>
+    </message>
+    <message>
+        <source>Tous les films (ainsi que les prêts qui leurs sont associés) seront irrémédiablement effacés. Voulez-vous continuer ?</source>
+        <translation>All the movies (with their loans) will be erased for good. Do you want to continue?</translation>
+    </message>
+    <message>
+        <source>Tous les films seront irrémédiablement effacés. Voulez-vous continuer ?</source>
+        <translation>All the movies will be erased for good. Do you want to continue?</translation>
+    </message>
+    <message>
+        <source>Souhaitez-vous dupliquer %d entrées de la base des films ?<byte value="xd" />
+Remarque : Si vous ne sélectionnez qu'une seule entrée de la base, vous pourrez la modifier pendant sa duplication.</source>
+        <translation>Do you want to duplicate %d entries of the movie database?<byte value="xd" />
+Note: If you select only one entry of the database, you can modify it while it is duplicated.</translation>
+    </message>
+    <message>
+        <source>Merci de sélectionner la base de destination avant de continuer</source>
+        <translation>Please select the target database before continuing</translation>
+    </message>
+    <message>
+        <source>Vous ne pouvez effectuer un transfert vers la base courante</source>
+        <translation>You cannot transfer to the current database</translation>
+    </message>
+</context>
+<context>
+    <name>TMovieEditor</name>
+    <message>
+        <source>Le format de la date d'achat est incorrect (%s).</source>
+        <translation>The format of the purchase date is wrong (%s).</translation>
+    </message>
+    <message>
+        <source>Un autre film (%s/%s) est déjà associé au numéro '%s'. Voulez-vous vraiment mettre à jour la base ?</source>
+        <translation>Another movie (%s/%s) already has the number '%s'. Do you really want to update the database?</translation>
+    </message>
+    <message>
+        <source>Modification des films</source>
+        <translation>Modifying the movies</translation>
+    </message>
+</context>
+<context>
+    <name>TMovieFile</name>
+    <message>
+        <source>film</source>
+        <translation>movie</translation>
+    </message>
+    <message>
+        <source>Le répertoire de recherche des images (%s) associé à la base de films en cours d'ouverture est introuvable.<byte value="xd" />
+Voulez-vous indiquer maintenant son nouvel emplacement ?<byte value="xd" />
+ - Cliquez sur Oui pour choisir un nouveau répertoire.<byte value="xd" />
+ - Cliquer sur Non pour utiliser l'emplacement par défaut (%s).<byte value="xd" />
+ - Cliquez sur Annuler pour poursuivre le chargement de la base</source>
+        <translation>The pictures folder (%s) of the movie database being opened cannot be found.<byte value="xd" />
+Do you want to give its new place now?<byte value="xd" />
+ - Click Yes to choose a new folder.<byte value="xd" />
+ - Click No to use the default folder (%s).<byte value="xd" />
+ - Click Cancel to go on loading the database</translation>
+    </message>
+    <message>
+        <source>Indiquez le nouvel emplacement de recherche des images des %s :</source>
+        <translation>Give the new folder of the pictures of the %s:</translation>
+    </message>
+    <message>
+        <source>Le répertoire doit être situé sur le même lecteur que le logiciel pour que lien soit stocké de façon relative.<byte value="xd" />
+Merci de sélectionner un autre répertoire</source>
+        <translation>The folder must be on the same drive as the program for the link to be stored relatively.<byte value="xd" />
+Please select another folder</translation>
+    </message>
+    <message>
+        <source>Le fichier %s n'est pas un fichier de films valide.</source>
+        <translation>The file %s is not a valid movie file.</translation>
+    </message>
+    <message>
+        <source>Ouverture de la base des films</source>
+        <translation>Opening the movie database</translation>
+    </message>
+    <message>
+        <source>Le fichier %s est corrompu (film no %d).</source>
+        <translation>The file %s is damaged (movie no %d).</translation>
+    </message>
+    <message>
+        <source>Le fichier %s n'existe plus. Chargement impossible.</source>
+        <translation>The file %s no longer exists. It cannot be loaded.</translation>
+    </message>
+    <message>
+        <source>Le chemin d'accès vers la base de films ne permet pas un stockage relatif.<byte value="xd" />
+Pour continuer à utiliser Vido'Rama de cette manière, il est fortement conseillé <byte value="xd" />
+de choisir un autre emplacement situé sur le même lecteur que le logiciel (%s).</source>
+        <translation>The path of the movie database does not allow relative storage.<byte value="xd" />
+To go on using Vido'Rama this way, choosing <byte value="xd" />
+another place on the same drive as the program (%s) is strongly advised.</translation>
+    </message>
+    <message>
+        <source><byte value="xd" />
+Opération annulée.</source>
+        <translation><byte value="xd" />
+Operation cancelled.</translation>
+    </message>
+    <message>
+        <source>Bilan concernant la base des films :<byte value="xd" />
+</source>
+        <translation>Report on the movie database:<byte value="xd" />
+</translation>
+    </message>
+    <message>
+        <source>Souhaitez-vous visualiser dès à présent les liens invalides en question dans la base ?</source>
+        <translation>Do you want to see the invalid links of the database now?</translation>
+    </message>
+    <message>
+        <source>La base des films que vous vous apprêtez à mettre à jour contient plus d'entrées (%d) que la base courante en mémoire (%d).<byte value="xd" />
+Voulez-vous vraiment continuer ?</source>
+        <translation>The movie database you are about to update has more entries (%d) than the current database in memory (%d).<byte value="xd" />
+Do you really want to continue?</translation>
+    </message>
+    <message>
+        <source>Sauvegarde de la base des films</source>
+        <translation>Saving the movie database</translation>
+    </message>
+</context>
+<context>
+    <name>TMoviePages</name>
+    <message>
+        <source>Général</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Détails</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>Caractéristiques</source>
+        <translation>Characteristics</translation>
+    </message>
+    <message>
+        <source>Indicateur personnalisable (voir la commande Options du menu Divers)</source>
+        <translation>Custom flag (see the Options command of the Miscellaneous menu)</translation>
+    </message>
+    <message>
+        <source>Liens</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Commentaire</source>
+        <translation>Comment</translation>
+    </message>
+    <message>
+        <source>Résumé</source>
+        <translation>Summary</translation>
+    </message>
+    <message>
+        <source>Artistes</source>
+        <translation>Artists</translation>
+    </message>
+    <message>
+        <source>Mots clés</source>
+        <translation>Keywords</translation>
+    </message>
+    <message>
+        <source>Dimensions</source>
+        <translation>Dimensions</translation>
+    </message>
+    <message>
+        <source>Poids</source>
+        <translation>Weight</translation>
+    </message>
+    <message>
+        <source>Langues</source>
+        <translation>Languages</translation>
+    </message>
+    <message>
+        <source>Sous-titres</source>
+        <translation>Subtitles</translation>
+    </message>
+    <message>
+        <source>Nombre de disques</source>
+        <translation>Number of discs</translation>
+    </message>
+    <message>
+        <source>Rapport de forme</source>
+        <translation>Aspect ratio</translation>
+    </message>
+    <message>
+        <source>Bonus</source>
+        <translation>Bonus</translation>
+    </message>
+</context>
+<context>
+    <name>TMoviePictures</name>
+    <message>
+        <source>Nombre de liens correctement convertis = %d</source>
+        <translation>Number of links converted = %d</translation>
+    </message>
+    <message>
+        <source><byte value="xd" />
+Nombre de liens ne pouvant être convertis = %d</source>
+        <translation><byte value="xd" />
+Number of links that could not be converted = %d</translation>
+    </message>
+    <message>
+        <source><byte value="xd" />
+Nombre de liens déjà conforme = %d</source>
+        <translation><byte value="xd" />
+Number of links already right = %d</translation>
+    </message>
+    <message>
+        <source>Souhaitez-vous utiliser le répertoire par défaut de recherche des images actuellement configuré (%s) ?<byte value="xd" />
+ - Cliquez sur 'Oui' pour effectuer la recherche dans ce répertoire<byte value="xd" />
+ - Cliquez sur 'Non' pour modifier cette option puis effectuer la recherche dans le nouveau répertoire choisi<byte value="xd" />
+ - Cliquez sur 'Annuler' pour interrompre l'opération</source>
+        <translation>Do you want to use the default pictures folder currently set (%s)?<byte value="xd" />
+ - Click 'Yes' to search in this folder<byte value="xd" />
+ - Click 'No' to change this option, then search in the new folder chosen<byte value="xd" />
+ - Click 'Cancel' to stop the operation</translation>
+    </message>
+    <message>
+        <source>Sélectionner le nouveau répertoire de recherche des images<byte value="xd" />
+Configuration actuelle : %s</source>
+        <translation>Select the new pictures folder<byte value="xd" />
+Current setting: %s</translation>
+    </message>
+    <message>
+        <source>Etes-vous certain de vouloir supprimer l'ensemble des liens invalides de la base ?</source>
+        <translation>Are you sure you want to delete all the invalid links of the database?</translation>
+    </message>
+    <message>
+        <source>Aucun lien n'a été détruit</source>
+        <translation>No link was deleted</translation>
+    </message>
+    <message>
+        <source>Un lien a été détruit</source>
+        <translation>One link was deleted</translation>
+    </message>
+    <message>
+        <source>%d liens ont été détruit</source>
+        <translation>%d links were deleted</translation>
+    </message>
+    <message>
+        <source>Etes-vous certain de vouloir supprimer l'ensemble des liens de la base ?</source>
+        <translation>Are you sure you want to delete all the links of the database?</translation>
+    </message>
+    <message>
+        <source>Vous venez de modifier l'emplacement des images associées aux %s. Souhaitez vous déplacer les %d images de la base courante vers le nouvel emplacement ?</source>
+        <translation>You have just changed the folder of the pictures of the %s. Do you want to move the %d pictures of the current database to the new folder?</translation>
+    </message>
+    <message>
+        <source><byte value="xd" />
+Si vous utilisez d'autres bases de films, il vous faudra déplacer leurs images manuellement puis utiliser les fonctions de réparation des liens du logiciel.</source>
+        <translation><byte value="xd" />
+If you use other movie databases, you will have to move their pictures by hand, then use the program's link repair commands.</translation>
+    </message>
+    <message>
+        <source>Opération terminée. %d images ont été déplacées dans le nouvel emplacement (%s)</source>
+        <translation>Done. %d pictures were moved to the new folder (%s)</translation>
+    </message>
+</context>
+<context>
+    <name>TOptionsBonusForm</name>
+    <message>
+        <source>Gestion des bonus</source>
+        <translation>Manage the bonus features</translation>
+    </message>
+    <message>
+        <source>Initialiser la liste</source>
+        <translation>Fill the list</translation>
+    </message>
+    <message>
+        <source>Initialise la liste des bonus pré-sélectionnés à partir de la base courante</source>
+        <translation>Fills the list of preset bonus features from the current database</translation>
+    </message>
+    <message>
+        <source>Liste des bonus pré-sélectionnés</source>
+        <translation>Preset bonus features</translation>
+    </message>
+    <message>
+        <source>Texte de séparation des disques</source>
+        <translation>Text separating the discs</translation>
+    </message>
+    <message>
+        <source>Voulez-vous vraiment remplacer la sélection actuelle de bonus ?</source>
+        <translation>Do you really want to replace the current selection of bonus features?</translation>
+    </message>
+</context>
+<context>
+    <name>TOptionsForm</name>
+    <message>
+        <source>Inchangée</source>
+        <translation>Unchanged</translation>
+    </message>
+    <message>
+        <source>minuscules</source>
+        <translation>lower case</translation>
+    </message>
+    <message>
+        <source>MAJUSCULES</source>
+        <translation>UPPER CASE</translation>
+    </message>
+    <message>
+        <source>Mixte</source>
+        <translation>Mixed</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Général</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Modes actifs</source>
+        <translation>Active modes</translation>
+    </message>
+    <message>
+        <source>Base des films</source>
+        <translation>Movie database</translation>
+    </message>
+    <message>
+        <source>Base des artistes</source>
+        <translation>Artist database</translation>
+    </message>
+    <message>
+        <source>Base des prêts</source>
+        <translation>Loan database</translation>
+    </message>
+    <message>
+        <source>Base des emprunteurs</source>
+        <translation>Borrower database</translation>
+    </message>
+    <message>
+        <source>Saisie</source>
+        <translation>Entry</translation>
+    </message>
+    <message>
+        <source>Remplacer les champs vides par</source>
+        <translation>Replace the empty fields with</translation>
+    </message>
+    <message>
+        <source>Vérifier le code EAN</source>
+        <translation>Check the EAN code</translation>
+    </message>
+    <message>
+        <source>Vérifier l'unicité des numéros</source>
+        <translation>Check that numbers are unique</translation>
+    </message>
+    <message>
+        <source>Saisir les mots clés sous forme de liste</source>
+        <translation>Enter the keywords as a list</translation>
+    </message>
+    <message>
+        <source>Modification directe par double-clic</source>
+        <translation>Direct modification by double click</translation>
+    </message>
+    <message>
+        <source>Appréciation</source>
+        <translation>Rating</translation>
+    </message>
+    <message>
+        <source>Type d'appréciation</source>
+        <translation>Kind of rating</translation>
+    </message>
+    <message>
+        <source>Appréciation en mots</source>
+        <translation>Rating in words</translation>
+    </message>
+    <message>
+        <source>Note sur 20</source>
+        <translation>Mark out of 20</translation>
+    </message>
+    <message>
+        <source>Texte libre</source>
+        <translation>Free text</translation>
+    </message>
+    <message>
+        <source>Démarrage</source>
+        <translation>Start-up</translation>
+    </message>
+    <message>
+        <source>Vérifier les mises à jour au démarrage</source>
+        <translation>Check for updates at start-up</translation>
+    </message>
+    <message>
+        <source>Proposer les bases récentes au démarrage</source>
+        <translation>Offer the recent databases at start-up</translation>
+    </message>
+    <message>
+        <source>Conserver une copie des bases avant chaque sauvegarde</source>
+        <translation>Keep a copy of the databases before each save</translation>
+    </message>
+    <message>
+        <source>Divers</source>
+        <translation>Miscellaneous</translation>
+    </message>
+    <message>
+        <source>Affichage des noms</source>
+        <translation>Display of names</translation>
+    </message>
+    <message>
+        <source>Nom puis prénom</source>
+        <translation>Last name first</translation>
+    </message>
+    <message>
+        <source>Prénom puis nom</source>
+        <translation>First name first</translation>
+    </message>
+    <message>
+        <source>Casse</source>
+        <translation>Case</translation>
+    </message>
+    <message>
+        <source>Nom</source>
+        <translation>Last name</translation>
+    </message>
+    <message>
+        <source>Prénom</source>
+        <translation>First name</translation>
+    </message>
+    <message>
+        <source>Pseudo</source>
+        <translation>Nickname</translation>
+    </message>
+    <message>
+        <source>Rôle</source>
+        <translation>Role</translation>
+    </message>
+    <message>
+        <source>Monnaie</source>
+        <translation>Currency</translation>
+    </message>
+    <message>
+        <source>Monnaie par défaut</source>
+        <translation>Default currency</translation>
+    </message>
+    <message>
+        <source>Filtre rapide</source>
+        <translation>Quick filter</translation>
+    </message>
+    <message>
+        <source>Nom &amp;&amp; Prénom</source>
+        <translation>Last &amp;&amp; First name</translation>
+    </message>
+    <message>
+        <source>Titre</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>Commentaires</source>
+        <translation>Comments</translation>
+    </message>
+    <message>
+        <source>Mots clés</source>
+        <translation>Keywords</translation>
+    </message>
+    <message>
+        <source>Tous</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Tous les mots (sinon l'un des mots)</source>
+        <translation>All the words (else one of the words)</translation>
+    </message>
+    <message>
+        <source>Bonus</source>
+        <translation>Bonus</translation>
+    </message>
+    <message>
+        <source>Gestion des bonus</source>
+        <translation>Manage the bonus features</translation>
+    </message>
+    <message>
+        <source>Affichage</source>
+        <translation>Display</translation>
+    </message>
+    <message>
+        <source>Fenêtres</source>
+        <translation>Windows</translation>
+    </message>
+    <message>
+        <source>Fonds dégradés</source>
+        <translation>Gradient backgrounds</translation>
+    </message>
+    <message>
+        <source>Configurer</source>
+        <translation>Configure</translation>
+    </message>
+    <message>
+        <source>Appréciation graphique</source>
+        <translation>Graphical rating</translation>
+    </message>
+    <message>
+        <source>Images sur les onglets</source>
+        <translation>Pictures on the tabs</translation>
+    </message>
+    <message>
+        <source>Afficher la fiche détaillée</source>
+        <translation>Show the detailed sheet</translation>
+    </message>
+    <message>
+        <source>Aligner les champs avec unité</source>
+        <translation>Align the fields with a unit</translation>
+    </message>
+    <message>
+        <source>Fenêtre principale redimensionnable</source>
+        <translation>Resizable main window</translation>
+    </message>
+    <message>
+        <source>Sélection transparente</source>
+        <translation>Transparent selection</translation>
+    </message>
+    <message>
+        <source>Sélection</source>
+        <translation>Selection</translation>
+    </message>
+    <message>
+        <source>Couleur de la sélection</source>
+        <translation>Selection colour</translation>
+    </message>
+    <message>
+        <source>Défaut</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>Vert</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>Argent</source>
+        <translation>Silver</translation>
+    </message>
+    <message>
+        <source>Rouge</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>Bleu</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>Fuchsia</source>
+        <translation>Fuchsia</translation>
+    </message>
+    <message>
+        <source>Jaune</source>
+        <translation>Yellow</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>Bleu-vert</source>
+        <translation>Teal</translation>
+    </message>
+    <message>
+        <source>Gris</source>
+        <translation>Grey</translation>
+    </message>
+    <message>
+        <source>Windows</source>
+        <translation>Windows</translation>
+    </message>
+    <message>
+        <source>Personnalisée</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <source>Groupes</source>
+        <translation>Groups</translation>
+    </message>
+    <message>
+        <source>Afficher le nombre de lignes</source>
+        <translation>Show the number of rows</translation>
+    </message>
+    <message>
+        <source>Groupes réduits à l'ouverture</source>
+        <translation>Groups collapsed when opened</translation>
+    </message>
+    <message>
+        <source>Groupe</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>Mode image</source>
+        <translation>Picture mode</translation>
+    </message>
+    <message>
+        <source>Taille des cellules</source>
+        <translation>Size of the cells</translation>
+    </message>
+    <message>
+        <source>Taille de la cellule = %1</source>
+        <translation>Cell size = %1</translation>
+    </message>
+    <message>
+        <source>Marge des cellules</source>
+        <translation>Margin of the cells</translation>
+    </message>
+    <message>
+        <source>Marge de la cellule = %1</source>
+        <translation>Cell margin = %1</translation>
+    </message>
+    <message>
+        <source>Liens externes</source>
+        <translation>External links</translation>
+    </message>
+    <message>
+        <source>Stockage des liens</source>
+        <translation>Link storage</translation>
+    </message>
+    <message>
+        <source>Chemin absolu</source>
+        <translation>Absolute path</translation>
+    </message>
+    <message>
+        <source>Chemin relatif au répertoire du logiciel</source>
+        <translation>Path relative to the program folder</translation>
+    </message>
+    <message>
+        <source>Vérifier les liens à l'ouverture d'une base</source>
+        <translation>Check the links when a database is opened</translation>
+    </message>
+    <message>
+        <source>Pas de rapport après la vérification</source>
+        <translation>No report after the check</translation>
+    </message>
+    <message>
+        <source>Essayer les autres lecteurs</source>
+        <translation>Try the other drives</translation>
+    </message>
+    <message>
+        <source>Répertoires</source>
+        <translation>Folders</translation>
+    </message>
+    <message>
+        <source>Images des films</source>
+        <translation>Movie pictures</translation>
+    </message>
+    <message>
+        <source>Images des artistes</source>
+        <translation>Artist pictures</translation>
+    </message>
+    <message>
+        <source>Bases fixes (artistes, emprunteurs)</source>
+        <translation>Fixed databases (artists, borrowers)</translation>
+    </message>
+    <message>
+        <source>Réparer les liens invalides</source>
+        <translation>Repair the invalid links</translation>
+    </message>
+    <message>
+        <source>Impression</source>
+        <translation>Printing</translation>
+    </message>
+    <message>
+        <source>Contenu</source>
+        <translation>Contents</translation>
+    </message>
+    <message>
+        <source>Titre personnalisé</source>
+        <translation>Custom title</translation>
+    </message>
+    <message>
+        <source>En-têtes des colonnes</source>
+        <translation>Column headers</translation>
+    </message>
+    <message>
+        <source>Nombre d'éléments</source>
+        <translation>Number of items</translation>
+    </message>
+    <message>
+        <source>Pied de page</source>
+        <translation>Page footer</translation>
+    </message>
+    <message>
+        <source>Sur plusieurs pages</source>
+        <translation>On several pages</translation>
+    </message>
+    <message>
+        <source>Aperçu avant impression</source>
+        <translation>Print preview</translation>
+    </message>
+    <message>
+        <source>Lignes</source>
+        <translation>Lines</translation>
+    </message>
+    <message>
+        <source>Lignes verticales</source>
+        <translation>Vertical lines</translation>
+    </message>
+    <message>
+        <source>Lignes horizontales</source>
+        <translation>Horizontal lines</translation>
+    </message>
+    <message>
+        <source>Cadre extérieur</source>
+        <translation>Outer frame</translation>
+    </message>
+    <message>
+        <source>Orientation</source>
+        <translation>Orientation</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Portrait</translation>
+    </message>
+    <message>
+        <source>Paysage</source>
+        <translation>Landscape</translation>
+    </message>
+    <message>
+        <source>Fonte</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <source>Choix de la fonte</source>
+        <translation>Choose the font</translation>
+    </message>
+    <message>
+        <source>Colonnes</source>
+        <translation>Columns</translation>
+    </message>
+    <message>
+        <source>Taille des colonnes imprimées</source>
+        <translation>Size of the printed columns</translation>
+    </message>
+    <message>
+        <source>Taille des colonnes imprimées = %1</source>
+        <translation>Size of the printed columns = %1</translation>
+    </message>
+    <message>
+        <source>Automatique</source>
+        <translation>Automatic</translation>
+    </message>
+    <message>
+        <source>Services Web</source>
+        <translation>Web services</translation>
+    </message>
+    <message>
+        <source>Recherche des films</source>
+        <translation>Movie lookup</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>Service</translation>
+    </message>
+    <message>
+        <source>Monnaie principale</source>
+        <translation>Main currency</translation>
+    </message>
+    <message>
+        <source>site</source>
+        <translation>site</translation>
+    </message>
+    <message>
+        <source>Fonctionnement</source>
+        <translation>Operation</translation>
+    </message>
+    <message>
+        <source>Taux de change du jour</source>
+        <translation>Today's exchange rates</translation>
+    </message>
+    <message>
+        <source>Mode détaillé</source>
+        <translation>Detailed mode</translation>
+    </message>
+    <message>
+        <source>Recherche automatique</source>
+        <translation>Automatic search</translation>
+    </message>
+    <message>
+        <source>Remplacer les valeurs existantes</source>
+        <translation>Replace the existing values</translation>
+    </message>
+    <message>
+        <source>Réalisateur dans le nom des images</source>
+        <translation>Director in the picture names</translation>
+    </message>
+    <message>
+        <source>Noms d'images compacts</source>
+        <translation>Compact picture names</translation>
+    </message>
+    <message>
+        <source>Remplacer les images existantes</source>
+        <translation>Replace the existing pictures</translation>
+    </message>
+    <message>
+        <source>Recherche par code</source>
+        <translation>Search by code</translation>
+    </message>
+    <message>
+        <source>Méthode de connexion alternative</source>
+        <translation>Alternative connection method</translation>
+    </message>
+    <message>
+        <source>Configuration Proxy</source>
+        <translation>Proxy configuration</translation>
+    </message>
+    <message>
+        <source>Champs importés</source>
+        <translation>Imported fields</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Caractéristiques</source>
+        <translation>Characteristics</translation>
+    </message>
+    <message>
+        <source>Code EAN</source>
+        <translation>EAN code</translation>
+    </message>
+    <message>
+        <source>Durée</source>
+        <translation>Duration</translation>
+    </message>
+    <message>
+        <source>Région</source>
+        <translation>Region</translation>
+    </message>
+    <message>
+        <source>Année de sortie</source>
+        <translation>Release year</translation>
+    </message>
+    <message>
+        <source>Année de publication</source>
+        <translation>Publication year</translation>
+    </message>
+    <message>
+        <source>Studio</source>
+        <translation>Studio</translation>
+    </message>
+    <message>
+        <source>Prix</source>
+        <translation>Price</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>Pictures</translation>
+    </message>
+    <message>
+        <source>Liens</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Dimensions</source>
+        <translation>Dimensions</translation>
+    </message>
+    <message>
+        <source>Poids</source>
+        <translation>Weight</translation>
+    </message>
+    <message>
+        <source>Artistes</source>
+        <translation>Artists</translation>
+    </message>
+    <message>
+        <source>Nombre de disques</source>
+        <translation>Number of discs</translation>
+    </message>
+    <message>
+        <source>Rapport de forme</source>
+        <translation>Aspect ratio</translation>
+    </message>
+    <message>
+        <source>Langues</source>
+        <translation>Languages</translation>
+    </message>
+    <message>
+        <source>Sous-titres</source>
+        <translation>Subtitles</translation>
+    </message>
+    <message>
+        <source>Films</source>
+        <translation>Movies</translation>
+    </message>
+    <message>
+        <source>Base de films courante</source>
+        <translation>Current movie database</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Champ personnalisé</source>
+        <translation>Custom field</translation>
+    </message>
+    <message>
+        <source>Localisation par défaut</source>
+        <translation>Default location</translation>
+    </message>
+    <message>
+        <source>Indicateurs personnalisables</source>
+        <translation>Custom flags</translation>
+    </message>
+    <message>
+        <source>Double-cliquez pour choisir l'image de l'indicateur</source>
+        <translation>Double-click to choose the picture of the flag</translation>
+    </message>
+    <message>
+        <source>Indicateur %1</source>
+        <translation>Flag %1</translation>
+    </message>
+    <message>
+        <source>Répertoire des images</source>
+        <translation>Pictures folder</translation>
+    </message>
+    <message>
+        <source>Répertoire</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>Création automatique des artistes</source>
+        <translation>Automatic creation of the artists</translation>
+    </message>
+    <message>
+        <source>Réalisateurs</source>
+        <translation>Directors</translation>
+    </message>
+    <message>
+        <source>Acteurs</source>
+        <translation>Actors</translation>
+    </message>
+    <message>
+        <source>Scénaristes</source>
+        <translation>Screenwriters</translation>
+    </message>
+    <message>
+        <source>Compositeurs</source>
+        <translation>Composers</translation>
+    </message>
+    <message>
+        <source>Producteurs</source>
+        <translation>Producers</translation>
+    </message>
+    <message>
+        <source>Autres</source>
+        <translation>Others</translation>
+    </message>
+    <message>
+        <source>Ignorer les artistes existants</source>
+        <translation>Ignore the existing artists</translation>
+    </message>
+    <message>
+        <source>Fiche des artistes</source>
+        <translation>Artist sheet</translation>
+    </message>
+    <message>
+        <source>Prêts</source>
+        <translation>Loans</translation>
+    </message>
+    <message>
+        <source>Durée des prêts</source>
+        <translation>Duration of the loans</translation>
+    </message>
+    <message>
+        <source>Délai de retour par défaut</source>
+        <translation>Default return delay</translation>
+    </message>
+    <message>
+        <source>Jours ouvrés</source>
+        <translation>Working days</translation>
+    </message>
+    <message>
+        <source>Lundi</source>
+        <translation>Monday</translation>
+    </message>
+    <message>
+        <source>Mardi</source>
+        <translation>Tuesday</translation>
+    </message>
+    <message>
+        <source>Mercredi</source>
+        <translation>Wednesday</translation>
+    </message>
+    <message>
+        <source>Jeudi</source>
+        <translation>Thursday</translation>
+    </message>
+    <message>
+        <source>Vendredi</source>
+        <translation>Friday</translation>
+    </message>
+    <message>
+        <source>Samedi</source>
+        <translation>Saturday</translation>
+    </message>
+    <message>
+        <source>Dimanche</source>
+        <translation>Sunday</translation>
+    </message>
+    <message>
+        <source>Jour férié</source>
+        <translation>Public holiday</translation>
+    </message>
+    <message>
+        <source>Afficher « Prêter à » dans les menus</source>
+        <translation>Show « Lend to » in the menus</translation>
+    </message>
+    <message>
+        <source>Fenêtre de prêt détaillée</source>
+        <translation>Detailed loan window</translation>
+    </message>
+    <message>
+        <source>Colorer les prêts</source>
+        <translation>Colour the loans</translation>
+    </message>
+    <message>
+        <source>Colorer les films prêtés</source>
+        <translation>Colour the lent movies</translation>
+    </message>
+    <message>
+        <source>Permettre la réservation des films</source>
+        <translation>Allow the reservation of movies</translation>
+    </message>
+    <message>
+        <source>Nombre de jours avant expiration</source>
+        <translation>Number of days before expiry</translation>
+    </message>
+    <message>
+        <source>Couleurs des prêts</source>
+        <translation>Loan colours</translation>
+    </message>
+    <message>
+        <source>Hors délai</source>
+        <translation>Overdue</translation>
+    </message>
+    <message>
+        <source>Clôturé</source>
+        <translation>Closed</translation>
+    </message>
+    <message>
+        <source>Couleurs des films</source>
+        <translation>Movie colours</translation>
+    </message>
+    <message>
+        <source>Prêté</source>
+        <translation>Lent</translation>
+    </message>
+    <message>
+        <source>Réservé</source>
+        <translation>Reserved</translation>
+    </message>
+    <message>
+        <source>Emprunteurs</source>
+        <translation>Borrowers</translation>
+    </message>
+    <message>
+        <source>Création automatique des emprunteurs</source>
+        <translation>Automatic creation of the borrowers</translation>
+    </message>
+    <message>
+        <source>Colorer les emprunteurs ayant un prêt</source>
+        <translation>Colour the borrowers with a loan</translation>
+    </message>
+    <message>
+        <source>Nombre maximum de prêts par emprunteur (0 : sans limite)</source>
+        <translation>Maximum number of loans per borrower (0: no limit)</translation>
+    </message>
+    <message>
+        <source>Relances</source>
+        <translation>Reminders</translation>
+    </message>
+    <message>
+        <source>Courriel de relance en cas de prêt hors délai</source>
+        <translation>Reminder email for an overdue loan</translation>
+    </message>
+    <message>
+        <source>Modèles</source>
+        <translation>Templates</translation>
+    </message>
+    <message>
+        <source>Relances multiples</source>
+        <translation>Multiple reminders</translation>
+    </message>
+    <message>
+        <source>Relances automatiques au démarrage</source>
+        <translation>Automatic reminders at start-up</translation>
+    </message>
+    <message>
+        <source>Récapitulatif des relances</source>
+        <translation>Summary of the reminders</translation>
+    </message>
+    <message>
+        <source>Copie des courriels à l'expéditeur</source>
+        <translation>Copy of the emails to the sender</translation>
+    </message>
+    <message>
+        <source>Délai avant relance (jours)</source>
+        <translation>Delay before a reminder (days)</translation>
+    </message>
+    <message>
+        <source>Délai entre deux relances (jours)</source>
+        <translation>Delay between two reminders (days)</translation>
+    </message>
+    <message>
+        <source>Base partagée</source>
+        <translation>Shared database</translation>
+    </message>
+    <message>
+        <source>Utilisation d'une autre base d'emprunteur</source>
+        <translation>Use another borrower database</translation>
+    </message>
+    <message>
+        <source>Langue</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Langue de l'interface</source>
+        <translation>Language of the interface</translation>
+    </message>
+    <message>
+        <source>Base des emprunteurs partagée</source>
+        <translation>Shared borrower database</translation>
+    </message>
+    <message>
+        <source>Base d'emprunteurs (*.EMP)|*.EMP</source>
+        <translation>Borrower database (*.EMP)|*.EMP</translation>
+    </message>
+    <message>
+        <source>Image de l'indicateur</source>
+        <translation>Picture of the flag</translation>
+    </message>
+    <message>
+        <source>Images (*.bmp;*.png)|*.bmp;*.png</source>
+        <translation>Pictures (*.bmp;*.png)|*.bmp;*.png</translation>
+    </message>
+    <message>
+        <source>Voulez-vous supprimer l'image associée à cet indicateur ?</source>
+        <translation>Do you want to remove the picture of this flag?</translation>
+    </message>
+    <message>
+        <source>L'image doit mesurer 16 pixels de large et de haut</source>
+        <translation>The picture must be 16 pixels wide and high</translation>
+    </message>
+</context>
+<context>
+    <name>TOptionsRules</name>
+    <message>
+        <source>Le répertoire doit être relatif pour que le stockage des liens soit opérationnel</source>
+        <translation>The folder must be relative for the link storage to work</translation>
+    </message>
+    <message>
+        <source>Le répertoire doit être absolu pour que le stockage des liens soit opérationnel</source>
+        <translation>The folder must be absolute for the link storage to work</translation>
+    </message>
+    <message>
+        <source>Le répertoire est introuvable</source>
+        <translation>The folder cannot be found</translation>
+    </message>
+    <message>
+        <source>Vous ne pouvez activer les courriels de relance sans avoir configurer au préalable les modèles de courriel et le serveur SMTP à utiliser.<byte value="xd" />
+Utilisez le bouton 'Editer les modèles' pour accéder à ces paramètres.</source>
+        <translation>You cannot switch the reminder emails on without first setting up the email templates and the SMTP server to use.<byte value="xd" />
+Use the 'Editer les modèles' button to reach these settings.</translation>
+    </message>
+</context>
+<context>
+    <name>TPictureForm</name>
+    <message>
+        <source>Merci de sélectionner une adresse web pour l'image</source>
+        <translation>Please give a web address for the picture</translation>
+    </message>
+    <message>
+        <source>Ce type d'image n'est pas supporté.<byte value="xd" />
+Merci de ne sélectionner que des images de type BMP, JPG ou GIF.</source>
+        <translation>This kind of picture is not supported.<byte value="xd" />
+Please select only BMP, JPG or GIF pictures.</translation>
+    </message>
+    <message>
+        <source>Ce nom d'image est incorrect, il contient un caractère interdit par le système.</source>
+        <translation>This picture name is wrong: it contains a character the system forbids.</translation>
+    </message>
+    <message>
+        <source>Choix d'une image</source>
+        <translation>Choice of a picture</translation>
+    </message>
+    <message>
+        <source>Lien de l'image</source>
+        <translation>Link of the picture</translation>
+    </message>
+    <message>
+        <source>Adresse Web de l'image à télécharger</source>
+        <translation>Web address of the picture to download</translation>
+    </message>
+    <message>
+        <source>Coller</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>Coller|Collage du presse papier dans la zone du lien</source>
+        <translation>Paste|Pastes the clipboard into the link box</translation>
+    </message>
+    <message>
+        <source>Renommer le fichier</source>
+        <translation>Rename the file</translation>
+    </message>
+    <message>
+        <source>Nouveau nom du fichier</source>
+        <translation>New file name</translation>
+    </message>
+    <message>
+        <source>Nom du fichier image à appliquer après le téléchargement</source>
+        <translation>Name of the picture file after the download</translation>
+    </message>
+</context>
+<context>
+    <name>TPictureFrame</name>
+    <message>
+        <source>Image</source>
+        <translation>Picture</translation>
+    </message>
+    <message>
+        <source>Image courante</source>
+        <translation>Current picture</translation>
+    </message>
+    <message>
+        <source>Ajouter un lien|Association d'une nouvelle image</source>
+        <translation>Add a link|Ties a new picture</translation>
+    </message>
+    <message>
+        <source>Ajouter un lien via Internet|Association d'une nouvelle image à partir d'un lien Internet</source>
+        <translation>Add a link from the Internet|Ties a new picture from an Internet link</translation>
+    </message>
+    <message>
+        <source>Supprimer le lien|Suppression du lien avec cette image</source>
+        <translation>Delete the link|Removes the link to this picture</translation>
+    </message>
+    <message>
+        <source>Renommer|Renommage du fichier correspondant à cette image</source>
+        <translation>Rename|Renames the file of this picture</translation>
+    </message>
+    <message>
+        <source>Inverser|Inversement de la liste des images</source>
+        <translation>Invert|Inverts the list of pictures</translation>
+    </message>
+    <message>
+        <source>Voir l'image précédente|Affichage de l'image précédente</source>
+        <translation>Previous picture|Shows the previous picture</translation>
+    </message>
+    <message>
+        <source>Afficher l'image|Affichage de l'image en taille réelle</source>
+        <translation>Show the picture|Shows the picture at full size</translation>
+    </message>
+    <message>
+        <source>Voir l'image suivante|Affichage de l'image suivante</source>
+        <translation>Next picture|Shows the next picture</translation>
+    </message>
+    <message>
+        <source>Le fichier '%1' est introuvable.</source>
+        <translation>The file '%1' cannot be found.</translation>
+    </message>
+    <message>
+        <source>Choix d'une image</source>
+        <translation>Choice of a picture</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 existe déjà, souhaitez-vous le remplacer ?</source>
+        <translation>The file %1 already exists, do you want to replace it?</translation>
+    </message>
+    <message>
+        <source>Une erreur est apparue lors du téléchargement de l'image</source>
+        <translation>An error occurred while downloading the picture</translation>
+    </message>
+    <message>
+        <source>Le lien avec le fichier '%1' va être supprimé. Voulez vous continuer ?</source>
+        <translation>The link to the file '%1' will be deleted. Do you want to continue?</translation>
+    </message>
+    <message>
+        <source>Le fichier '%1' va être renommé. Voulez vous continuer ?</source>
+        <translation>The file '%1' will be renamed. Do you want to continue?</translation>
+    </message>
+    <message>
+        <source>Saisir le nouveau nom du fichier %1</source>
+        <translation>Type the new name of the file %1</translation>
+    </message>
+    <message>
+        <source>Aperçu de l'image</source>
+        <translation>Picture preview</translation>
+    </message>
+</context>
+<context>
+    <name>TProxyForm</name>
+    <message>
+        <source>Configuration Proxy</source>
+        <translation>Proxy configuration</translation>
+    </message>
+    <message>
+        <source>Serveur</source>
+        <translation>Server</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Utilisateur</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Mot de passe</source>
+        <translation>Password</translation>
+    </message>
+</context>
+<context>
+    <name>TRecentDatabase</name>
+    <message>
+        <source>%d films</source>
+        <translation>%d movies</translation>
+    </message>
+    <message>
+        <source> (accès relatif)</source>
+        <translation> (relative access)</translation>
+    </message>
+</context>
+<context>
+    <name>TRecentDatabasesForm</name>
+    <message>
+        <source>Choix de la base de films à ouvrir</source>
+        <translation>Choose the movie database to open</translation>
+    </message>
+    <message>
+        <source>Gestion des bases récentes</source>
+        <translation>Managing the recent databases</translation>
+    </message>
+    <message>
+        <source>Double-cliquez sur la base de films que vous souhaitez ouvrir</source>
+        <translation>Double-click the movie database you want to open</translation>
+    </message>
+    <message>
+        <source>Liste des dernières bases de films ouvertes</source>
+        <translation>Last movie databases opened</translation>
+    </message>
+    <message>
+        <source>Ouvrir</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Monter</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>Descendre</source>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>Supprimer les bases inaccessibles</source>
+        <translation>Delete the inaccessible databases</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Suppression du lien vers la base sélectionnée<byte value="xd" />
+Ceci n'effacera pas la base en question</source>
+        <translation>Removing the link to the selected database<byte value="xd" />
+This will not erase the database itself</translation>
+    </message>
+</context>
+<context>
+    <name>TReplaceForm</name>
+    <message>
+        <source>Remplacer du texte</source>
+        <translation>Replace text</translation>
+    </message>
+    <message>
+        <source>Films</source>
+        <translation>Movies</translation>
+    </message>
+    <message>
+        <source>Artistes</source>
+        <translation>Artists</translation>
+    </message>
+    <message>
+        <source>Oui</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Tenir compte du filtrage</source>
+        <translation>Take the filter into account</translation>
+    </message>
+    <message>
+        <source>Permettre le remplacement d'une partie d'un champ</source>
+        <translation>Allow replacing a part of a field</translation>
+    </message>
+    <message>
+        <source>Ignorer la casse</source>
+        <translation>Ignore the case</translation>
+    </message>
+    <message>
+        <source>Cible</source>
+        <translation>Target</translation>
+    </message>
+    <message>
+        <source>Confirmation</source>
+        <translation>Confirmation</translation>
+    </message>
+    <message>
+        <source>Texte à rechercher</source>
+        <translation>Text to search for</translation>
+    </message>
+    <message>
+        <source>Texte de remplacement</source>
+        <translation>Replacement text</translation>
+    </message>
+    <message>
+        <source>Champs de la base des films</source>
+        <translation>Fields of the movie database</translation>
+    </message>
+    <message>
+        <source>Champs de la base des artistes</source>
+        <translation>Fields of the artist database</translation>
+    </message>
+</context>
+<context>
+    <name>TReportComposite</name>
+    <message>
+        <source>L'impression n'a pas pu commencer sur l'imprimante choisie.</source>
+        <translation>Printing could not start on the chosen printer.</translation>
+    </message>
+</context>
+<context>
+    <name>TReservations</name>
+    <message>
+        <source>Le choix d'un emprunteur est obligatoire.</source>
+        <translation>A borrower must be chosen.</translation>
+    </message>
+    <message>
+        <source>Cet emprunteur est introuvable dans la base des emprunteurs</source>
+        <translation>This borrower cannot be found in the borrower database</translation>
+    </message>
+</context>
+<context>
+    <name>TSearchMovieForm</name>
+    <message>
+        <source>La date d'achat ayant un format incorrect (%s), elle a été ignorée.</source>
+        <translation>The purchase date has a wrong format (%s); it was ignored.</translation>
+    </message>
+    <message>
+        <source>La date de réservation ayant un format incorrect (%s), elle a été ignorée.</source>
+        <translation>The reservation date has a wrong format (%s); it was ignored.</translation>
+    </message>
+    <message>
+        <source>La date de naissance ayant un format incorrect (%s), elle a été ignorée.</source>
+        <translation>The date of birth has a wrong format (%s); it was ignored.</translation>
+    </message>
+    <message>
+        <source>La date de décès ayant un format incorrect (%s), elle a été ignorée.</source>
+        <translation>The date of death has a wrong format (%s); it was ignored.</translation>
+    </message>
+    <message>
+        <source>La date de prêt ayant un format incorrect (%s), elle a été ignorée.</source>
+        <translation>The loan date has a wrong format (%s); it was ignored.</translation>
+    </message>
+    <message>
+        <source>La date de retour prévue ayant un format incorrect (%s), elle a été ignorée.</source>
+        <translation>The expected return date has a wrong format (%s); it was ignored.</translation>
+    </message>
+    <message>
+        <source>La date de retour effective ayant un format incorrect (%s), elle a été ignorée.</source>
+        <translation>The actual return date has a wrong format (%s); it was ignored.</translation>
+    </message>
+    <message>
+        <source>Recherche de films</source>
+        <translation>Movie search</translation>
+    </message>
+    <message>
+        <source>Général (1/2)</source>
+        <translation>General (1/2)</translation>
+    </message>
+    <message>
+        <source>Général (2/2)</source>
+        <translation>General (2/2)</translation>
+    </message>
+    <message>
+        <source>Détails</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>Caractéristiques</source>
+        <translation>Characteristics</translation>
+    </message>
+    <message>
+        <source>Réservation</source>
+        <translation>Reservation</translation>
+    </message>
+    <message>
+        <source>Artiste</source>
+        <translation>Artist</translation>
+    </message>
+    <message>
+        <source>Prêt</source>
+        <translation>Loan</translation>
+    </message>
+    <message>
+        <source>Emprunteur</source>
+        <translation>Borrower</translation>
+    </message>
+    <message>
+        <source>Réalisateur</source>
+        <translation>Director</translation>
+    </message>
+    <message>
+        <source>Titre</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>Titre original</source>
+        <translation>Original title</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Rating</translation>
+    </message>
+    <message>
+        <source>Genre</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>Medium</translation>
+    </message>
+    <message>
+        <source>Nationalité</source>
+        <translation>Nationality</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Numéro</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Durée</source>
+        <translation>Duration</translation>
+    </message>
+    <message>
+        <source>Région</source>
+        <translation>Region</translation>
+    </message>
+    <message>
+        <source>Année de sortie</source>
+        <translation>Release year</translation>
+    </message>
+    <message>
+        <source>Année de publication</source>
+        <translation>Publication year</translation>
+    </message>
+    <message>
+        <source>Studio</source>
+        <translation>Studio</translation>
+    </message>
+    <message>
+        <source>Localisation</source>
+        <translation>Location</translation>
+    </message>
+    <message>
+        <source>Date d'achat</source>
+        <translation>Purchase date</translation>
+    </message>
+    <message>
+        <source>Prix</source>
+        <translation>Price</translation>
+    </message>
+    <message>
+        <source>Monnaie du prix</source>
+        <translation>Price currency</translation>
+    </message>
+    <message>
+        <source>Cote</source>
+        <translation>Quote</translation>
+    </message>
+    <message>
+        <source>Monnaie de la cote</source>
+        <translation>Quote currency</translation>
+    </message>
+    <message>
+        <source>Commentaire</source>
+        <translation>Comment</translation>
+    </message>
+    <message>
+        <source>Liens</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Dimensions</source>
+        <translation>Dimensions</translation>
+    </message>
+    <message>
+        <source>Poids</source>
+        <translation>Weight</translation>
+    </message>
+    <message>
+        <source>Résumé</source>
+        <translation>Summary</translation>
+    </message>
+    <message>
+        <source>Mots clés</source>
+        <translation>Keywords</translation>
+    </message>
+    <message>
+        <source>Nombre de disques</source>
+        <translation>Number of discs</translation>
+    </message>
+    <message>
+        <source>Rapport de forme</source>
+        <translation>Aspect ratio</translation>
+    </message>
+    <message>
+        <source>Bonus</source>
+        <translation>Bonus</translation>
+    </message>
+    <message>
+        <source>Réservation du film en cours</source>
+        <translation>Reservation of the movie</translation>
+    </message>
+    <message>
+        <source>Date de réservation</source>
+        <translation>Reservation date</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Picture</translation>
+    </message>
+    <message>
+        <source>Personnage</source>
+        <translation>Character</translation>
+    </message>
+    <message>
+        <source>Langue</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Sous-titre</source>
+        <translation>Subtitle</translation>
+    </message>
+    <message>
+        <source>Artiste présent dans la base</source>
+        <translation>Artist present in the database</translation>
+    </message>
+    <message>
+        <source>Lieu de naissance</source>
+        <translation>Place of birth</translation>
+    </message>
+    <message>
+        <source>Date de naissance</source>
+        <translation>Date of birth</translation>
+    </message>
+    <message>
+        <source>Lieu de décès</source>
+        <translation>Place of death</translation>
+    </message>
+    <message>
+        <source>Date de décès</source>
+        <translation>Date of death</translation>
+    </message>
+    <message>
+        <source>Prêt du film en cours</source>
+        <translation>Loan of the movie</translation>
+    </message>
+    <message>
+        <source>Date du prêt</source>
+        <translation>Loan date</translation>
+    </message>
+    <message>
+        <source>Date due</source>
+        <translation>Due date</translation>
+    </message>
+    <message>
+        <source>Date de retour</source>
+        <translation>Return date</translation>
+    </message>
+    <message>
+        <source>Hors délai</source>
+        <translation>Overdue</translation>
+    </message>
+    <message>
+        <source>Emprunteur présent dans la base</source>
+        <translation>Borrower present in the database</translation>
+    </message>
+    <message>
+        <source>Adresse</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>Code postal</source>
+        <translation>Postcode</translation>
+    </message>
+    <message>
+        <source>Ville</source>
+        <translation>Town</translation>
+    </message>
+    <message>
+        <source>Téléphone</source>
+        <translation>Telephone</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Email</translation>
+    </message>
+</context>
+<context>
+    <name>TStatistics</name>
+    <message>
+        <source>Aucun</source>
+        <translation>None</translation>
+    </message>
+</context>
+<context>
+    <name>TSubtitleForm</name>
+    <message>
+        <source>Sous-titre</source>
+        <translation>Subtitle</translation>
+    </message>
+    <message>
+        <source>Langue du sous-titre</source>
+        <translation>Language of the subtitle</translation>
+    </message>
+</context>
+<context>
+    <name>TTextReplacement</name>
+    <message>
+        <source>Nom de l'artiste</source>
+        <translation>Artist's last name</translation>
+    </message>
+    <message>
+        <source>le nom de l'artiste</source>
+        <translation>the artist's last name</translation>
+    </message>
+    <message>
+        <source>Prénom de l'artiste</source>
+        <translation>Artist's first name</translation>
+    </message>
+    <message>
+        <source>le prénom de l'artiste</source>
+        <translation>the artist's first name</translation>
+    </message>
+    <message>
+        <source>Pseudo de l'artiste</source>
+        <translation>Artist's nickname</translation>
+    </message>
+    <message>
+        <source>le pseudo de l'artiste</source>
+        <translation>the artist's nickname</translation>
+    </message>
+    <message>
+        <source>Lieu de naissance</source>
+        <translation>Place of birth</translation>
+    </message>
+    <message>
+        <source>le lieu de naissance</source>
+        <translation>the place of birth</translation>
+    </message>
+    <message>
+        <source>Lieu de décès</source>
+        <translation>Place of death</translation>
+    </message>
+    <message>
+        <source>le lieu de décès</source>
+        <translation>the place of death</translation>
+    </message>
+    <message>
+        <source>Nationalité</source>
+        <translation>Nationality</translation>
+    </message>
+    <message>
+        <source>la nationalité</source>
+        <translation>the nationality</translation>
+    </message>
+    <message>
+        <source>Genre</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <source>le genre</source>
+        <translation>the category</translation>
+    </message>
+    <message>
+        <source>Commentaire</source>
+        <translation>Comment</translation>
+    </message>
+    <message>
+        <source>une partie du commentaire</source>
+        <translation>a part of the comment</translation>
+    </message>
+    <message>
+        <source>Image (nom du fichier)</source>
+        <translation>Picture (file name)</translation>
+    </message>
+    <message>
+        <source>une partie du nom du fichier image</source>
+        <translation>a part of the picture file name</translation>
+    </message>
+    <message>
+        <source>Nombre d'occurrences remplacées : %d</source>
+        <translation>Number of occurrences replaced: %d</translation>
+    </message>
+    <message>
+        <source>La chaîne de caractère recherchée a été trouvée dans %s du film '%s'. Voulez-vous effectuer le remplacement ?</source>
+        <translation>The text searched for was found in %s of the movie '%s'. Do you want to replace it?</translation>
+    </message>
+    <message>
+        <source>La chaîne de caractère recherchée a été trouvée dans %s de l'artiste '%s'. Voulez-vous effectuer le remplacement ?</source>
+        <translation>The text searched for was found in %s of the artist '%s'. Do you want to replace it?</translation>
+    </message>
+    <message>
+        <source>Remplacement</source>
+        <translation>Replacement</translation>
+    </message>
+    <message>
+        <source>Nom du réalisateur</source>
+        <translation>Director's last name</translation>
+    </message>
+    <message>
+        <source>le nom du réalisateur</source>
+        <translation>the director's last name</translation>
+    </message>
+    <message>
+        <source>Prénom du réalisateur</source>
+        <translation>Director's first name</translation>
+    </message>
+    <message>
+        <source>le prénom du réalisateur</source>
+        <translation>the director's first name</translation>
+    </message>
+    <message>
+        <source>Pseudo du réalisateur</source>
+        <translation>Director's nickname</translation>
+    </message>
+    <message>
+        <source>le pseudo du réalisateur</source>
+        <translation>the director's nickname</translation>
+    </message>
+    <message>
+        <source>Titre</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>le titre</source>
+        <translation>the title</translation>
+    </message>
+    <message>
+        <source>Titre original</source>
+        <translation>Original title</translation>
+    </message>
+    <message>
+        <source>le titre original</source>
+        <translation>the original title</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>Medium</translation>
+    </message>
+    <message>
+        <source>le support</source>
+        <translation>the medium</translation>
+    </message>
+    <message>
+        <source>Caractéristiques</source>
+        <translation>Characteristics</translation>
+    </message>
+    <message>
+        <source>les caractéristiques</source>
+        <translation>the characteristics</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>le code</source>
+        <translation>the code</translation>
+    </message>
+    <message>
+        <source>Numéro</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>le numéro</source>
+        <translation>the number</translation>
+    </message>
+    <message>
+        <source>Région</source>
+        <translation>Region</translation>
+    </message>
+    <message>
+        <source>la zone</source>
+        <translation>the zone</translation>
+    </message>
+    <message>
+        <source>Année de sortie</source>
+        <translation>Release year</translation>
+    </message>
+    <message>
+        <source>l'année de sortie</source>
+        <translation>the release year</translation>
+    </message>
+    <message>
+        <source>Année de publication</source>
+        <translation>Publication year</translation>
+    </message>
+    <message>
+        <source>l'année de publication</source>
+        <translation>the publication year</translation>
+    </message>
+    <message>
+        <source>Studio</source>
+        <translation>Studio</translation>
+    </message>
+    <message>
+        <source>le studio</source>
+        <translation>the studio</translation>
+    </message>
+    <message>
+        <source>Localisation</source>
+        <translation>Location</translation>
+    </message>
+    <message>
+        <source>la localisation</source>
+        <translation>the location</translation>
+    </message>
+    <message>
+        <source>Prix</source>
+        <translation>Price</translation>
+    </message>
+    <message>
+        <source>le prix</source>
+        <translation>the price</translation>
+    </message>
+    <message>
+        <source>Monnaie du prix</source>
+        <translation>Price currency</translation>
+    </message>
+    <message>
+        <source>la monnaie du prix</source>
+        <translation>the price currency</translation>
+    </message>
+    <message>
+        <source>Cote</source>
+        <translation>Quote</translation>
+    </message>
+    <message>
+        <source>la cote</source>
+        <translation>the quote</translation>
+    </message>
+    <message>
+        <source>Monnaie de la cote</source>
+        <translation>Quote currency</translation>
+    </message>
+    <message>
+        <source>la monnaie de la cote</source>
+        <translation>the quote currency</translation>
+    </message>
+    <message>
+        <source>Images (nom du fichier)</source>
+        <translation>Pictures (file name)</translation>
+    </message>
+    <message>
+        <source>Liens</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>une partie du lien</source>
+        <translation>a part of the link</translation>
+    </message>
+    <message>
+        <source>Dimensions</source>
+        <translation>Dimensions</translation>
+    </message>
+    <message>
+        <source>les dimensions</source>
+        <translation>the dimensions</translation>
+    </message>
+    <message>
+        <source>Poids</source>
+        <translation>Weight</translation>
+    </message>
+    <message>
+        <source>le poids</source>
+        <translation>the weight</translation>
+    </message>
+    <message>
+        <source>Rôle de l'artiste</source>
+        <translation>Artist's role</translation>
+    </message>
+    <message>
+        <source>le rôle de l'artiste</source>
+        <translation>the artist's role</translation>
+    </message>
+    <message>
+        <source>Personnage de l'artiste</source>
+        <translation>Artist's character</translation>
+    </message>
+    <message>
+        <source>le personnage de l'artiste</source>
+        <translation>the artist's character</translation>
+    </message>
+    <message>
+        <source>Résumé</source>
+        <translation>Summary</translation>
+    </message>
+    <message>
+        <source>une partie du résumé</source>
+        <translation>a part of the summary</translation>
+    </message>
+    <message>
+        <source>Mots clés</source>
+        <translation>Keywords</translation>
+    </message>
+    <message>
+        <source>les mots clés</source>
+        <translation>the keywords</translation>
+    </message>
+    <message>
+        <source>Nombre de disques</source>
+        <translation>Number of discs</translation>
+    </message>
+    <message>
+        <source>le nombre de disques</source>
+        <translation>the number of discs</translation>
+    </message>
+    <message>
+        <source>Rapport de forme</source>
+        <translation>Aspect ratio</translation>
+    </message>
+    <message>
+        <source>le rapport de forme</source>
+        <translation>the aspect ratio</translation>
+    </message>
+    <message>
+        <source>Langue</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>la langue</source>
+        <translation>the language</translation>
+    </message>
+    <message>
+        <source>Format de la langue</source>
+        <translation>Language format</translation>
+    </message>
+    <message>
+        <source>le format de la langue</source>
+        <translation>the language format</translation>
+    </message>
+    <message>
+        <source>Sous-titre</source>
+        <translation>Subtitle</translation>
+    </message>
+    <message>
+        <source>le sous-titre</source>
+        <translation>the subtitle</translation>
+    </message>
+    <message>
+        <source>Bonus</source>
+        <translation>Bonus</translation>
+    </message>
+    <message>
+        <source>une partie du bonus</source>
+        <translation>a part of the bonus</translation>
+    </message>
+</context>
+<context>
+    <name>TTransferForm</name>
+    <message>
+        <source>Transfert des films</source>
+        <translation>Transfer of the movies</translation>
+    </message>
+    <message>
+        <source>Transfert du film</source>
+        <translation>Transfer of the movie</translation>
+    </message>
+    <message>
+        <source>Opération</source>
+        <translation>Operation</translation>
+    </message>
+    <message>
+        <source>Déplacement</source>
+        <translation>Move</translation>
+    </message>
+    <message>
+        <source>Copie</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Ouverture de la base de destination après le transfert</source>
+        <translation>Open the target database after the transfer</translation>
+    </message>
+    <message>
+        <source>Transférer également les éventuels prêts de film</source>
+        <translation>Transfer the loans of the movies too</translation>
+    </message>
+    <message>
+        <source>Transférer également les images associées au film</source>
+        <translation>Transfer the pictures of the movie too</translation>
+    </message>
+</context>
+<context>
+    <name>TViewArtistForm</name>
+    <message>
+        <source>Fermer</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>TViewBorrowerForm</name>
+    <message>
+        <source>Fermer</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>TViewLoanForm</name>
+    <message>
+        <source>Fermer</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>TViewMovieForm</name>
+    <message>
+        <source>Fermer</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Réalisateur</source>
+        <translation>Director</translation>
+    </message>
+    <message>
+        <source>Réalisateur du film</source>
+        <translation>Director of the movie</translation>
+    </message>
+    <message>
+        <source>Titre</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>Titre du film</source>
+        <translation>Title of the movie</translation>
+    </message>
+    <message>
+        <source>Titre original</source>
+        <translation>Original title</translation>
+    </message>
+    <message>
+        <source>Titre original du film</source>
+        <translation>Original title of the movie</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Rating</translation>
+    </message>
+    <message>
+        <source>Genre</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <source>Genre du film</source>
+        <translation>Category of the movie</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>Medium</translation>
+    </message>
+    <message>
+        <source>Type de support (VHS, DVD, Blue-Ray...)</source>
+        <translation>Kind of medium (VHS, DVD, Blu-ray...)</translation>
+    </message>
+    <message>
+        <source>Caractéristiques</source>
+        <translation>Characteristics</translation>
+    </message>
+    <message>
+        <source>Caractéristiques (PAL, NTSC...)</source>
+        <translation>Characteristics (PAL, NTSC...)</translation>
+    </message>
+    <message>
+        <source>Nationalité</source>
+        <translation>Nationality</translation>
+    </message>
+    <message>
+        <source>Nationalité du film</source>
+        <translation>Nationality of the movie</translation>
+    </message>
+    <message>
+        <source>Studio</source>
+        <translation>Studio</translation>
+    </message>
+    <message>
+        <source>Studio cinématographique</source>
+        <translation>Film studio</translation>
+    </message>
+    <message>
+        <source>Code EAN du film</source>
+        <translation>EAN code of the movie</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Numéro</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Numéro du film</source>
+        <translation>Number of the movie</translation>
+    </message>
+    <message>
+        <source>Durée</source>
+        <translation>Duration</translation>
+    </message>
+    <message>
+        <source>Durée du film (en minutes)</source>
+        <translation>Duration of the movie (in minutes)</translation>
+    </message>
+    <message>
+        <source>Zone</source>
+        <translation>Zone</translation>
+    </message>
+    <message>
+        <source>Zone du DVD (2 = Europe...)</source>
+        <translation>DVD zone (2 = Europe...)</translation>
+    </message>
+    <message>
+        <source>Année de sortie</source>
+        <translation>Release year</translation>
+    </message>
+    <message>
+        <source>Année de sortie du film</source>
+        <translation>Release year of the movie</translation>
+    </message>
+    <message>
+        <source>Année de publication</source>
+        <translation>Publication year</translation>
+    </message>
+    <message>
+        <source>Année de publication du support</source>
+        <translation>Publication year of the medium</translation>
+    </message>
+    <message>
+        <source>Localisation</source>
+        <translation>Location</translation>
+    </message>
+    <message>
+        <source>Zone où se trouve le film</source>
+        <translation>Where the movie is kept</translation>
+    </message>
+    <message>
+        <source>Date d'achat</source>
+        <translation>Purchase date</translation>
+    </message>
+    <message>
+        <source>Prix</source>
+        <translation>Price</translation>
+    </message>
+    <message>
+        <source>Valeur du film lors de l'achat</source>
+        <translation>Value of the movie when bought</translation>
+    </message>
+    <message>
+        <source>Cote</source>
+        <translation>Quote</translation>
+    </message>
+    <message>
+        <source>Valeur actuelle du film</source>
+        <translation>Current value of the movie</translation>
+    </message>
+    <message>
+        <source>Commentaire</source>
+        <translation>Comment</translation>
+    </message>
+    <message>
+        <source>Résumé du film</source>
+        <translation>Summary of the movie</translation>
+    </message>
+    <message>
+        <source>Liste des artistes</source>
+        <translation>List of the artists</translation>
+    </message>
+    <message>
+        <source>Dimensions du support</source>
+        <translation>Dimensions of the medium</translation>
+    </message>
+    <message>
+        <source>Poids du support</source>
+        <translation>Weight of the medium</translation>
+    </message>
+    <message>
+        <source>Liste des langues disponibles</source>
+        <translation>List of the available languages</translation>
+    </message>
+    <message>
+        <source>Liste des sous-titres disponibles</source>
+        <translation>List of the available subtitles</translation>
+    </message>
+    <message>
+        <source>Nombre de disques présents dans le coffret</source>
+        <translation>Number of discs in the box</translation>
+    </message>
+    <message>
+        <source>Rapport largeur/hauteur</source>
+        <translation>Width/height ratio</translation>
+    </message>
+    <message>
+        <source>Bonus</source>
+        <translation>Bonus</translation>
+    </message>
+</context>
+<context>
+    <name>TXmlReader</name>
+    <message>
+        <source>Le fichier XML ne peut pas être lu (ligne %d, colonne %d) :<byte value="xd" />
+%s</source>
+        <translation>The XML file cannot be read (line %d, column %d):<byte value="xd" />
+%s</translation>
+    </message>
+    <message>
+        <source>les déclarations de type de document ne sont pas acceptées</source>
+        <translation>document type declarations are not accepted</translation>
+    </message>
+    <message>
+        <source>les entités ne sont pas acceptées</source>
+        <translation>entities are not accepted</translation>
+    </message>
+    <message>
+        <source>aucun élément</source>
+        <translation>no element</translation>
+    </message>
+    <message>
+        <source>les éléments sont imbriqués trop profondément</source>
+        <translation>the elements are nested too deeply</translation>
+    </message>
+    <message>
+        <source>un texte dépasse la longueur permise</source>
+        <translation>a text is longer than allowed</translation>
+    </message>
+</context>
+<context>
+    <name>TextHelpers</name>
+    <message>
+        <source>Oui</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Génial</source>
+        <translation>Brilliant</translation>
+    </message>
+    <message>
+        <source>Très bien</source>
+        <translation>Very good</translation>
+    </message>
+    <message>
+        <source>Bien</source>
+        <translation>Good</translation>
+    </message>
+    <message>
+        <source>Moyen</source>
+        <translation>Average</translation>
+    </message>
+    <message>
+        <source>Bof</source>
+        <translation>Meh</translation>
+    </message>
+    <message>
+        <source>Nul</source>
+        <translation>Bad</translation>
+    </message>
+</context>
+</TS>

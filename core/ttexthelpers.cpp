@@ -286,14 +286,19 @@ QStringList splitLines(const QString &text)
 
 QString NormalizeLineBreaks(const QString &text)
 {
-    QString result;
-    result.reserve(text.size());
+    // Most texts hold no line break: they are handed back as they are, shared.
+    const qsizetype breaks = text.count(u'\n');
+    if (breaks == 0)
+        return text;
+    QString result(text.size() + breaks, Qt::Uninitialized);
+    QChar *out = result.data();
+    const QChar *in = text.constData();
     for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c == u'\n' && (i == 0 || text.at(i - 1) != u'\r'))
-            result += u'\r';
-        result += c;
+        if (in[i] == u'\n' && (i == 0 || in[i - 1] != u'\r'))
+            *out++ = u'\r';
+        *out++ = in[i];
     }
+    result.truncate(out - result.constData());
     return result;
 }
 

@@ -353,11 +353,19 @@ bool TRecordImport::recordFromXml(const TXmlNode &element, QString &error)
         return byName;
     }();
     const QHash<QString, const TXmlFieldSpec *> &specs = specsByName[size_t(m_target.kind)];
+    const std::vector<TXmlFieldSpec> &fields = TXmlSchema::fields(m_target.kind);
 
+    // The elements mostly come in the order of the table: the next one is tried before the hash.
+    size_t expected = 0;
     for (const TXmlNode &child : element.children) {
-        const TXmlFieldSpec *spec = specs.value(child.name);
+        const TXmlFieldSpec *spec = nullptr;
+        if (expected < fields.size() && child.name == QLatin1StringView(fields[expected].element))
+            spec = &fields[expected];
+        else
+            spec = specs.value(child.name);
         if (!spec)
             continue;
+        expected = size_t(spec - fields.data()) + 1;
         if (spec->label != TXmlFieldSpec::Label::None) {
             if (const std::optional<QString> label = child.attribute(u"Description"))
                 TXmlSchema::setLabel(spec->label, settings, *label);
@@ -385,7 +393,7 @@ bool TRecordImport::recordFromXml(const TXmlNode &element, QString &error)
             break;
         case Type::List: {
             TBoundStringList &list = spec->list(*record);
-            const QString childName = QString::fromLatin1(spec->child);
+            const QLatin1StringView childName(spec->child);
             for (const TXmlNode &entry : child.children) {
                 if (entry.name == childName)
                     list.add(entry.text);

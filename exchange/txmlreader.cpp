@@ -222,7 +222,9 @@ bool TXmlReader::readName(QString &name)
             return true;
         }
         if (entry.bytes == m_nameBytes) {
-            name = entry.name;
+            // A node used again mostly has the same name already.
+            if (name.constData() != entry.name.constData())
+                name = entry.name;
             return true;
         }
     }
@@ -477,34 +479,42 @@ bool TXmlReader::readEndTag(QByteArrayView opening)
     return true;
 }
 
-TXmlReader::Stop TXmlReader::readContent(TXmlNode &node, int depth, bool keepText)
+TXmlReader::Stop TXmlReader::readContent(TXmlNode &node, int depth, bool keepText, bool afterChild)
 {
     QString ignored;
     for (;;) {
         const char *lt = static_cast<const char *>(std::memchr(m_data + m_pos, '<', size_t(m_size - m_pos)));
         const qsizetype textEnd = lt ? lt - m_data : m_size;
+        // What the '<' opens: an end tag, a child element, or markup whose text goes on.
+        const char next = textEnd + 1 < m_size ? m_data[textEnd + 1] : '\0';
+        const bool childFollows = lt && next != '/' && next != '!' && next != '?';
         if (textEnd > m_pos) {
             bool blank = true;
             for (qsizetype i = m_pos; i < textEnd && blank; ++i)
                 blank = isBlank(m_data[i]);
-            // Blanks between child elements are layout, not text.
-            const bool keep = keepText && !(blank && !node.children.empty());
-            QString &out = keep ? node.text : ignored;
-            if (!blank && !appendText(m_pos, textEnd, out, TextMode::Content))
-                return Stop::Fault;
-            if (blank && keep)
-                appendText(m_pos, textEnd, out, TextMode::Content);
-            ignored.clear();
-            if (m_failed)
-                return Stop::Fault;
+            // Blanks around child elements are layout, not text.
+            const bool keep = keepText && !(blank && (afterChild || childFollows));
+            if (!blank || keep) {
+                QString &out = keep ? node.text : ignored;
+                if (!appendText(m_pos, textEnd, out, TextMode::Content))
+                    return Stop::Fault;
+                ignored.clear();
+            }
             m_pos = textEnd;
         }
         if (!lt) {
             fail(tr("le document se termine avant la fin d'un élément"));
             return Stop::Fault;
         }
-        if (startsWith("</"))
+        if (next == '/')
             return Stop::End;
+        if (childFollows) {
+            if (depth > maxDepth) {
+                fail(tr("les éléments sont imbriqués trop profondément"));
+                return Stop::Fault;
+            }
+            return Stop::Child;
+        }
         if (startsWith("<!--")) {
             if (!skipComment())
                 return Stop::Fault;
@@ -521,21 +531,15 @@ TXmlReader::Stop TXmlReader::readContent(TXmlNode &node, int depth, bool keepTex
                 return Stop::Fault;
             ignored.clear();
             m_pos += 9 + end + 3;
-        } else if (startsWith("<?")) {
+        } else if (next == '?') {
             if (!skipProcessingInstruction())
                 return Stop::Fault;
-        } else if (startsWith("<!")) {
+        } else {
             if (startsWith("<!DOCTYPE"))
                 fail(tr("les déclarations de type de document ne sont pas acceptées"));
             else
                 fail(tr("une balise est mal formée"));
             return Stop::Fault;
-        } else {
-            if (depth > maxDepth) {
-                fail(tr("les éléments sont imbriqués trop profondément"));
-                return Stop::Fault;
-            }
-            return Stop::Child;
         }
     }
 }
@@ -546,20 +550,32 @@ bool TXmlReader::readElement(TXmlNode &node, int depth)
         fail(tr("les éléments sont imbriqués trop profondément"));
         return false;
     }
+    // The node may hold the previous record: its vectors are filled again, keeping their room.
+    node.attributes.clear();
+    node.text = QString();
+    size_t used = 0;
+    const auto keepUsedChildren = [&] {
+        if (node.children.size() > used)
+            node.children.erase(node.children.begin() + qsizetype(used), node.children.end());
+    };
     bool empty = false;
     if (!readStartTag(node, empty))
         return false;
-    if (empty)
+    if (empty) {
+        keepUsedChildren();
         return true;
+    }
     const QByteArrayView opening = m_openingName;
     for (;;) {
-        switch (readContent(node, depth + 1, true)) {
+        switch (readContent(node, depth + 1, true, used > 0)) {
         case Stop::Child:
-            node.children.emplace_back();
-            if (!readElement(node.children.back(), depth + 1))
+            if (used == node.children.size())
+                node.children.emplace_back();
+            if (!readElement(node.children[used++], depth + 1))
                 return false;
             break;
         case Stop::End:
+            keepUsedChildren();
             return readEndTag(opening);
         case Stop::Fault:
             return false;
@@ -601,10 +617,9 @@ bool TXmlReader::readRoot()
 
 bool TXmlReader::readChild(TXmlNode &node)
 {
-    node = TXmlNode();
     if (m_failed || m_rootClosed)
         return false;
-    switch (readContent(m_root, 1, false)) {
+    switch (readContent(m_root, 1, false, false)) {
     case Stop::Child:
         return readElement(node, 1);
     case Stop::End:

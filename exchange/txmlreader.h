@@ -34,7 +34,8 @@ public:
     // Reads up to the root's start tag; the root node then holds its name and attributes.
     bool readRoot();
     const TXmlNode &root() const { return m_root; }
-    // The next child element of the root, whole; false at the root's end or on a fault.
+    // The next child element of the root, whole, read into node (whose room is used again: pass
+    // the same node for each child); false at the root's end or on a fault.
     bool readChild(TXmlNode &node);
     // Reads the whole document into the root node.
     bool readDocument();
@@ -61,7 +62,8 @@ private:
     bool readElement(TXmlNode &node, int depth);
     // The content of an element up to its end tag, or of the root up to its next child.
     enum class Stop { Child, End, Fault };
-    Stop readContent(TXmlNode &node, int depth, bool keepText);
+    // Blanks after a child element are layout, not text.
+    Stop readContent(TXmlNode &node, int depth, bool keepText, bool afterChild);
     // Decodes bytes [from, to) into out: entities resolved, line breaks as LF (blanks in
     // attribute values), forbidden characters refused.
     bool appendText(qsizetype from, qsizetype to, QString &out, TextMode mode);

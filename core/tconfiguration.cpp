@@ -464,6 +464,7 @@ template <class Config, class Visitor> void visitKeys(Config &c, Visitor &v, con
     VR_TEXT(ReminderName);
     VR_TEXT(ReminderEmail);
     VR_BOOL(ReminderCopy);
+    VR_TEXT(ReminderCertificate);
     VR_TEXT(SharedDatabase);
 
     v.section("LANGUAGE");

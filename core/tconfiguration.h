@@ -225,6 +225,9 @@ public:
     QString ReminderName;
     QString ReminderEmail;
     bool ReminderCopy = false;
+    // A PEM certificate file to trust as the mail server's only authority (a self-signed server);
+    // empty: the system's authorities. The host name is checked either way.
+    QString ReminderCertificate;
     QString SharedDatabase;
 
     // LANGUAGE: the chosen translation; empty for the built-in French.

@@ -13,6 +13,8 @@ packages=(
   libcurl4-openssl-dev libssl-dev libzip-dev zlib1g-dev qtkeychain-qt6-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   python3 python3-aiosmtpd locales xvfb
+  # the reminder tests make their mail server's certificates with the openssl command
+  openssl
   # fonts of the printed pages, and poppler's tools that the print tests read PDF files with
   fonts-dejavu-core poppler-utils
   # the tests' own session bus and Secret Service; QtKeychain loads libsecret when it runs

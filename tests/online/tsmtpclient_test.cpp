@@ -1,0 +1,221 @@
+#include "tconfiguration.h"
+#include "tfixtures.h"
+#include "tlocalsmtpserver.h"
+#include "tsmtpclient.h"
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The part of a received message after the envelope: headers, empty line, body.
+QByteArray headersOf(const QByteArray &received)
+{
+    const QByteArray data = received.mid(received.indexOf("\r\n\r\n") + 4);
+    return data.left(data.indexOf("\r\n\r\n") + 2);
+}
+
+QByteArray bodyOf(const QByteArray &received)
+{
+    const QByteArray data = received.mid(received.indexOf("\r\n\r\n") + 4);
+    return data.mid(data.indexOf("\r\n\r\n") + 4);
+}
+
+QByteArray envelopeOf(const QByteArray &received)
+{
+    return received.left(received.indexOf("\r\n\r\n") + 2);
+}
+
+// A self-signed certificate and its key for one host name or address, made by openssl.
+struct TCertificate
+{
+    explicit TCertificate(const QString &host)
+    {
+        const bool address = host.front().isDigit();
+        QProcess openssl;
+        openssl.start(QStringLiteral("openssl"),
+                      {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("ec"),
+                       QStringLiteral("-pkeyopt"), QStringLiteral("ec_paramgen_curve:prime256v1"),
+                       QStringLiteral("-nodes"), QStringLiteral("-days"), QStringLiteral("2"),
+                       QStringLiteral("-subj"), QStringLiteral("/CN=") + host, QStringLiteral("-addext"),
+                       QStringLiteral("subjectAltName=") + (address ? QStringLiteral("IP:") : QStringLiteral("DNS:")) + host,
+                       QStringLiteral("-keyout"), key(), QStringLiteral("-out"), certificate()});
+        made = openssl.waitForFinished(30000) && openssl.exitCode() == 0;
+    }
+    QString certificate() const { return folder.filePath(QStringLiteral("cert.pem")); }
+    QString key() const { return folder.filePath(QStringLiteral("key.pem")); }
+    QStringList serverOptions() const { return {QStringLiteral("--tls"), certificate(), key()}; }
+
+    QTemporaryDir folder;
+    bool made = false;
+};
+
+int refusedPort()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost);
+    return probe.serverPort();
+}
+
+TSmtpSettings settingsFor(int port)
+{
+    TSmtpSettings s;
+    s.server = QStringLiteral("127.0.0.1");
+    s.port = port;
+    s.senderName = QStringLiteral("Médiathèque");
+    s.senderAddress = QStringLiteral("moi@example.org");
+    return s;
+}
+
+TEST(SmtpClient, SettingsComeFromTheConfiguration)
+{
+    TConfiguration c;
+    c.ReminderServer = QStringLiteral(" smtp.example.org ");
+    for (const auto &[text, port] : {std::pair{"587", 587}, {"abc", 25}, {"", 25}, {"70000", 25}, {" 2525 ", 2525}}) {
+        c.ReminderPort = QString::fromUtf8(text);
+        EXPECT_EQ(TSmtpSettings::fromConfiguration(c).port, port) << text;
+    }
+    EXPECT_EQ(TSmtpSettings::fromConfiguration(c).server, QStringLiteral("smtp.example.org"));
+    EXPECT_TRUE(TSmtpSettings::fromConfiguration(c).trustedCertificate.isEmpty());
+}
+
+TEST(SmtpClient, DeliversWithRecipientsSubjectBodyCharsetAndCopy)
+{
+    TLocalSmtpServer server;
+    ASSERT_TRUE(server.started());
+    TSmtpSettings settings = settingsFor(server.port());
+    settings.copyToSender = true;
+    TSmtpClient client(settings);
+    QString error;
+    ASSERT_TRUE(client.send(QStringLiteral(" lea@example.org "), QStringLiteral("Relance"),
+                            QStringLiteral("Prêt n°1\r\n.\r\n..\r\nfin\r\n"), &error))
+        << error.toStdString();
+    settings.copyToSender = false;
+    TSmtpClient second(settings);
+    ASSERT_TRUE(second.send(QStringLiteral("paul@example.org"), QStringLiteral("Deux"), QStringLiteral("b"), &error));
+    ASSERT_TRUE(second.send(QStringLiteral("zoe@example.org"), QStringLiteral("Trois"), QStringLiteral("c"), &error));
+    second.disconnect();
+
+    const QList<QByteArray> received = server.messages();
+    ASSERT_EQ(received.size(), 3);
+    EXPECT_EQ(envelopeOf(received[0]), "MAIL FROM:<moi@example.org>\r\nRCPT TO:<lea@example.org>\r\n"
+                                       "RCPT TO:<moi@example.org>\r\n");
+    const QByteArray head = headersOf(received[0]);
+    EXPECT_TRUE(head.contains("\r\nSubject: Relance\r\n"));
+    EXPECT_TRUE(head.contains("\r\nTo: <lea@example.org>\r\n"));
+    EXPECT_TRUE(head.contains("\r\nCc: <moi@example.org>\r\n"));
+    EXPECT_TRUE(head.contains("From: =?UTF-8?B?TcOpZGlhdGjDqHF1ZQ==?=\r\n <moi@example.org>\r\n"));
+    EXPECT_TRUE(head.contains("Content-Type: text/plain; charset=UTF-8\r\n"));
+    EXPECT_EQ(bodyOf(received[0]), "Pr=C3=AAt n=C2=B01\r\n=2E\r\n=2E.\r\nfin\r\n");
+    EXPECT_EQ(envelopeOf(received[2]), "MAIL FROM:<moi@example.org>\r\nRCPT TO:<zoe@example.org>\r\n");
+    EXPECT_FALSE(headersOf(received[2]).contains("Cc:"));
+}
+
+TEST(SmtpClient, NoLineOfASettingOrAFieldBecomesAHeaderOrACommand)
+{
+    TLocalSmtpServer server;
+    ASSERT_TRUE(server.started());
+    TSmtpSettings settings = settingsFor(server.port());
+    settings.senderName = QStringLiteral("Club\r\nBcc: pirate@x.fr");
+    TSmtpClient client(settings);
+    QString error;
+    ASSERT_TRUE(client.send(QStringLiteral("lea@example.org"), QStringLiteral("Martin\r\nBcc: pirate@x.fr"),
+                            QStringLiteral("Madame Martin\r\nBcc: pirate@x.fr\r\n\r\n.\r\nRCPT TO:<pirate@x.fr>\r\n"),
+                            &error))
+        << error.toStdString();
+    EXPECT_FALSE(client.send(QStringLiteral("lea@example.org>\r\nRCPT TO:<pirate@x.fr"), QStringLiteral("s"),
+                             QStringLiteral("b"), &error));
+    EXPECT_TRUE(error.contains(QStringLiteral("destinataire"))) << error.toStdString();
+
+    const QList<QByteArray> received = server.messages();
+    ASSERT_EQ(received.size(), 1);
+    EXPECT_EQ(envelopeOf(received[0]), "MAIL FROM:<moi@example.org>\r\nRCPT TO:<lea@example.org>\r\n");
+    const QByteArray head = headersOf(received[0]);
+    EXPECT_FALSE(head.contains("\nBcc")) << head.constData();
+    EXPECT_TRUE(head.contains("\r\nSubject: Martin  Bcc: pirate@x.fr\r\n")) << head.constData();
+}
+
+TEST(SmtpClient, FailuresAreErrorsAndNotHangs)
+{
+    QString error;
+    TSmtpClient down(settingsFor(refusedPort()));
+    EXPECT_FALSE(down.send(QStringLiteral("lea@example.org"), QStringLiteral("s"), QStringLiteral("b"), &error));
+    EXPECT_TRUE(error.startsWith(QStringLiteral("Connexion impossible"))) << error.toStdString();
+
+    TLocalSmtpServer silent({QStringLiteral("--silent")});
+    ASSERT_TRUE(silent.started());
+    TSmtpClient waiting(settingsFor(silent.port()));
+    waiting.setTimeoutSeconds(2);
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_FALSE(waiting.send(QStringLiteral("lea@example.org"), QStringLiteral("s"), QStringLiteral("b"), &error));
+    EXPECT_LT(timer.elapsed(), 10000);
+    EXPECT_TRUE(error.startsWith(QStringLiteral("Le serveur SMTP ne répond pas"))) << error.toStdString();
+
+    TSmtpSettings noSender = settingsFor(refusedPort());
+    noSender.senderAddress.clear();
+    EXPECT_FALSE(TSmtpClient(noSender).send(QStringLiteral("lea@example.org"), QStringLiteral("s"), QStringLiteral("b"), &error));
+    EXPECT_TRUE(error.contains(QStringLiteral("expéditeur"))) << error.toStdString();
+}
+
+TEST(SmtpClient, LogsInWhenAUserIsSet)
+{
+    TLocalSmtpServer server({QStringLiteral("--user"), QStringLiteral("lea"), QStringLiteral("secret")});
+    ASSERT_TRUE(server.started());
+    QString error;
+    TSmtpSettings settings = settingsFor(server.port());
+    settings.user = QStringLiteral("lea");
+    settings.password = QStringLiteral("faux");
+    EXPECT_FALSE(TSmtpClient(settings).send(QStringLiteral("a@example.org"), QStringLiteral("s"), QStringLiteral("b"), &error));
+    EXPECT_TRUE(error.startsWith(QStringLiteral("Identification refusée"))) << error.toStdString();
+    EXPECT_FALSE(error.contains(QStringLiteral("faux")));
+    settings.user.clear();
+    EXPECT_FALSE(TSmtpClient(settings).send(QStringLiteral("a@example.org"), QStringLiteral("s"), QStringLiteral("b"), &error));
+    settings.user = QStringLiteral("lea");
+    settings.password = QStringLiteral("secret");
+    EXPECT_TRUE(TSmtpClient(settings).send(QStringLiteral("a@example.org"), QStringLiteral("s"), QStringLiteral("b"), &error))
+        << error.toStdString();
+    EXPECT_EQ(server.messages().size(), 1);
+}
+
+TEST(SmtpClient, StartTlsChecksTheCertificateAndTheHost)
+{
+    const TCertificate mine(QStringLiteral("127.0.0.1"));
+    const TCertificate other(QStringLiteral("other.example"));
+    ASSERT_TRUE(mine.made && other.made);
+    TLocalSmtpServer server(mine.serverOptions());
+    TLocalSmtpServer wrongHost(other.serverOptions());
+    TLocalSmtpServer plain;
+    ASSERT_TRUE(server.started() && wrongHost.started() && plain.started());
+    QString error;
+
+    TSmtpSettings settings = settingsFor(server.port());
+    // Without TLS the server that asks for it refuses the message.
+    EXPECT_FALSE(TSmtpClient(settings).send(QStringLiteral("a@example.org"), QStringLiteral("s"), QStringLiteral("b"), &error));
+    settings.useTls = true;
+    // A self-signed certificate is refused unless it is the one trusted.
+    EXPECT_FALSE(TSmtpClient(settings).send(QStringLiteral("a@example.org"), QStringLiteral("s"), QStringLiteral("b"), &error));
+    EXPECT_TRUE(error.startsWith(QStringLiteral("Certificat"))) << error.toStdString();
+    settings.trustedCertificate = mine.certificate();
+    EXPECT_TRUE(TSmtpClient(settings).send(QStringLiteral("a@example.org"), QStringLiteral("s"), QStringLiteral("b"), &error))
+        << error.toStdString();
+    EXPECT_EQ(server.messages().size(), 1);
+
+    TSmtpSettings elsewhere = settingsFor(wrongHost.port());
+    elsewhere.useTls = true;
+    elsewhere.trustedCertificate = other.certificate();
+    EXPECT_FALSE(TSmtpClient(elsewhere).send(QStringLiteral("a@example.org"), QStringLiteral("s"), QStringLiteral("b"), &error));
+    EXPECT_TRUE(error.startsWith(QStringLiteral("Certificat"))) << error.toStdString();
+    EXPECT_TRUE(wrongHost.messages().isEmpty());
+
+    TSmtpSettings noTls = settingsFor(plain.port());
+    noTls.useTls = true;
+    EXPECT_FALSE(TSmtpClient(noTls).send(QStringLiteral("a@example.org"), QStringLiteral("s"), QStringLiteral("b"), &error));
+    EXPECT_TRUE(error.startsWith(QStringLiteral("Le serveur SMTP ne propose pas TLS"))) << error.toStdString();
+    EXPECT_TRUE(plain.messages().isEmpty());
+}
+
+} // namespace

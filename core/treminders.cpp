@@ -6,6 +6,7 @@
 #include "tloancollection.h"
 #include "ttexthelpers.h"
 
+#include <QCoreApplication>
 #include <QUuid>
 
 namespace TReminders {
@@ -248,6 +249,52 @@ void recordReminder(const QList<TLoan *> &loans, const QDate &day)
         dates.append(formatDate(day));
         loan->Reminders.assign(dates);
     }
+}
+
+TRunCounts sendReminders(const TConfiguration &settings, const QList<TBorrower *> &borrowers, const TSender &send,
+                         const QDate &today)
+{
+    TRunCounts counts;
+    for (TBorrower *borrower : borrowers) {
+        if (borrower->ReminderLoans.isEmpty())
+            continue;
+        const QString address = borrower->Email().trimmed();
+        if (address.isEmpty()) {
+            ++counts.withoutAddress;
+            continue;
+        }
+        const std::optional<TReminderText> text = composeReminder(settings, borrower->ReminderLoans);
+        if (!text)
+            continue;
+        QString error;
+        if (!send(address, text->subject, text->body, &error)) {
+            ++counts.failed;
+            counts.errors.append(borrower->DisplayName() + QStringLiteral(" : ") + error);
+            continue;
+        }
+        recordReminder(borrower->ReminderLoans, today);
+        ++counts.sent;
+        counts.loansReminded += int(borrower->ReminderLoans.size());
+        borrower->ReminderLoans.clear();
+    }
+    return counts;
+}
+
+QString runSummary(const TRunCounts &counts, bool windowVisible)
+{
+    auto tr = [](const char *text) { return QCoreApplication::translate("TReminders", text); };
+    QStringList lines;
+    if (counts.sent > 0)
+        lines.append(tr("Nombre de courriels de relance envoyés = %1\r\nNombre de prêts hors délai concernés = %2")
+                         .arg(counts.sent)
+                         .arg(counts.loansReminded));
+    else if (windowVisible)
+        lines.append(tr("Aucun courriel de relance n'a été envoyé"));
+    if (counts.withoutAddress > 0)
+        lines.append(tr("Nombre de courriels non envoyés faute d'adresse = %1").arg(counts.withoutAddress));
+    if (counts.failed > 0)
+        lines.append(tr("Nombre de courriels non envoyés suite à une erreur = %1").arg(counts.failed));
+    return lines.join(QStringLiteral("\r\n"));
 }
 
 } // namespace TReminders

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 class TBorrower;
@@ -65,5 +66,29 @@ QByteArray mimeMessage(const TMailMessage &message);
 
 // Appends the day ("dd/mm/yyyy") to the reminders of every loan.
 void recordReminder(const QList<TLoan *> &loans, const QDate &day);
+
+// Sends one message to an address; false with the reason in error when it did not go out.
+using TSender = std::function<bool(const QString &to, const QString &subject, const QString &body, QString *error)>;
+
+struct TRunCounts
+{
+    int sent = 0;
+    int loansReminded = 0;
+    int withoutAddress = 0;
+    int failed = 0;
+    // The reasons of the failures, one per failed message.
+    QStringList errors;
+};
+
+// One run over the borrowers, in order, each with the loans of its ReminderLoans list: a
+// borrower without address is counted and skipped, one whose list body has no "@" line gets
+// nothing; the day is recorded on the loans of a message that went out, and that borrower's list
+// emptied. Only messages really sent leave a reminder date.
+TRunCounts sendReminders(const TConfiguration &settings, const QList<TBorrower *> &borrowers, const TSender &send,
+                         const QDate &today);
+
+// The lines of the summary that apply, joined by CR LF; empty when none does. "Aucun courriel"
+// only when the window is visible.
+QString runSummary(const TRunCounts &counts, bool windowVisible);
 
 } // namespace TReminders

@@ -213,3 +213,62 @@ TEST(ReminderMessage, TheBodyIsQuotedPrintableUtf8)
 }
 
 } // namespace
+
+namespace {
+
+// A run at a fixed date: the sender stands in for the mail server (the transport has its own
+// tests against a real one); only messages that went out leave a date.
+TEST_F(RemindersTest, ARunCountsAndRecordsOnlyWhatWasSent)
+{
+    TBorrower noAddress(settings), failing(settings), nothingDue(settings), noList(settings);
+    borrower.SetEmail(QStringLiteral(" lea@example.org "));
+    noAddress.SetLastName(QStringLiteral("Blanc"));
+    noAddress.SetEmail(QStringLiteral("   "));
+    failing.SetLastName(QStringLiteral("Durand"));
+    failing.SetEmail(QStringLiteral("refus@example.org"));
+    noList.SetLastName(QStringLiteral("Roux"));
+    noList.SetEmail(QStringLiteral("roux@example.org"));
+    TLoan *a = addLoan(QStringLiteral("Martin"), QStringLiteral("A"), QStringLiteral("01/12/2026"));
+    TLoan *b = addLoan(QStringLiteral("Martin"), QStringLiteral("B"), QStringLiteral("02/12/2026"));
+    TLoan *c = addLoan(QStringLiteral("Blanc"), QStringLiteral("C"), QStringLiteral("01/12/2026"));
+    TLoan *d = addLoan(QStringLiteral("Durand"), QStringLiteral("D"), QStringLiteral("01/12/2026"));
+    borrower.ReminderLoans = {a, b};
+    noAddress.ReminderLoans = {c};
+    failing.ReminderLoans = {d};
+    QStringList recipients;
+    const TReminders::TSender send = [&](const QString &to, const QString &subject, const QString &, QString *error) {
+        recipients.append(to + u'|' + subject);
+        *error = QStringLiteral("refusé");
+        return to != QStringLiteral("refus@example.org");
+    };
+    const QDate today(2026, 12, 12);
+    auto counts = TReminders::sendReminders(settings, {&noAddress, &borrower, &nothingDue, &failing}, send, today);
+    EXPECT_EQ(recipients, (QStringList{QStringLiteral("lea@example.org|Restitution de films en prêt"),
+                                       QStringLiteral("refus@example.org|Restitution d'un film en prêt")}));
+    EXPECT_EQ(counts.sent, 1);
+    EXPECT_EQ(counts.loansReminded, 2);
+    EXPECT_EQ(counts.withoutAddress, 1);
+    EXPECT_EQ(counts.failed, 1);
+    EXPECT_EQ(a->LastReminder(), QStringLiteral("12/12/2026"));
+    EXPECT_EQ(b->LastReminder(), QStringLiteral("12/12/2026"));
+    EXPECT_TRUE(c->Reminders.isEmpty());
+    EXPECT_TRUE(d->Reminders.isEmpty());
+    EXPECT_TRUE(borrower.ReminderLoans.isEmpty());
+    EXPECT_EQ(failing.ReminderLoans.size(), 1);
+    EXPECT_EQ(TReminders::runSummary(counts, true),
+              QStringLiteral("Nombre de courriels de relance envoyés = 1\r\nNombre de prêts hors délai concernés = 2\r\n"
+                             "Nombre de courriels non envoyés faute d'adresse = 1\r\n"
+                             "Nombre de courriels non envoyés suite à une erreur = 1"));
+
+    // A list body without "@" line: that borrower gets nothing, and it is no error.
+    settings.ReminderMultipleBody = {QStringLiteral("Bonjour")};
+    noList.ReminderLoans = {a, b};
+    recipients.clear();
+    counts = TReminders::sendReminders(settings, {&noList}, send, today);
+    EXPECT_TRUE(recipients.isEmpty());
+    EXPECT_EQ(counts.sent + counts.failed + counts.withoutAddress, 0);
+    EXPECT_EQ(TReminders::runSummary(counts, true), QStringLiteral("Aucun courriel de relance n'a été envoyé"));
+    EXPECT_EQ(TReminders::runSummary(counts, false), QString());
+}
+
+} // namespace

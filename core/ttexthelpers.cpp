@@ -1,5 +1,7 @@
 #include "ttexthelpers.h"
 
+#include <algorithm>
+
 #include "tconfiguration.h"
 
 #include <QCoreApplication>
@@ -304,6 +306,9 @@ QString NormalizeLineBreaks(const QString &text)
 
 QString StripControlChars(const QString &text)
 {
+    // Most texts hold none: they are handed back as they are, shared.
+    if (std::none_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 32 && !isLineBreak(c); }))
+        return text;
     QString result;
     result.reserve(text.size());
     for (const QChar c : text)

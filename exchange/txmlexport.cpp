@@ -90,11 +90,8 @@ bool TXmlExport::write(QIODevice &out, const TExportSource &source, bool filtere
     TExportProgress progress(source, int(records.size()));
     for (int i = 0; i < records.size(); ++i) {
         writeRecord(xml, source.kind, *records.at(i), settings, descriptions);
-        if (xml.bytes().size() >= (1 << 16)) {
-            const QByteArray bytes = xml.take();
-            if (out.write(bytes) != bytes.size())
-                return false;
-        }
+        if (xml.bytes().size() >= (1 << 16) && !xml.writeTo(out))
+            return false;
         progress.step(i);
     }
     xml.endElement();

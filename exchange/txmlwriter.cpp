@@ -15,6 +15,21 @@ void TXmlWriter::closeStartTag()
     }
 }
 
+bool TXmlWriter::writeTo(QIODevice &out)
+{
+    const bool written = out.write(m_out) == m_out.size();
+    m_out.resize(0);
+    return written;
+}
+
+void TXmlWriter::indent()
+{
+    static constexpr char blanks[] = "                                                                ";
+    qsizetype count = qsizetype(2 * m_open.size());
+    for (; count > 0; count -= qsizetype(sizeof blanks - 1))
+        m_out.append(blanks, std::min(count, qsizetype(sizeof blanks - 1)));
+}
+
 void TXmlWriter::startElement(const char *name)
 {
     if (!m_open.empty()) {
@@ -24,7 +39,7 @@ void TXmlWriter::startElement(const char *name)
     if (m_rootWritten || !m_open.empty())
         m_out += "\r\n";
     m_rootWritten = true;
-    m_out.append(qsizetype(2 * m_open.size()), ' ');
+    indent();
     m_out += '<';
     m_out += name;
     m_open.push_back({name});
@@ -103,7 +118,7 @@ void TXmlWriter::endElement()
     }
     if (element.hasChildren) {
         m_out += "\r\n";
-        m_out.append(qsizetype(2 * m_open.size()), ' ');
+        indent();
     }
     m_out += "</";
     m_out += element.name;

@@ -3,6 +3,7 @@
 // two blanks of indentation per level, text and attributes in the 8-bit character set of the
 // catalogue files, CR LF line ends and no line break after the root's end tag.
 #include <QByteArray>
+#include <QIODevice>
 #include <QString>
 #include <utility>
 #include <vector>
@@ -25,6 +26,8 @@ public:
     const QByteArray &bytes() const { return m_out; }
     // Hands over the bytes written so far (a long document goes to its file piece by piece).
     QByteArray take() { return std::exchange(m_out, QByteArray()); }
+    // Writes the bytes so far to out and keeps the buffer's room for the next ones.
+    bool writeTo(QIODevice &out);
 
 private:
     struct Open
@@ -35,6 +38,7 @@ private:
         bool hasChildren = false;
     };
     void closeStartTag();
+    void indent();
     void appendEscaped(const QString &value, char quote);
 
     QByteArray m_out;

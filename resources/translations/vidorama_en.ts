@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="fr_FR">
 <context>
     <name>OkCancelButtons</name>
@@ -18,16 +19,16 @@
         <translation>Artist</translation>
     </message>
     <message>
-        <source>Nom de l'artiste</source>
-        <translation>Artist's last name</translation>
+        <source>Nom de l&apos;artiste</source>
+        <translation>Artist&apos;s last name</translation>
     </message>
     <message>
-        <source>Prénom de l'artiste</source>
-        <translation>Artist's first name</translation>
+        <source>Prénom de l&apos;artiste</source>
+        <translation>Artist&apos;s first name</translation>
     </message>
     <message>
-        <source>Pseudo de l'artiste</source>
-        <translation>Artist's nickname</translation>
+        <source>Pseudo de l&apos;artiste</source>
+        <translation>Artist&apos;s nickname</translation>
     </message>
     <message>
         <source>Date de naissance</source>
@@ -85,7 +86,7 @@
 <context>
     <name>TArtistDatabase</name>
     <message>
-        <source>Ajout d'un nouvel artiste</source>
+        <source>Ajout d&apos;un nouvel artiste</source>
         <translation>Adding a new artist</translation>
     </message>
     <message>
@@ -93,11 +94,11 @@
         <translation>Modifying the artists</translation>
     </message>
     <message>
-        <source>Modification de l'artiste</source>
+        <source>Modification de l&apos;artiste</source>
         <translation>Modifying the artist</translation>
     </message>
     <message>
-        <source>La modification des couleurs s'appliquera à l'ensemble des artistes sélectionnés. Voulez-vous continuer ?</source>
+        <source>La modification des couleurs s&apos;appliquera à l&apos;ensemble des artistes sélectionnés. Voulez-vous continuer ?</source>
         <translation>The change of colours will apply to all the selected artists. Do you want to continue?</translation>
     </message>
     <message>
@@ -125,19 +126,19 @@
         <translation>All the artists will be erased for good. Do you want to continue?</translation>
     </message>
     <message>
-        <source>Souhaitez-vous utiliser le répertoire par défaut de recherche des images actuellement configuré (%s) ?<byte value="xd" />
- - Cliquez sur 'Oui' pour effectuer la recherche dans ce répertoire<byte value="xd" />
- - Cliquez sur 'Non' pour modifier cette option puis effectuer la recherche dans le nouveau répertoire choisi<byte value="xd" />
- - Cliquez sur 'Annuler' pour interrompre l'opération</source>
-        <translation>Do you want to use the default pictures folder currently set (%s)?<byte value="xd" />
- - Click 'Yes' to search in this folder<byte value="xd" />
- - Click 'No' to change this option, then search in the new folder chosen<byte value="xd" />
- - Click 'Cancel' to stop the operation</translation>
+        <source>Souhaitez-vous utiliser le répertoire par défaut de recherche des images actuellement configuré (%s) ?<byte value="xd"/>
+ - Cliquez sur &apos;Oui&apos; pour effectuer la recherche dans ce répertoire<byte value="xd"/>
+ - Cliquez sur &apos;Non&apos; pour modifier cette option puis effectuer la recherche dans le nouveau répertoire choisi<byte value="xd"/>
+ - Cliquez sur &apos;Annuler&apos; pour interrompre l&apos;opération</source>
+        <translation>Do you want to use the default pictures folder currently set (%s)?<byte value="xd"/>
+ - Click &apos;Yes&apos; to search in this folder<byte value="xd"/>
+ - Click &apos;No&apos; to change this option, then search in the new folder chosen<byte value="xd"/>
+ - Click &apos;Cancel&apos; to stop the operation</translation>
     </message>
     <message>
-        <source>Sélectionner le nouveau répertoire de recherche des images<byte value="xd" />
+        <source>Sélectionner le nouveau répertoire de recherche des images<byte value="xd"/>
 Configuration actuelle : %s</source>
-        <translation>Select the new pictures folder<byte value="xd" />
+        <translation>Select the new pictures folder<byte value="xd"/>
 Current setting: %s</translation>
     </message>
     <message>
@@ -145,19 +146,19 @@ Current setting: %s</translation>
         <translation>Number of links converted = %d</translation>
     </message>
     <message>
-        <source><byte value="xd" />
+        <source><byte value="xd"/>
 Nombre de liens ne pouvant être convertis = %d</source>
-        <translation><byte value="xd" />
+        <translation><byte value="xd"/>
 Number of links that could not be converted = %d</translation>
     </message>
     <message>
-        <source><byte value="xd" />
+        <source><byte value="xd"/>
 Nombre de liens déjà conforme = %d</source>
-        <translation><byte value="xd" />
+        <translation><byte value="xd"/>
 Number of links already right = %d</translation>
     </message>
     <message>
-        <source>Aucun lien n'a été détruit</source>
+        <source>Aucun lien n&apos;a été détruit</source>
         <translation>No link was deleted</translation>
     </message>
     <message>
@@ -169,15 +170,15 @@ Number of links already right = %d</translation>
         <translation>%d links were deleted</translation>
     </message>
     <message>
-        <source>Etes-vous certain de vouloir supprimer l'ensemble des liens invalides de la base ?</source>
+        <source>Etes-vous certain de vouloir supprimer l&apos;ensemble des liens invalides de la base ?</source>
         <translation>Are you sure you want to delete all the invalid links of the database?</translation>
     </message>
     <message>
-        <source>Etes-vous certain de vouloir supprimer l'ensemble des liens de la base ?</source>
+        <source>Etes-vous certain de vouloir supprimer l&apos;ensemble des liens de la base ?</source>
         <translation>Are you sure you want to delete all the links of the database?</translation>
     </message>
     <message>
-        <source>Vous venez de modifier l'emplacement des images associées aux %s. Souhaitez vous déplacer les %d images de la base courante vers le nouvel emplacement ?</source>
+        <source>Vous venez de modifier l&apos;emplacement des images associées aux %s. Souhaitez vous déplacer les %d images de la base courante vers le nouvel emplacement ?</source>
         <translation>You have just changed the folder of the pictures of the %s. Do you want to move the %d pictures of the current database to the new folder?</translation>
     </message>
     <message>
@@ -188,7 +189,7 @@ Number of links already right = %d</translation>
 <context>
     <name>TArtistFile</name>
     <message>
-        <source>Le fichier %s n'est pas un fichier d'artistes valide.</source>
+        <source>Le fichier %s n&apos;est pas un fichier d&apos;artistes valide.</source>
         <translation>The file %s is not a valid artist file.</translation>
     </message>
     <message>
@@ -200,14 +201,10 @@ Number of links already right = %d</translation>
         <translation>The file %s is damaged (artist no %d).</translation>
     </message>
     <message>
-        <source>Bilan concernant la base des artistes :<byte value="xd" />
+        <source>Bilan concernant la base des artistes :<byte value="xd"/>
 </source>
-        <translation>Report on the artist database:<byte value="xd" />
+        <translation>Report on the artist database:<byte value="xd"/>
 </translation>
-    </message>
-    <message>
-        <source>Souhaitez-vous visualiser dès à présent les liens invalides en question dans la base ?</source>
-        <translation>Do you want to see the invalid links of the database now?</translation>
     </message>
     <message>
         <source>Sauvegarde de la base des artistes</source>
@@ -221,24 +218,24 @@ Number of links already right = %d</translation>
         <translation>Artist</translation>
     </message>
     <message>
-        <source>Nom de l'artiste</source>
-        <translation>Artist's last name</translation>
+        <source>Nom de l&apos;artiste</source>
+        <translation>Artist&apos;s last name</translation>
     </message>
     <message>
-        <source>Prénom de l'artiste</source>
-        <translation>Artist's first name</translation>
+        <source>Prénom de l&apos;artiste</source>
+        <translation>Artist&apos;s first name</translation>
     </message>
     <message>
-        <source>Pseudo de l'artiste</source>
-        <translation>Artist's nickname</translation>
+        <source>Pseudo de l&apos;artiste</source>
+        <translation>Artist&apos;s nickname</translation>
     </message>
     <message>
         <source>&lt;-&gt;</source>
         <translation>&lt;-&gt;</translation>
     </message>
     <message>
-        <source>Intervertit le nom et le prénom de l'artiste</source>
-        <translation>Swaps the artist's last and first names</translation>
+        <source>Intervertit le nom et le prénom de l&apos;artiste</source>
+        <translation>Swaps the artist&apos;s last and first names</translation>
     </message>
     <message>
         <source>Acteur</source>
@@ -269,7 +266,7 @@ Number of links already right = %d</translation>
         <translation>Role (actor, screenwriter, composer, producer...)</translation>
     </message>
     <message>
-        <source>Nom du personnage interprété par l'acteur</source>
+        <source>Nom du personnage interprété par l&apos;acteur</source>
         <translation>Name of the character played by the actor</translation>
     </message>
     <message>
@@ -313,7 +310,7 @@ Number of links already right = %d</translation>
     </message>
     <message>
         <source>Sauvegarder également la configuration du logiciel</source>
-        <translation>Also back up the program's settings</translation>
+        <translation>Also back up the program&apos;s settings</translation>
     </message>
     <message>
         <source>Sélectionner le dossier  de sauvegarde des bases de données</source>
@@ -324,9 +321,9 @@ Number of links already right = %d</translation>
         <translation>The backup folder cannot be created. Operation cancelled.</translation>
     </message>
     <message>
-        <source>Le dossier de sauvegarde n'est pas vide. Souhaitez-vous continuer ?<byte value="xd" />
+        <source>Le dossier de sauvegarde n&apos;est pas vide. Souhaitez-vous continuer ?<byte value="xd"/>
 ATTENTION : Tout le contenu de ce dossier sera irrémédiablement effacé</source>
-        <translation>The backup folder is not empty. Do you want to continue?<byte value="xd" />
+        <translation>The backup folder is not empty. Do you want to continue?<byte value="xd"/>
 WARNING: Everything in this folder will be erased for good</translation>
     </message>
 </context>
@@ -373,8 +370,8 @@ WARNING: Everything in this folder will be erased for good</translation>
         <translation>Separator</translation>
     </message>
     <message>
-        <source>Ajoute le séparateur de disque tel qu'il a été défini dans les options du logiciel</source>
-        <translation>Adds the disc separator as defined in the program's options</translation>
+        <source>Ajoute le séparateur de disque tel qu&apos;il a été défini dans les options du logiciel</source>
+        <translation>Adds the disc separator as defined in the program&apos;s options</translation>
     </message>
     <message>
         <source>Monter</source>
@@ -393,7 +390,7 @@ WARNING: Everything in this folder will be erased for good</translation>
         <translation>Moves the selected bonus feature down</translation>
     </message>
     <message>
-        <source>Déplacement des bonus d'une liste à l'autre</source>
+        <source>Déplacement des bonus d&apos;une liste à l&apos;autre</source>
         <translation>Moves the bonus features from one list to the other</translation>
     </message>
     <message>
@@ -416,12 +413,12 @@ WARNING: Everything in this folder will be erased for good</translation>
         <translation>Borrower</translation>
     </message>
     <message>
-        <source>Nom de l'emprunteur</source>
-        <translation>Borrower's last name</translation>
+        <source>Nom de l&apos;emprunteur</source>
+        <translation>Borrower&apos;s last name</translation>
     </message>
     <message>
-        <source>Prénom de l'emprunteur</source>
-        <translation>Borrower's first name</translation>
+        <source>Prénom de l&apos;emprunteur</source>
+        <translation>Borrower&apos;s first name</translation>
     </message>
     <message>
         <source>Adresse</source>
@@ -459,16 +456,16 @@ WARNING: Everything in this folder will be erased for good</translation>
         <translation>Reservation</translation>
     </message>
     <message>
-        <source>Nom de l'emprunteur</source>
-        <translation>Borrower's last name</translation>
+        <source>Nom de l&apos;emprunteur</source>
+        <translation>Borrower&apos;s last name</translation>
     </message>
     <message>
-        <source>Prénom de l'emprunteur</source>
-        <translation>Borrower's first name</translation>
+        <source>Prénom de l&apos;emprunteur</source>
+        <translation>Borrower&apos;s first name</translation>
     </message>
     <message>
-        <source>Code de l'emprunteur</source>
-        <translation>Borrower's code</translation>
+        <source>Code de l&apos;emprunteur</source>
+        <translation>Borrower&apos;s code</translation>
     </message>
     <message>
         <source>OK</source>
@@ -482,19 +479,19 @@ WARNING: Everything in this folder will be erased for good</translation>
 <context>
     <name>TBorrowerDatabase</name>
     <message>
-        <source>La base des emprunteur est actuellement utilisée par %s sur l'ordinateur %s depuis %d jour(s). Souhaitez-vous tout de même modifier cette base (avec le risque de perte de données que cela suppose) ?</source>
+        <source>La base des emprunteur est actuellement utilisée par %s sur l&apos;ordinateur %s depuis %d jour(s). Souhaitez-vous tout de même modifier cette base (avec le risque de perte de données que cela suppose) ?</source>
         <translation>The borrower database is being used by %s on the computer %s for %d day(s). Do you still want to change it (with the risk of losing data that this implies)?</translation>
     </message>
     <message>
-        <source>La base des emprunteur est actuellement utilisée par %s sur l'ordinateur %s. Opération impossible.</source>
+        <source>La base des emprunteur est actuellement utilisée par %s sur l&apos;ordinateur %s. Opération impossible.</source>
         <translation>The borrower database is being used by %s on the computer %s. Operation impossible.</translation>
     </message>
     <message>
-        <source>La base des emprunteur est actuellement utilisée par %s. Si vous souhaitez la modifier, fermez tout d'abord ce logiciel.</source>
+        <source>La base des emprunteur est actuellement utilisée par %s. Si vous souhaitez la modifier, fermez tout d&apos;abord ce logiciel.</source>
         <translation>The borrower database is being used by %s. To change it, close that program first.</translation>
     </message>
     <message>
-        <source>Ajout d'un nouvel emprunteur</source>
+        <source>Ajout d&apos;un nouvel emprunteur</source>
         <translation>Adding a new borrower</translation>
     </message>
     <message>
@@ -502,7 +499,7 @@ WARNING: Everything in this folder will be erased for good</translation>
         <translation>Modifying the borrowers</translation>
     </message>
     <message>
-        <source>Modification de l'emprunteur</source>
+        <source>Modification de l&apos;emprunteur</source>
         <translation>Modifying the borrower</translation>
     </message>
     <message>
@@ -517,7 +514,7 @@ WARNING: Everything in this folder will be erased for good</translation>
 <context>
     <name>TBorrowerFile</name>
     <message>
-        <source>Le fichier %s n'est pas un fichier d'emprunteurs valide.</source>
+        <source>Le fichier %s n&apos;est pas un fichier d&apos;emprunteurs valide.</source>
         <translation>The file %s is not a valid borrower file.</translation>
     </message>
     <message>
@@ -536,8 +533,8 @@ WARNING: Everything in this folder will be erased for good</translation>
 <context>
     <name>TColorsPanel</name>
     <message>
-        <source>Cliquez pour modifier les couleurs de fond et<byte value="xd" />la couleur et le style de la fonte</source>
-        <translation>Click to change the background colours and<byte value="xd" />the colour and style of the font</translation>
+        <source>Cliquez pour modifier les couleurs de fond et<byte value="xd"/>la couleur et le style de la fonte</source>
+        <translation>Click to change the background colours and<byte value="xd"/>the colour and style of the font</translation>
     </message>
     <message>
         <source>Cliquez avec le bouton droit pour accéder au menu</source>
@@ -614,6 +611,10 @@ WARNING: Everything in this folder will be erased for good</translation>
         <source>est supérieur à</source>
         <translation>is greater than</translation>
     </message>
+    <message>
+        <source>Choisissez le style de comparaison</source>
+        <translation>Choose the comparison style</translation>
+    </message>
 </context>
 <context>
     <name>TConfiguration</name>
@@ -630,7 +631,7 @@ WARNING: Everything in this folder will be erased for good</translation>
         <translation>Category</translation>
     </message>
     <message>
-        <source>Restitution d'un film en prêt</source>
+        <source>Restitution d&apos;un film en prêt</source>
         <translation>Return of a lent movie</translation>
     </message>
     <message>
@@ -642,12 +643,12 @@ WARNING: Everything in this folder will be erased for good</translation>
         <translation>&lt;None&gt;</translation>
     </message>
     <message>
-        <source>Madame, Monsieur {Nom de l'emprunteur},</source>
-        <translation>Dear {Nom de l'emprunteur},</translation>
+        <source>Madame, Monsieur {Nom de l&apos;emprunteur},</source>
+        <translation>Dear {Nom de l&apos;emprunteur},</translation>
     </message>
     <message>
-        <source>Vous nous avez emprunté le {Date de prêt} le film "{Titre}" de {Réalisateur} (échéance : {Date due}).</source>
-        <translation>On {Date de prêt} you borrowed the movie "{Titre}" by {Réalisateur} from us (due: {Date due}).</translation>
+        <source>Vous nous avez emprunté le {Date de prêt} le film &quot;{Titre}&quot; de {Réalisateur} (échéance : {Date due}).</source>
+        <translation>On {Date de prêt} you borrowed the movie &quot;{Titre}&quot; by {Réalisateur} from us (due: {Date due}).</translation>
     </message>
     <message>
         <source>A ce jour, sauf erreur de notre part, ce film ne nous a pas encore été restitué.</source>
@@ -690,20 +691,20 @@ WARNING: Everything in this folder will be erased for good</translation>
         <translation>artists</translation>
     </message>
     <message>
-        <source>Les bases des %s et des %s permettent d'associer une ou plusieurs images à chacune <byte value="xd" />
- de leur entrées. Il est recommandé de stocker ces images dans un répertoire dédié.<byte value="xd" />
-Souhaitez-vous que Vido'Rama créé deux répertoires dès maintenant ?<byte value="xd" />
-  Emplacement proposés :<byte value="xd" />
-      Base des %s : %s<byte value="xd" />
-      Base des %s : %s<byte value="xd" />
-Vous pourrez choisir d'autres emplacements ultérieurement, via les options du logiciel</source>
-        <translation>The %s and %s databases can tie one or more pictures to each <byte value="xd" />
- of their entries. Keeping these pictures in a folder of their own is advised.<byte value="xd" />
-Do you want Vido'Rama to create two folders now?<byte value="xd" />
-  Proposed folders:<byte value="xd" />
-      %s database: %s<byte value="xd" />
-      %s database: %s<byte value="xd" />
-You can choose other folders later in the program's options</translation>
+        <source>Les bases des %s et des %s permettent d&apos;associer une ou plusieurs images à chacune <byte value="xd"/>
+ de leur entrées. Il est recommandé de stocker ces images dans un répertoire dédié.<byte value="xd"/>
+Souhaitez-vous que Vido&apos;Rama créé deux répertoires dès maintenant ?<byte value="xd"/>
+  Emplacement proposés :<byte value="xd"/>
+      Base des %s : %s<byte value="xd"/>
+      Base des %s : %s<byte value="xd"/>
+Vous pourrez choisir d&apos;autres emplacements ultérieurement, via les options du logiciel</source>
+        <translation>The %s and %s databases can tie one or more pictures to each <byte value="xd"/>
+ of their entries. Keeping these pictures in a folder of their own is advised.<byte value="xd"/>
+Do you want Vido&apos;Rama to create two folders now?<byte value="xd"/>
+  Proposed folders:<byte value="xd"/>
+      %s database: %s<byte value="xd"/>
+      %s database: %s<byte value="xd"/>
+You can choose other folders later in the program&apos;s options</translation>
     </message>
     <message>
         <source>la configuration</source>
@@ -718,61 +719,61 @@ You can choose other folders later in the program's options</translation>
         <translation> and </translation>
     </message>
     <message>
-        <source>Le répertoire utilisé pour sauvegarder %s est protégé en écriture.<byte value="xd" />
-   %s<byte value="xd" />
-Un accès en écriture sur ce répertoire est nécessaire pour que Vido'Rama fonctionne correctement.<byte value="xd" />
-Il existe plusieurs façons de corriger ce problème. Vous pouvez :<byte value="xd" />
+        <source>Le répertoire utilisé pour sauvegarder %s est protégé en écriture.<byte value="xd"/>
+   %s<byte value="xd"/>
+Un accès en écriture sur ce répertoire est nécessaire pour que Vido&apos;Rama fonctionne correctement.<byte value="xd"/>
+Il existe plusieurs façons de corriger ce problème. Vous pouvez :<byte value="xd"/>
 </source>
-        <translation>The folder used to save %s is write-protected.<byte value="xd" />
-   %s<byte value="xd" />
-Vido'Rama needs to write to this folder to work properly.<byte value="xd" />
-There are several ways to fix this. You can:<byte value="xd" />
+        <translation>The folder used to save %s is write-protected.<byte value="xd"/>
+   %s<byte value="xd"/>
+Vido&apos;Rama needs to write to this folder to work properly.<byte value="xd"/>
+There are several ways to fix this. You can:<byte value="xd"/>
 </translation>
     </message>
     <message>
-        <source>  * Autoriser un accès en écriture au répertoire<byte value="xd" />
-       (via les propriétés du dossier dans le gestionnaire de fichiers ou la commande chmod)<byte value="xd" />
+        <source>  * Autoriser un accès en écriture au répertoire<byte value="xd"/>
+       (via les propriétés du dossier dans le gestionnaire de fichiers ou la commande chmod)<byte value="xd"/>
 </source>
-        <translation>  * Allow writing to the folder<byte value="xd" />
-       (in the folder's properties in the file manager, or with the chmod command)<byte value="xd" />
+        <translation>  * Allow writing to the folder<byte value="xd"/>
+       (in the folder&apos;s properties in the file manager, or with the chmod command)<byte value="xd"/>
 </translation>
     </message>
     <message>
-        <source>  * Utiliser un compte d'administration (root ou sudo) pour autoriser un accès en écriture au répertoire<byte value="xd" />
-       (via la commande sudo chmod depuis un terminal)<byte value="xd" />
+        <source>  * Utiliser un compte d&apos;administration (root ou sudo) pour autoriser un accès en écriture au répertoire<byte value="xd"/>
+       (via la commande sudo chmod depuis un terminal)<byte value="xd"/>
 </source>
-        <translation>  * Use an administrator account (root or sudo) to allow writing to the folder<byte value="xd" />
-       (with the sudo chmod command in a terminal)<byte value="xd" />
+        <translation>  * Use an administrator account (root or sudo) to allow writing to the folder<byte value="xd"/>
+       (with the sudo chmod command in a terminal)<byte value="xd"/>
 </translation>
     </message>
     <message>
-        <source>  * Laisser Vido'Rama choisir un nouvel emplacement pour ces fichiers<byte value="xd" />
-       (emplacement proposé : %s)<byte value="xd" />
+        <source>  * Laisser Vido&apos;Rama choisir un nouvel emplacement pour ces fichiers<byte value="xd"/>
+       (emplacement proposé : %s)<byte value="xd"/>
 </source>
-        <translation>  * Let Vido'Rama choose a new place for these files<byte value="xd" />
-       (proposed place: %s)<byte value="xd" />
+        <translation>  * Let Vido&apos;Rama choose a new place for these files<byte value="xd"/>
+       (proposed place: %s)<byte value="xd"/>
 </translation>
     </message>
     <message>
-        <source>Souhaitez vous que Vido'Rama mette en oeuvre la dernière solution ?</source>
-        <translation>Do you want Vido'Rama to apply the last solution?</translation>
+        <source>Souhaitez vous que Vido&apos;Rama mette en oeuvre la dernière solution ?</source>
+        <translation>Do you want Vido&apos;Rama to apply the last solution?</translation>
     </message>
     <message>
-        <source>Le répertoire doit être situé sur le même lecteur que le logiciel pour que lien soit stocké de façon relative.<byte value="xd" />
+        <source>Le répertoire doit être situé sur le même lecteur que le logiciel pour que lien soit stocké de façon relative.<byte value="xd"/>
 Merci de sélectionner un autre répertoire</source>
-        <translation>The folder must be on the same drive as the program for the link to be stored relatively.<byte value="xd" />
+        <translation>The folder must be on the same drive as the program for the link to be stored relatively.<byte value="xd"/>
 Please select another folder</translation>
     </message>
     <message>
-        <source>Le répertoire de recherche des images des %s (%s) est introuvable.<byte value="xd" />
-Voulez-vous indiquer maintenant son nouvel emplacement ?<byte value="xd" />
- - Cliquez sur Oui pour choisir un nouveau répertoire.<byte value="xd" />
- - Cliquer sur Non pour utiliser celui de %s.<byte value="xd" />
+        <source>Le répertoire de recherche des images des %s (%s) est introuvable.<byte value="xd"/>
+Voulez-vous indiquer maintenant son nouvel emplacement ?<byte value="xd"/>
+ - Cliquez sur Oui pour choisir un nouveau répertoire.<byte value="xd"/>
+ - Cliquer sur Non pour utiliser celui de %s.<byte value="xd"/>
  - Cliquez sur Annuler pour sortir</source>
-        <translation>The folder of the pictures of the %s (%s) cannot be found.<byte value="xd" />
-Do you want to give its new place now?<byte value="xd" />
- - Click Yes to choose a new folder.<byte value="xd" />
- - Click No to use the one of %s.<byte value="xd" />
+        <translation>The folder of the pictures of the %s (%s) cannot be found.<byte value="xd"/>
+Do you want to give its new place now?<byte value="xd"/>
+ - Click Yes to choose a new folder.<byte value="xd"/>
+ - Click No to use the one of %s.<byte value="xd"/>
  - Click Cancel to quit</translation>
     </message>
     <message>
@@ -780,15 +781,15 @@ Do you want to give its new place now?<byte value="xd" />
         <translation>Give the new folder of the pictures of the %s:</translation>
     </message>
     <message>
-        <source>Le répertoire des bases fixes (%s) est introuvable.<byte value="xd" />
-Voulez-vous indiquer maintenant son nouvel emplacement ?<byte value="xd" />
- - Cliquez sur Oui pour choisir un nouveau répertoire.<byte value="xd" />
- - Cliquer sur Non pour utiliser celui de %s.<byte value="xd" />
+        <source>Le répertoire des bases fixes (%s) est introuvable.<byte value="xd"/>
+Voulez-vous indiquer maintenant son nouvel emplacement ?<byte value="xd"/>
+ - Cliquez sur Oui pour choisir un nouveau répertoire.<byte value="xd"/>
+ - Cliquer sur Non pour utiliser celui de %s.<byte value="xd"/>
  - Cliquez sur Annuler pour sortir</source>
-        <translation>The folder of the fixed databases (%s) cannot be found.<byte value="xd" />
-Do you want to give its new place now?<byte value="xd" />
- - Click Yes to choose a new folder.<byte value="xd" />
- - Click No to use the one of %s.<byte value="xd" />
+        <translation>The folder of the fixed databases (%s) cannot be found.<byte value="xd"/>
+Do you want to give its new place now?<byte value="xd"/>
+ - Click Yes to choose a new folder.<byte value="xd"/>
+ - Click No to use the one of %s.<byte value="xd"/>
  - Click Cancel to quit</translation>
     </message>
     <message>
@@ -796,15 +797,15 @@ Do you want to give its new place now?<byte value="xd" />
         <translation>Give the new folder of the fixed databases:</translation>
     </message>
     <message>
-        <source>aucun trousseau de clés n'est disponible</source>
+        <source>aucun trousseau de clés n&apos;est disponible</source>
         <translation>no keyring is available</translation>
     </message>
     <message>
-        <source>Le mot de passe %s n'a pas pu être rangé dans le trousseau de clés du bureau : il reste dans le fichier de configuration (%s).</source>
+        <source>Le mot de passe %s n&apos;a pas pu être rangé dans le trousseau de clés du bureau : il reste dans le fichier de configuration (%s).</source>
         <translation>The password %s could not be stored in the desktop keyring: it stays in the settings file (%s).</translation>
     </message>
     <message>
-        <source>Le mot de passe %s n'a pas pu être rangé dans le trousseau de clés du bureau ; il n'est pas écrit en clair dans le fichier de configuration et devra être saisi de nouveau.</source>
+        <source>Le mot de passe %s n&apos;a pas pu être rangé dans le trousseau de clés du bureau ; il n&apos;est pas écrit en clair dans le fichier de configuration et devra être saisi de nouveau.</source>
         <translation>The password %s could not be stored in the desktop keyring; it is not written in clear in the settings file and must be typed again.</translation>
     </message>
     <message>
@@ -846,43 +847,43 @@ Do you want to give its new place now?<byte value="xd" />
 <context>
     <name>TDatabaseBackup</name>
     <message>
-        <source>Ce répertoire contient une sauvegarde des base de données utilisées par %1<byte value="xd" />
-Il a été créé le %2 après l'utilisation de la fonction de sauvegarde du logiciel</source>
-        <translation>This folder holds a backup of the databases used by %1<byte value="xd" />
-It was created on %2 by the program's backup command</translation>
+        <source>Ce répertoire contient une sauvegarde des base de données utilisées par %1<byte value="xd"/>
+Il a été créé le %2 après l&apos;utilisation de la fonction de sauvegarde du logiciel</source>
+        <translation>This folder holds a backup of the databases used by %1<byte value="xd"/>
+It was created on %2 by the program&apos;s backup command</translation>
     </message>
     <message>
-        <source>ATTENTION : Si vous utilisez plusieurs bases distinctes dans des répertoires<byte value="xd" />
-différents, il est possible que certaines d'entre elles n'aient pas été copiées.<byte value="xd" />
-Si tel est le cas, il est fortement recommandé d'en faire une copie de sauvegarde.</source>
-        <translation>WARNING: If you use several databases in different<byte value="xd" />
-folders, some of them may not have been copied.<byte value="xd" />
+        <source>ATTENTION : Si vous utilisez plusieurs bases distinctes dans des répertoires<byte value="xd"/>
+différents, il est possible que certaines d&apos;entre elles n&apos;aient pas été copiées.<byte value="xd"/>
+Si tel est le cas, il est fortement recommandé d&apos;en faire une copie de sauvegarde.</source>
+        <translation>WARNING: If you use several databases in different<byte value="xd"/>
+folders, some of them may not have been copied.<byte value="xd"/>
 If so, making a backup copy of them is strongly advised.</translation>
     </message>
     <message>
-        <source>De plus, seules les images présentes dans les répertoires de stockage par défaut des images<byte value="xd" />
-ont été copiées. Si certaines de vos bases ont des entrées pointant vers d'autres<byte value="xd" />
+        <source>De plus, seules les images présentes dans les répertoires de stockage par défaut des images<byte value="xd"/>
+ont été copiées. Si certaines de vos bases ont des entrées pointant vers d&apos;autres<byte value="xd"/>
 emplacements, il est fortement recommandé de faire une copie de sauvegarde des images concernées.</source>
-        <translation>Moreover, only the pictures in the default picture folders<byte value="xd" />
-were copied. If some of your databases have entries pointing to other<byte value="xd" />
+        <translation>Moreover, only the pictures in the default picture folders<byte value="xd"/>
+were copied. If some of your databases have entries pointing to other<byte value="xd"/>
 places, making a backup copy of those pictures is strongly advised.</translation>
     </message>
     <message>
-        <source>En cas de besoin de restauration de toute ou partie des éléments ainsi sauvegardés, la méthode<byte value="xd" />
-la plus sûre est de le faire dans leur dossier d'origine. Vous le trouverez dans cette liste :</source>
-        <translation>Should you need to restore all or part of what was backed up, the safest way<byte value="xd" />
+        <source>En cas de besoin de restauration de toute ou partie des éléments ainsi sauvegardés, la méthode<byte value="xd"/>
+la plus sûre est de le faire dans leur dossier d&apos;origine. Vous le trouverez dans cette liste :</source>
+        <translation>Should you need to restore all or part of what was backed up, the safest way<byte value="xd"/>
 is to put it back in its original folder. You will find it in this list:</translation>
     </message>
     <message>
-        <source>La sauvegarde des bases de données a été interrompue suite à l'erreur suivante :<byte value="xd" />
+        <source>La sauvegarde des bases de données a été interrompue suite à l&apos;erreur suivante :<byte value="xd"/>
 %1</source>
-        <translation>The backup of the databases was stopped by the following error:<byte value="xd" />
+        <translation>The backup of the databases was stopped by the following error:<byte value="xd"/>
 %1</translation>
     </message>
     <message>
-        <source>L'opération de sauvegarde est terminée. Elle a permis de copier %1 bases de données dans le répertoire suivant : <byte value="xd" />
+        <source>L&apos;opération de sauvegarde est terminée. Elle a permis de copier %1 bases de données dans le répertoire suivant : <byte value="xd"/>
 %2</source>
-        <translation>The backup is finished. It copied %1 databases to the following folder: <byte value="xd" />
+        <translation>The backup is finished. It copied %1 databases to the following folder: <byte value="xd"/>
 %2</translation>
     </message>
 </context>
@@ -893,23 +894,23 @@ is to put it back in its original folder. You will find it in this list:</transl
         <translation>Age</translation>
     </message>
     <message>
-        <source>Type d'affichage</source>
+        <source>Type d&apos;affichage</source>
         <translation>Display</translation>
     </message>
     <message>
-        <source>Appliquer également aux films de l'artiste</source>
-        <translation>Apply to the artist's movies too</translation>
+        <source>Appliquer également aux films de l&apos;artiste</source>
+        <translation>Apply to the artist&apos;s movies too</translation>
     </message>
 </context>
 <context>
     <name>TEditBorrowerForm</name>
     <message>
-        <source>Type d'affichage</source>
+        <source>Type d&apos;affichage</source>
         <translation>Display</translation>
     </message>
     <message>
-        <source>Appliquer également aux prêts de l'emprunteur</source>
-        <translation>Apply to the borrower's loans too</translation>
+        <source>Appliquer également aux prêts de l&apos;emprunteur</source>
+        <translation>Apply to the borrower&apos;s loans too</translation>
     </message>
 </context>
 <context>
@@ -935,16 +936,16 @@ is to put it back in its original folder. You will find it in this list:</transl
         <translation>Code</translation>
     </message>
     <message>
-        <source>Nom de l'emprunteur</source>
-        <translation>Borrower's last name</translation>
+        <source>Nom de l&apos;emprunteur</source>
+        <translation>Borrower&apos;s last name</translation>
     </message>
     <message>
-        <source>Prénom de l'emprunteur</source>
-        <translation>Borrower's first name</translation>
+        <source>Prénom de l&apos;emprunteur</source>
+        <translation>Borrower&apos;s first name</translation>
     </message>
     <message>
-        <source>Code de l'emprunteur</source>
-        <translation>Borrower's code</translation>
+        <source>Code de l&apos;emprunteur</source>
+        <translation>Borrower&apos;s code</translation>
     </message>
     <message>
         <source>Date de prêt</source>
@@ -1006,7 +1007,7 @@ is to put it back in its original folder. You will find it in this list:</transl
         <translation>Bad</translation>
     </message>
     <message>
-        <source>Ajout d'un nouveau film</source>
+        <source>Ajout d&apos;un nouveau film</source>
         <translation>Adding a new movie</translation>
     </message>
     <message>
@@ -1023,19 +1024,19 @@ is to put it back in its original folder. You will find it in this list:</transl
     </message>
     <message>
         <source>Nom du réalisateur</source>
-        <translation>Director's last name</translation>
+        <translation>Director&apos;s last name</translation>
     </message>
     <message>
         <source>Prénom du réalisateur</source>
-        <translation>Director's first name</translation>
+        <translation>Director&apos;s first name</translation>
     </message>
     <message>
         <source>Pseudo du réalisateur</source>
-        <translation>Director's nickname</translation>
+        <translation>Director&apos;s nickname</translation>
     </message>
     <message>
         <source>Intervertit le nom et le prénom du réalisateur</source>
-        <translation>Swaps the director's last and first names</translation>
+        <translation>Swaps the director&apos;s last and first names</translation>
     </message>
     <message>
         <source>Titre du film</source>
@@ -1178,11 +1179,11 @@ is to put it back in its original folder. You will find it in this list:</transl
         <translation>Where the movie is kept</translation>
     </message>
     <message>
-        <source>Date d'achat</source>
+        <source>Date d&apos;achat</source>
         <translation>Purchase date</translation>
     </message>
     <message>
-        <source>Valeur du film lors de l'achat</source>
+        <source>Valeur du film lors de l&apos;achat</source>
         <translation>Value of the movie when bought</translation>
     </message>
     <message>
@@ -1270,19 +1271,19 @@ is to put it back in its original folder. You will find it in this list:</transl
         <translation>Down</translation>
     </message>
     <message>
-        <source>Ajouter un artiste|Association d'un nouvel artiste à ce film</source>
+        <source>Ajouter un artiste|Association d&apos;un nouvel artiste à ce film</source>
         <translation>Add an artist|Ties a new artist to this movie</translation>
     </message>
     <message>
-        <source>Supprimer l'artiste sélectionné</source>
+        <source>Supprimer l&apos;artiste sélectionné</source>
         <translation>Delete the selected artist</translation>
     </message>
     <message>
-        <source>Monter l'artiste sélectionné</source>
+        <source>Monter l&apos;artiste sélectionné</source>
         <translation>Move the selected artist up</translation>
     </message>
     <message>
-        <source>Descendre l'artiste sélectionné</source>
+        <source>Descendre l&apos;artiste sélectionné</source>
         <translation>Move the selected artist down</translation>
     </message>
     <message>
@@ -1290,7 +1291,7 @@ is to put it back in its original folder. You will find it in this list:</transl
         <translation>Colours</translation>
     </message>
     <message>
-        <source>Couleurs &amp;&amp; format|Choix de l'affichage de ce film dans les grilles</source>
+        <source>Couleurs &amp;&amp; format|Choix de l&apos;affichage de ce film dans les grilles</source>
         <translation>Colours &amp;&amp; format|How this movie is shown in the grids</translation>
     </message>
     <message>
@@ -1314,11 +1315,11 @@ is to put it back in its original folder. You will find it in this list:</transl
         <translation>Modifies the next movie</translation>
     </message>
     <message>
-        <source>Pour prendre en compte les modifications puis relancer la création d'une<byte value="xd" />
-nouvelle entrée dans la base, laissez appuyée la touche SHIFT avant de <byte value="xd" />
+        <source>Pour prendre en compte les modifications puis relancer la création d&apos;une<byte value="xd"/>
+nouvelle entrée dans la base, laissez appuyée la touche SHIFT avant de <byte value="xd"/>
 cliquer sur ce bouton.|Fermeture de cette fenêtre et prise en compte des modifications</source>
-        <translation>To take the changes and then start a new entry<byte value="xd" />
-in the database, hold the SHIFT key down before <byte value="xd" />
+        <translation>To take the changes and then start a new entry<byte value="xd"/>
+in the database, hold the SHIFT key down before <byte value="xd"/>
 clicking this button.|Closes this window and takes the changes</translation>
     </message>
     <message>
@@ -1338,13 +1339,13 @@ clicking this button.|Closes this window and takes the changes</translation>
         <translation>?</translation>
     </message>
     <message>
-        <source>Voulez-vous remplacer le bonus actuel ?<byte value="xd" />
+        <source>Voulez-vous remplacer le bonus actuel ?<byte value="xd"/>
 En cas de réponse négative il sera simplement complété</source>
-        <translation>Do you want to replace the current bonus feature?<byte value="xd" />
+        <translation>Do you want to replace the current bonus feature?<byte value="xd"/>
 If not, it will simply be completed</translation>
     </message>
     <message>
-        <source>La modification des couleurs s'appliquera à l'ensemble des films sélectionnés. Voulez-vous continuer ?</source>
+        <source>La modification des couleurs s&apos;appliquera à l&apos;ensemble des films sélectionnés. Voulez-vous continuer ?</source>
         <translation>The change of colours will apply to all the selected movies. Do you want to continue?</translation>
     </message>
 </context>
@@ -1450,9 +1451,225 @@ If not, it will simply be completed</translation>
     </message>
 </context>
 <context>
+    <name>TExportForm</name>
+    <message>
+        <source>Taille réelle</source>
+        <translation>Actual size</translation>
+    </message>
+    <message>
+        <source> pixels</source>
+        <translation> pixels</translation>
+    </message>
+    <message>
+        <source>Hauteur maximale des images dans les cellules du tableau HTML exporté = %1</source>
+        <translation>Maximum height of the pictures in the cells of the exported HTML table = %1</translation>
+    </message>
+    <message>
+        <source>Type d&apos;export</source>
+        <translation>Export type</translation>
+    </message>
+    <message>
+        <source>Fichier CSV/TXT</source>
+        <translation>CSV/TXT file</translation>
+    </message>
+    <message>
+        <source>Fichier XML</source>
+        <translation>XML file</translation>
+    </message>
+    <message>
+        <source>Fichier HTML</source>
+        <translation>HTML file</translation>
+    </message>
+    <message>
+        <source>Monter</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>Descendre</source>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>Séparateur...</source>
+        <translation>Separator...</translation>
+    </message>
+    <message>
+        <source>Séparateur des champs</source>
+        <translation>Field separator</translation>
+    </message>
+    <message>
+        <source>Aucun</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Tabulation</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>Point-virgule</source>
+        <translation>Semicolon</translation>
+    </message>
+    <message>
+        <source>Retour chariot</source>
+        <translation>Line break</translation>
+    </message>
+    <message>
+        <source>Autre</source>
+        <translation>Other</translation>
+    </message>
+    <message>
+        <source>En-tête</source>
+        <translation>Header</translation>
+    </message>
+    <message>
+        <source>Export vers le presse-papier</source>
+        <translation>Export to the clipboard</translation>
+    </message>
+    <message>
+        <source>Valeurs multiples</source>
+        <translation>Multiple values</translation>
+    </message>
+    <message>
+        <source>Sauts de lignes</source>
+        <translation>Line breaks</translation>
+    </message>
+    <message>
+        <source>Description des tags</source>
+        <translation>Tag descriptions</translation>
+    </message>
+    <message>
+        <source>Présentation</source>
+        <translation>Layout</translation>
+    </message>
+    <message>
+        <source>Colonnes</source>
+        <translation>Columns</translation>
+    </message>
+    <message>
+        <source>Lignes</source>
+        <translation>Rows</translation>
+    </message>
+    <message>
+        <source>Nom des champs</source>
+        <translation>Field names</translation>
+    </message>
+    <message>
+        <source>Editer le modèle</source>
+        <translation>Edit the template</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>Pictures</translation>
+    </message>
+    <message>
+        <source>Copie dans un dossier</source>
+        <translation>Copy to a folder</translation>
+    </message>
+    <message>
+        <source>Pas de limite</source>
+        <translation>No limit</translation>
+    </message>
+    <message>
+        <source>Hyperlien</source>
+        <translation>Hyperlink</translation>
+    </message>
+    <message>
+        <source>Limite</source>
+        <translation>Limit</translation>
+    </message>
+    <message>
+        <source>Tenir compte du filtrage</source>
+        <translation>Take the filter into account</translation>
+    </message>
+    <message>
+        <source>Charger</source>
+        <translation>Load</translation>
+    </message>
+    <message>
+        <source>Sauver</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Exporter...</source>
+        <translation>Export...</translation>
+    </message>
+    <message>
+        <source>Exporte la base vers un fichier texte</source>
+        <translation>Exports the database to a text file</translation>
+    </message>
+    <message>
+        <source>Exporte la base vers le presse papier</source>
+        <translation>Exports the database to the clipboard</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Faut-il écraser le modèle HTML que vous avez précédemment modifié ?<byte value="xd"/>
+En cas de réponse négative, il sera préservé mais ne tiendra plus compte de la modification de la configuration.</source>
+        <translation>Overwrite the HTML template you modified earlier?</translation>
+    </message>
+    <message>
+        <source>Séparateur personnalisé</source>
+        <translation>Custom separator</translation>
+    </message>
+    <message>
+        <source>Taper le séparateur à insérer</source>
+        <translation>Type the separator to insert</translation>
+    </message>
+    <message>
+        <source>Sélectionner les champs à exporter</source>
+        <translation>Select the fields to export</translation>
+    </message>
+    <message>
+        <source>Le caractère séparateur ne peut être nul.</source>
+        <translation>The separator character cannot be empty.</translation>
+    </message>
+    <message>
+        <source>Les deux types de caractères séparateurs ne peuvent être identiques.</source>
+        <translation>The two separator characters cannot be the same.</translation>
+    </message>
+    <message>
+        <source>Choix du nom du fichier texte à créer</source>
+        <translation>Choose the name of the text file to create</translation>
+    </message>
+    <message>
+        <source>Fichier Texte (*.TXT)|*.TXT|Fichier CSV (*.CSV)|*.CSV</source>
+        <translation>Text file (*.TXT)|*.TXT|CSV file (*.CSV)|*.CSV</translation>
+    </message>
+    <message>
+        <source>Choix du nom du fichier XML à créer</source>
+        <translation>Choose the name of the XML file to create</translation>
+    </message>
+    <message>
+        <source>Fichier XML (*.XML)|*.XML</source>
+        <translation>XML file (*.XML)|*.XML</translation>
+    </message>
+    <message>
+        <source>Choix du nom du fichier HTML à créer</source>
+        <translation>Choose the name of the HTML file to create</translation>
+    </message>
+    <message>
+        <source>Fichier HTML (*.HTML)|*.HTML</source>
+        <translation>HTML file (*.HTML)|*.HTML</translation>
+    </message>
+    <message>
+        <source>Sauver la configuration dans un fichier</source>
+        <translation>Save the settings to a file</translation>
+    </message>
+    <message>
+        <source>Charge la configuration à partir d&apos;un fichier</source>
+        <translation>Load the settings from a file</translation>
+    </message>
+    <message>
+        <source>Choix du fichier de configuration</source>
+        <translation>Choose the settings file</translation>
+    </message>
+</context>
+<context>
     <name>TFullColorForm</name>
     <message>
-        <source>Type d'affichage</source>
+        <source>Type d&apos;affichage</source>
         <translation>Display</translation>
     </message>
     <message>
@@ -1496,7 +1713,7 @@ If not, it will simply be completed</translation>
         <translation>Choose the font colour</translation>
     </message>
     <message>
-        <source>Réinitialise les paramètres d'affichage par défaut</source>
+        <source>Réinitialise les paramètres d&apos;affichage par défaut</source>
         <translation>Restores the default display settings</translation>
     </message>
 </context>
@@ -1538,20 +1755,20 @@ If not, it will simply be completed</translation>
 <context>
     <name>TGridReport</name>
     <message>
-        <source>Aucune imprimante n'est disponible.</source>
+        <source>Aucune imprimante n&apos;est disponible.</source>
         <translation>No printer is available.</translation>
     </message>
     <message>
-        <source>Impossible d'imprimer la totalité des colonnes sélectionnées dans la grille.<byte value="xd" />
-Modifiez les options d'impression en activant le mode multi-page et/ou en modifiant la fonte utilisée.</source>
-        <translation>All the columns selected in the grid cannot be printed.<byte value="xd" />
+        <source>Impossible d&apos;imprimer la totalité des colonnes sélectionnées dans la grille.<byte value="xd"/>
+Modifiez les options d&apos;impression en activant le mode multi-page et/ou en modifiant la fonte utilisée.</source>
+        <translation>All the columns selected in the grid cannot be printed.<byte value="xd"/>
 Change the printing options: switch the multi-page mode on and/or change the font used.</translation>
     </message>
     <message>
-        <source>Une impression personnalisée a été choisie mais aucune colonne n'a été sélectionnée.<byte value="xd" />
-Modifiez les options de la grille en ajoutant des colonnes à imprimer ou en réactivant l'impression comme la grille.</source>
-        <translation>A custom printing was chosen but no column was selected.<byte value="xd" />
-Change the grid's options: add columns to print, or print as the grid again.</translation>
+        <source>Une impression personnalisée a été choisie mais aucune colonne n&apos;a été sélectionnée.<byte value="xd"/>
+Modifiez les options de la grille en ajoutant des colonnes à imprimer ou en réactivant l&apos;impression comme la grille.</source>
+        <translation>A custom printing was chosen but no column was selected.<byte value="xd"/>
+Change the grid&apos;s options: add columns to print, or print as the grid again.</translation>
     </message>
     <message>
         <source>Page %1/%2</source>
@@ -1608,16 +1825,16 @@ Change the grid's options: add columns to print, or print as the grid again.</tr
 <context>
     <name>THtmlExport</name>
     <message>
-        <source>Exportation impossible à cause du modèle HTML utilisé.<byte value="xd" />
-L'utilisation du modèle par défaut devrait corriger ce problème.</source>
-        <translation>The export is impossible because of the HTML template used.<byte value="xd" />
+        <source>Exportation impossible à cause du modèle HTML utilisé.<byte value="xd"/>
+L&apos;utilisation du modèle par défaut devrait corriger ce problème.</source>
+        <translation>The export is impossible because of the HTML template used.<byte value="xd"/>
 Using the default template should fix this problem.</translation>
     </message>
 </context>
 <context>
     <name>THttpClient</name>
     <message>
-        <source>Le client HTTP n'a pas pu être créé</source>
+        <source>Le client HTTP n&apos;a pas pu être créé</source>
         <translation>The HTTP client could not be created</translation>
     </message>
     <message>
@@ -1625,7 +1842,7 @@ Using the default template should fix this problem.</translation>
         <translation>The server answered %1 for %2</translation>
     </message>
     <message>
-        <source>La réponse de %1 n'a pas pu être enregistrée</source>
+        <source>La réponse de %1 n&apos;a pas pu être enregistrée</source>
         <translation>The answer of %1 could not be saved</translation>
     </message>
     <message>
@@ -1640,7 +1857,7 @@ Using the default template should fix this problem.</translation>
         <translation>Cannot create the file %1: %2</translation>
     </message>
     <message>
-        <source>Impossible d'écrire le fichier %1 : %2</source>
+        <source>Impossible d&apos;écrire le fichier %1 : %2</source>
         <translation>Cannot write the file %1: %2</translation>
     </message>
 </context>
@@ -1651,7 +1868,7 @@ Using the default template should fix this problem.</translation>
         <translation>Zoom +</translation>
     </message>
     <message>
-        <source>Agrandir l'image</source>
+        <source>Agrandir l&apos;image</source>
         <translation>Enlarge the picture</translation>
     </message>
     <message>
@@ -1659,7 +1876,7 @@ Using the default template should fix this problem.</translation>
         <translation>Zoom -</translation>
     </message>
     <message>
-        <source>Réduire l'image</source>
+        <source>Réduire l&apos;image</source>
         <translation>Reduce the picture</translation>
     </message>
     <message>
@@ -1714,11 +1931,11 @@ Using the default template should fix this problem.</translation>
         <translation>Unknown format</translation>
     </message>
     <message>
-        <source>Propriétés de l'image</source>
+        <source>Propriétés de l&apos;image</source>
         <translation>Picture properties</translation>
     </message>
     <message>
-        <source>Aperçu de l'image</source>
+        <source>Aperçu de l&apos;image</source>
         <translation>Picture preview</translation>
     </message>
 </context>
@@ -1729,7 +1946,7 @@ Using the default template should fix this problem.</translation>
         <translation>File name:</translation>
     </message>
     <message>
-        <source>Type d'image :</source>
+        <source>Type d&apos;image :</source>
         <translation>Picture type:</translation>
     </message>
     <message>
@@ -1755,6 +1972,184 @@ Using the default template should fix this problem.</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TImportCommand</name>
+    <message>
+        <source>Fichier Texte (*.TXT)|*.TXT|Fichier CSV (*.CSV)|*.CSV|Fichier XML (*.XML)|*.XML</source>
+        <translation>Text file (*.TXT)|*.TXT|CSV file (*.CSV)|*.CSV|XML file (*.XML)|*.XML</translation>
+    </message>
+    <message>
+        <source>Choix du fichier texte à importer</source>
+        <translation>Choose the text file to import</translation>
+    </message>
+    <message>
+        <source>Voulez-vous effacer la base de film actuelle (ainsi que les prêts qui leurs sont associés) avant de continuer ?</source>
+        <translation>Do you want to erase the current movie database (and the loans linked to it) before going on?</translation>
+    </message>
+    <message>
+        <source>Voulez-vous effacer la base de film actuelle avant de continuer ?</source>
+        <translation>Do you want to erase the current movie database before going on?</translation>
+    </message>
+    <message>
+        <source>Voulez-vous effacer la base des artistes avant de continuer ?</source>
+        <translation>Do you want to erase the artist database before going on?</translation>
+    </message>
+    <message>
+        <source>Voulez-vous effacer la base des emprunteurs avant de continuer ?</source>
+        <translation>Do you want to erase the borrower database before going on?</translation>
+    </message>
+    <message>
+        <source>Voulez-vous effacer la base de prêt courante avant de continuer ?</source>
+        <translation>Do you want to erase the current loan database before going on?</translation>
+    </message>
+    <message>
+        <source>Bilan concernant la base des films :<byte value="xd"/>
+</source>
+        <translation>Report on the movie database:<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>Bilan concernant la base des artistes :<byte value="xd"/>
+</source>
+        <translation>Report on the artist database:<byte value="xd"/>
+</translation>
+    </message>
+</context>
+<context>
+    <name>TImportForm</name>
+    <message>
+        <source>Délimité - Des caractères tels que des virgules ou des tabulations séparent chaque champ.</source>
+        <translation>Delimited - Characters such as commas or tabs separate each field.</translation>
+    </message>
+    <message>
+        <source>Largeur fixe - Les champs sont alignés en colonnes et séparés par des espaces.</source>
+        <translation>Fixed width - Fields are aligned in columns with spaces between them.</translation>
+    </message>
+    <message>
+        <source>Type de données d&apos;origine :</source>
+        <translation>Original data type:</translation>
+    </message>
+    <message>
+        <source>Commencer l&apos;importation à la ligne :</source>
+        <translation>Start import at row:</translation>
+    </message>
+    <message>
+        <source>Séparateurs</source>
+        <translation>Separators</translation>
+    </message>
+    <message>
+        <source>Point-virgule</source>
+        <translation>Semicolon</translation>
+    </message>
+    <message>
+        <source>Tabulation</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>Virgule</source>
+        <translation>Comma</translation>
+    </message>
+    <message>
+        <source>Espace</source>
+        <translation>Space</translation>
+    </message>
+    <message>
+        <source>Autre :</source>
+        <translation>Other:</translation>
+    </message>
+    <message>
+        <source>Aucun</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Ignorer plusieurs séparateurs identiques consécutifs</source>
+        <translation>Treat consecutive identical separators as one</translation>
+    </message>
+    <message>
+        <source>Identificateur de texte :</source>
+        <translation>Text qualifier:</translation>
+    </message>
+    <message>
+        <source>Séparateur des valeurs multiples :</source>
+        <translation>Multiple values separator:</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Un clic dans la règle sépare une colonne, un clic droit la fusionne avec la précédente.</source>
+        <translation>Click in the ruler to split a column; right-click to merge it with the previous one.</translation>
+    </message>
+    <message>
+        <source>Charger</source>
+        <translation>Load</translation>
+    </message>
+    <message>
+        <source>Charge la configuration à partir d&apos;un fichier</source>
+        <translation>Load the settings from a file</translation>
+    </message>
+    <message>
+        <source>Sauver</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Sauver la configuration dans un fichier</source>
+        <translation>Save the settings to a file</translation>
+    </message>
+    <message>
+        <source>&lt; Précédent</source>
+        <translation>&lt; Back</translation>
+    </message>
+    <message>
+        <source>Suivant &gt;</source>
+        <translation>Next &gt;</translation>
+    </message>
+    <message>
+        <source>Terminer</source>
+        <translation>Finish</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Importation</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Etape</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>sur</source>
+        <translation>of</translation>
+    </message>
+    <message>
+        <source>Vous ne pouvez pas choisir le même séparateur pour les champs et les valeurs multiples.</source>
+        <translation>You cannot choose the same separator for fields and multiple values.</translation>
+    </message>
+    <message>
+        <source>&lt;Champ ignoré&gt;</source>
+        <translation>&lt;Ignored field&gt;</translation>
+    </message>
+    <message>
+        <source>Colonne </source>
+        <translation>Column </translation>
+    </message>
+    <message>
+        <source> ...)</source>
+        <translation> ...)</translation>
+    </message>
+    <message>
+        <source>Choix du fichier de configuration</source>
+        <translation>Choose the settings file</translation>
     </message>
 </context>
 <context>
@@ -1799,11 +2194,11 @@ Using the default template should fix this problem.</translation>
         <translation>General</translation>
     </message>
     <message>
-        <source>Temps cumulé d'utilisation du logiciel</source>
+        <source>Temps cumulé d&apos;utilisation du logiciel</source>
         <translation>Total time the program was used</translation>
     </message>
     <message>
-        <source>Répertoire d'exécution</source>
+        <source>Répertoire d&apos;exécution</source>
         <translation>Program folder</translation>
     </message>
     <message>
@@ -1827,7 +2222,7 @@ Using the default template should fix this problem.</translation>
         <translation>Movies</translation>
     </message>
     <message>
-        <source>Nombre d'indicateurs personnalisables</source>
+        <source>Nombre d&apos;indicateurs personnalisables</source>
         <translation>Number of custom flags</translation>
     </message>
     <message>
@@ -1843,7 +2238,7 @@ Using the default template should fix this problem.</translation>
         <translation>Artists</translation>
     </message>
     <message>
-        <source>Nombre total d'artistes</source>
+        <source>Nombre total d&apos;artistes</source>
         <translation>Total number of artists</translation>
     </message>
     <message>
@@ -1903,7 +2298,7 @@ Using the default template should fix this problem.</translation>
         <translation>Borrowers</translation>
     </message>
     <message>
-        <source>Nombre total d'emprunteurs</source>
+        <source>Nombre total d&apos;emprunteurs</source>
         <translation>Total number of borrowers</translation>
     </message>
     <message>
@@ -1975,7 +2370,7 @@ Using the default template should fix this problem.</translation>
 <context>
     <name>TLinkForm</name>
     <message>
-        <source>Ajout d'un lien</source>
+        <source>Ajout d&apos;un lien</source>
         <translation>Adding a link</translation>
     </message>
     <message>
@@ -2007,7 +2402,7 @@ Using the default template should fix this problem.</translation>
         <translation>Selection</translation>
     </message>
     <message>
-        <source>Sélectionner le fichier à associer à l'élément</source>
+        <source>Sélectionner le fichier à associer à l&apos;élément</source>
         <translation>Select the file to associate with the item</translation>
     </message>
     <message>
@@ -2015,29 +2410,29 @@ Using the default template should fix this problem.</translation>
         <translation>All files (*.*)|*.*</translation>
     </message>
     <message>
-        <source>Le fichier sélectionné doit être situé sur le même lecteur que le logiciel pour que lien soit stocké de façon relative.<byte value="xd" />
+        <source>Le fichier sélectionné doit être situé sur le même lecteur que le logiciel pour que lien soit stocké de façon relative.<byte value="xd"/>
 Merci de sélectionner un autre fichier.</source>
-        <translation>The selected file must be on the same drive as the program for the link to be stored relatively.<byte value="xd" />
+        <translation>The selected file must be on the same drive as the program for the link to be stored relatively.<byte value="xd"/>
 Please select another file.</translation>
     </message>
     <message>
-        <source>Sélectionner le répertoire à associer à l'élément</source>
+        <source>Sélectionner le répertoire à associer à l&apos;élément</source>
         <translation>Select the folder to associate with the item</translation>
     </message>
     <message>
-        <source>Le répertoire doit être situé sur le même lecteur que le logiciel pour que lien soit stocké de façon relative.<byte value="xd" />
+        <source>Le répertoire doit être situé sur le même lecteur que le logiciel pour que lien soit stocké de façon relative.<byte value="xd"/>
 Merci de sélectionner un autre répertoire</source>
-        <translation>The folder must be on the same drive as the program for the link to be stored relatively.<byte value="xd" />
+        <translation>The folder must be on the same drive as the program for the link to be stored relatively.<byte value="xd"/>
 Please select another folder</translation>
     </message>
     <message>
-        <source>Aucune application n'est associée à ce type de lien.<byte value="xd" />
+        <source>Aucune application n&apos;est associée à ce type de lien.<byte value="xd"/>
 Ouverture impossible.</source>
-        <translation>No program is associated with this kind of link.<byte value="xd" />
+        <translation>No program is associated with this kind of link.<byte value="xd"/>
 It cannot be opened.</translation>
     </message>
     <message>
-        <source>Une erreur est intervenue lors de l'ouverture du lien</source>
+        <source>Une erreur est intervenue lors de l&apos;ouverture du lien</source>
         <translation>An error occurred while opening the link</translation>
     </message>
     <message>
@@ -2045,8 +2440,8 @@ It cannot be opened.</translation>
         <translation>The Internet link is invalid</translation>
     </message>
     <message>
-        <source>Le fichier '%1' est introuvable.</source>
-        <translation>The file '%1' cannot be found.</translation>
+        <source>Le fichier &apos;%1&apos; est introuvable.</source>
+        <translation>The file &apos;%1&apos; cannot be found.</translation>
     </message>
     <message>
         <source>Le répertoire est introuvable</source>
@@ -2064,7 +2459,7 @@ It cannot be opened.</translation>
         <translation>Links of this movie (URL, file, folder)</translation>
     </message>
     <message>
-        <source>Ajouter un lien|Association d'un nouveau lien à ce film</source>
+        <source>Ajouter un lien|Association d&apos;un nouveau lien à ce film</source>
         <translation>Add a link|Ties a new link to this movie</translation>
     </message>
     <message>
@@ -2084,25 +2479,25 @@ It cannot be opened.</translation>
         <translation>Show the link|Opens the current link</translation>
     </message>
     <message>
-        <source>Ajout d'un lien</source>
+        <source>Ajout d&apos;un lien</source>
         <translation>Adding a link</translation>
     </message>
     <message>
-        <source>Modification d'un lien</source>
+        <source>Modification d&apos;un lien</source>
         <translation>Modifying a link</translation>
     </message>
     <message>
-        <source>Le lien '%1' va être supprimé. Voulez vous continuer ?</source>
-        <translation>The link '%1' will be deleted. Do you want to continue?</translation>
+        <source>Le lien &apos;%1&apos; va être supprimé. Voulez vous continuer ?</source>
+        <translation>The link &apos;%1&apos; will be deleted. Do you want to continue?</translation>
     </message>
     <message>
-        <source>Aucune application n'est associée à ce type de lien.<byte value="xd" />
+        <source>Aucune application n&apos;est associée à ce type de lien.<byte value="xd"/>
 Ouverture impossible.</source>
-        <translation>No program is associated with this kind of link.<byte value="xd" />
+        <translation>No program is associated with this kind of link.<byte value="xd"/>
 It cannot be opened.</translation>
     </message>
     <message>
-        <source>Une erreur est intervenue lors de l'ouverture du lien</source>
+        <source>Une erreur est intervenue lors de l&apos;ouverture du lien</source>
         <translation>An error occurred while opening the link</translation>
     </message>
 </context>
@@ -2121,12 +2516,12 @@ It cannot be opened.</translation>
         <translation>Borrower</translation>
     </message>
     <message>
-        <source>Nom de l'emprunteur</source>
-        <translation>Borrower's last name</translation>
+        <source>Nom de l&apos;emprunteur</source>
+        <translation>Borrower&apos;s last name</translation>
     </message>
     <message>
-        <source>Prénom de l'emprunteur</source>
-        <translation>Borrower's first name</translation>
+        <source>Prénom de l&apos;emprunteur</source>
+        <translation>Borrower&apos;s first name</translation>
     </message>
     <message>
         <source>Date de prêt</source>
@@ -2145,8 +2540,8 @@ It cannot be opened.</translation>
         <translation>Comment</translation>
     </message>
     <message>
-        <source>Code de l'emprunteur</source>
-        <translation>Borrower's code</translation>
+        <source>Code de l&apos;emprunteur</source>
+        <translation>Borrower&apos;s code</translation>
     </message>
     <message>
         <source>Dernière relance</source>
@@ -2172,13 +2567,13 @@ It cannot be opened.</translation>
         <translation>Adding new loans</translation>
     </message>
     <message>
-        <source>Ajout d'un nouveau prêt</source>
+        <source>Ajout d&apos;un nouveau prêt</source>
         <translation>Adding a new loan</translation>
     </message>
     <message>
-        <source>Le film '%s' a déjà été réservé par %s le %s.<byte value="xd" />
+        <source>Le film &apos;%s&apos; a déjà été réservé par %s le %s.<byte value="xd"/>
 Souhaitez-vous tout de même créer un nouveau prêt (la réservation sera conservée) ?</source>
-        <translation>The movie '%s' was already reserved by %s on %s.<byte value="xd" />
+        <translation>The movie &apos;%s&apos; was already reserved by %s on %s.<byte value="xd"/>
 Do you still want to create a new loan (the reservation will be kept)?</translation>
     </message>
     <message>
@@ -2198,11 +2593,11 @@ Do you still want to create a new loan (the reservation will be kept)?</translat
         <translation>All the loans will be erased for good. Do you want to continue?</translation>
     </message>
     <message>
-        <source>Le choix d'un film est obligatoire.</source>
+        <source>Le choix d&apos;un film est obligatoire.</source>
         <translation>A movie must be chosen.</translation>
     </message>
     <message>
-        <source>Le choix d'un emprunteur est obligatoire.</source>
+        <source>Le choix d&apos;un emprunteur est obligatoire.</source>
         <translation>A borrower must be chosen.</translation>
     </message>
     <message>
@@ -2238,14 +2633,14 @@ Do you still want to create a new loan (the reservation will be kept)?</translat
         <translation>The return date is in the future.</translation>
     </message>
     <message>
-        <source>La modification des couleurs s'appliquera à l'ensemble des films sélectionnés. Voulez-vous continuer ?</source>
+        <source>La modification des couleurs s&apos;appliquera à l&apos;ensemble des films sélectionnés. Voulez-vous continuer ?</source>
         <translation>The change of colours will apply to all the selected movies. Do you want to continue?</translation>
     </message>
 </context>
 <context>
     <name>TLoanFile</name>
     <message>
-        <source>Le fichier %s n'est pas un fichier de prêt valide.</source>
+        <source>Le fichier %s n&apos;est pas un fichier de prêt valide.</source>
         <translation>The file %s is not a valid loan file.</translation>
     </message>
     <message>
@@ -2327,15 +2722,15 @@ Do you still want to create a new loan (the reservation will be kept)?</translat
 <context>
     <name>TMain</name>
     <message>
-        <source>Vido'Rama ne peut s'exécuter qu'en mode 800x600. Si vous laissez Windows dans cette configuration, l'affichage sera perturbé. Quittez Vido'Rama et reconfigurez l'affichage de Windows.</source>
-        <translation>Vido'Rama can only run in 800x600 mode. If you leave the display in this configuration, it will be disturbed. Quit Vido'Rama and configure the display again.</translation>
+        <source>Vido&apos;Rama ne peut s&apos;exécuter qu&apos;en mode 800x600. Si vous laissez Windows dans cette configuration, l&apos;affichage sera perturbé. Quittez Vido&apos;Rama et reconfigurez l&apos;affichage de Windows.</source>
+        <translation>Vido&apos;Rama can only run in 800x600 mode. If you leave the display in this configuration, it will be disturbed. Quit Vido&apos;Rama and configure the display again.</translation>
     </message>
     <message>
         <source>Imprimer...</source>
         <translation>Print...</translation>
     </message>
     <message>
-        <source>Barre d'outils</source>
+        <source>Barre d&apos;outils</source>
         <translation>Toolbar</translation>
     </message>
     <message>
@@ -2343,7 +2738,7 @@ Do you still want to create a new loan (the reservation will be kept)?</translat
         <translation>Picture mode</translation>
     </message>
     <message>
-        <source>Affichage sous forme de liste ou d'images</source>
+        <source>Affichage sous forme de liste ou d&apos;images</source>
         <translation>Show as a list or as pictures</translation>
     </message>
     <message>
@@ -2427,11 +2822,11 @@ Do you still want to create a new loan (the reservation will be kept)?</translat
         <translation>Search</translation>
     </message>
     <message>
-        <source>Texte d'aide sur l'élément survolé par le curseur de la souris</source>
+        <source>Texte d&apos;aide sur l&apos;élément survolé par le curseur de la souris</source>
         <translation>Help on the item under the mouse pointer</translation>
     </message>
     <message>
-        <source>Nombre d'éléments affichés / Nombre d'élément total (Nombre d'éléments sélectionnés)</source>
+        <source>Nombre d&apos;éléments affichés / Nombre d&apos;élément total (Nombre d&apos;éléments sélectionnés)</source>
         <translation>Items shown / Total items (Selected items)</translation>
     </message>
     <message>
@@ -2443,7 +2838,7 @@ Do you still want to create a new loan (the reservation will be kept)?</translat
         <translation>Current version</translation>
     </message>
     <message>
-        <source>Vous avez demandé l'effacement du résultat de la recherche. Voulez-vous continuer ?</source>
+        <source>Vous avez demandé l&apos;effacement du résultat de la recherche. Voulez-vous continuer ?</source>
         <translation>You asked to clear the search result. Do you want to continue?</translation>
     </message>
     <message>
@@ -2459,9 +2854,9 @@ Do you still want to create a new loan (the reservation will be kept)?</translat
         <translation>Web site on %s</translation>
     </message>
     <message>
-        <source>Voulez-vous réellement rétablir les dimensions par défaut de la fenêtre principale ?<byte value="xd" />
+        <source>Voulez-vous réellement rétablir les dimensions par défaut de la fenêtre principale ?<byte value="xd"/>
 Attention: Les modifications ne seront prises en compte que lors du prochain lancement de %s</source>
-        <translation>Do you really want to restore the default dimensions of the main window?<byte value="xd" />
+        <translation>Do you really want to restore the default dimensions of the main window?<byte value="xd"/>
 Warning: The changes will only take effect at the next start of %s</translation>
     </message>
     <message>
@@ -2705,8 +3100,8 @@ Warning: The changes will only take effect at the next start of %s</translation>
         <translation>Visit the &amp;web site</translation>
     </message>
     <message>
-        <source>Vo&amp;ir la page sur Vido'Rama</source>
-        <translation>Vis&amp;it the Vido'Rama page</translation>
+        <source>Vo&amp;ir la page sur Vido&apos;Rama</source>
+        <translation>Vis&amp;it the Vido&apos;Rama page</translation>
     </message>
     <message>
         <source>&amp;Faire un don</source>
@@ -2719,6 +3114,41 @@ Warning: The changes will only take effect at the next start of %s</translation>
     <message>
         <source>A &amp;propos...</source>
         <translation>&amp;About...</translation>
+    </message>
+    <message>
+        <source>Aucun film ne correspond aux critères de recherche que vous avez spécifiés.</source>
+        <translation>No movie matches the search criteria you specified.</translation>
+    </message>
+    <message>
+        <source>Base enregistrée : %s</source>
+        <translation>Database saved: %s</translation>
+    </message>
+</context>
+<context>
+    <name>TMainPanels</name>
+    <message>
+        <source>Artistes</source>
+        <translation>Artists</translation>
+    </message>
+    <message>
+        <source>Voir le réalisateur</source>
+        <translation>Show the director</translation>
+    </message>
+    <message>
+        <source>Affichage du prêt du film</source>
+        <translation>Show the loan of the movie</translation>
+    </message>
+    <message>
+        <source>Voir le film</source>
+        <translation>Show the movie</translation>
+    </message>
+    <message>
+        <source>Voir l&apos;emprunteur</source>
+        <translation>Show the borrower</translation>
+    </message>
+    <message>
+        <source>%1 ans</source>
+        <translation>%1 years old</translation>
     </message>
 </context>
 <context>
@@ -2736,15 +3166,15 @@ Warning: The changes will only take effect at the next start of %s</translation>
     </message>
     <message>
         <source>Nom du réalisateur</source>
-        <translation>Director's last name</translation>
+        <translation>Director&apos;s last name</translation>
     </message>
     <message>
         <source>Prénom du réalisateur</source>
-        <translation>Director's first name</translation>
+        <translation>Director&apos;s first name</translation>
     </message>
     <message>
         <source>Pseudo du réalisateur</source>
-        <translation>Director's nickname</translation>
+        <translation>Director&apos;s nickname</translation>
     </message>
     <message>
         <source>Titre</source>
@@ -2803,7 +3233,7 @@ Warning: The changes will only take effect at the next start of %s</translation>
         <translation>Location</translation>
     </message>
     <message>
-        <source>Date d'achat</source>
+        <source>Date d&apos;achat</source>
         <translation>Purchase date</translation>
     </message>
     <message>
@@ -2843,24 +3273,24 @@ Warning: The changes will only take effect at the next start of %s</translation>
         <translation>Artist</translation>
     </message>
     <message>
-        <source>Nom de l'artiste</source>
-        <translation>Artist's last name</translation>
+        <source>Nom de l&apos;artiste</source>
+        <translation>Artist&apos;s last name</translation>
     </message>
     <message>
-        <source>Prénom de l'artiste</source>
-        <translation>Artist's first name</translation>
+        <source>Prénom de l&apos;artiste</source>
+        <translation>Artist&apos;s first name</translation>
     </message>
     <message>
-        <source>Pseudo de l'artiste</source>
-        <translation>Artist's nickname</translation>
+        <source>Pseudo de l&apos;artiste</source>
+        <translation>Artist&apos;s nickname</translation>
     </message>
     <message>
-        <source>Rôle de l'artiste</source>
-        <translation>Artist's role</translation>
+        <source>Rôle de l&apos;artiste</source>
+        <translation>Artist&apos;s role</translation>
     </message>
     <message>
-        <source>Personnage de l'artiste</source>
-        <translation>Artist's character</translation>
+        <source>Personnage de l&apos;artiste</source>
+        <translation>Artist&apos;s character</translation>
     </message>
     <message>
         <source>Résumé</source>
@@ -2920,18 +3350,18 @@ Warning: The changes will only take effect at the next start of %s</translation>
     </message>
     <message>
         <source>Nom du futur emprunteur</source>
-        <translation>Future borrower's last name</translation>
+        <translation>Future borrower&apos;s last name</translation>
     </message>
     <message>
         <source>Prénom du futur emprunteur</source>
-        <translation>Future borrower's first name</translation>
+        <translation>Future borrower&apos;s first name</translation>
     </message>
 </context>
 <context>
     <name>TMovieDatabase</name>
     <message>
-        <source>Fichier Vido'Rama (*.FIL)|*.FIL</source>
-        <translation>Vido'Rama file (*.FIL)|*.FIL</translation>
+        <source>Fichier Vido&apos;Rama (*.FIL)|*.FIL</source>
+        <translation>Vido&apos;Rama file (*.FIL)|*.FIL</translation>
     </message>
     <message>
         <source>Voulez vous sauvegarder la base actuelle (%s) ?</source>
@@ -2962,9 +3392,9 @@ Warning: The changes will only take effect at the next start of %s</translation>
         <translation>All the movies will be erased for good. Do you want to continue?</translation>
     </message>
     <message>
-        <source>Souhaitez-vous dupliquer %d entrées de la base des films ?<byte value="xd" />
-Remarque : Si vous ne sélectionnez qu'une seule entrée de la base, vous pourrez la modifier pendant sa duplication.</source>
-        <translation>Do you want to duplicate %d entries of the movie database?<byte value="xd" />
+        <source>Souhaitez-vous dupliquer %d entrées de la base des films ?<byte value="xd"/>
+Remarque : Si vous ne sélectionnez qu&apos;une seule entrée de la base, vous pourrez la modifier pendant sa duplication.</source>
+        <translation>Do you want to duplicate %d entries of the movie database?<byte value="xd"/>
 Note: If you select only one entry of the database, you can modify it while it is duplicated.</translation>
     </message>
     <message>
@@ -2979,12 +3409,12 @@ Note: If you select only one entry of the database, you can modify it while it i
 <context>
     <name>TMovieEditor</name>
     <message>
-        <source>Le format de la date d'achat est incorrect (%s).</source>
+        <source>Le format de la date d&apos;achat est incorrect (%s).</source>
         <translation>The format of the purchase date is wrong (%s).</translation>
     </message>
     <message>
-        <source>Un autre film (%s/%s) est déjà associé au numéro '%s'. Voulez-vous vraiment mettre à jour la base ?</source>
-        <translation>Another movie (%s/%s) already has the number '%s'. Do you really want to update the database?</translation>
+        <source>Un autre film (%s/%s) est déjà associé au numéro &apos;%s&apos;. Voulez-vous vraiment mettre à jour la base ?</source>
+        <translation>Another movie (%s/%s) already has the number &apos;%s&apos;. Do you really want to update the database?</translation>
     </message>
     <message>
         <source>Modification des films</source>
@@ -2998,15 +3428,15 @@ Note: If you select only one entry of the database, you can modify it while it i
         <translation>movie</translation>
     </message>
     <message>
-        <source>Le répertoire de recherche des images (%s) associé à la base de films en cours d'ouverture est introuvable.<byte value="xd" />
-Voulez-vous indiquer maintenant son nouvel emplacement ?<byte value="xd" />
- - Cliquez sur Oui pour choisir un nouveau répertoire.<byte value="xd" />
- - Cliquer sur Non pour utiliser l'emplacement par défaut (%s).<byte value="xd" />
+        <source>Le répertoire de recherche des images (%s) associé à la base de films en cours d&apos;ouverture est introuvable.<byte value="xd"/>
+Voulez-vous indiquer maintenant son nouvel emplacement ?<byte value="xd"/>
+ - Cliquez sur Oui pour choisir un nouveau répertoire.<byte value="xd"/>
+ - Cliquer sur Non pour utiliser l&apos;emplacement par défaut (%s).<byte value="xd"/>
  - Cliquez sur Annuler pour poursuivre le chargement de la base</source>
-        <translation>The pictures folder (%s) of the movie database being opened cannot be found.<byte value="xd" />
-Do you want to give its new place now?<byte value="xd" />
- - Click Yes to choose a new folder.<byte value="xd" />
- - Click No to use the default folder (%s).<byte value="xd" />
+        <translation>The pictures folder (%s) of the movie database being opened cannot be found.<byte value="xd"/>
+Do you want to give its new place now?<byte value="xd"/>
+ - Click Yes to choose a new folder.<byte value="xd"/>
+ - Click No to use the default folder (%s).<byte value="xd"/>
  - Click Cancel to go on loading the database</translation>
     </message>
     <message>
@@ -3014,13 +3444,13 @@ Do you want to give its new place now?<byte value="xd" />
         <translation>Give the new folder of the pictures of the %s:</translation>
     </message>
     <message>
-        <source>Le répertoire doit être situé sur le même lecteur que le logiciel pour que lien soit stocké de façon relative.<byte value="xd" />
+        <source>Le répertoire doit être situé sur le même lecteur que le logiciel pour que lien soit stocké de façon relative.<byte value="xd"/>
 Merci de sélectionner un autre répertoire</source>
-        <translation>The folder must be on the same drive as the program for the link to be stored relatively.<byte value="xd" />
+        <translation>The folder must be on the same drive as the program for the link to be stored relatively.<byte value="xd"/>
 Please select another folder</translation>
     </message>
     <message>
-        <source>Le fichier %s n'est pas un fichier de films valide.</source>
+        <source>Le fichier %s n&apos;est pas un fichier de films valide.</source>
         <translation>The file %s is not a valid movie file.</translation>
     </message>
     <message>
@@ -3032,27 +3462,27 @@ Please select another folder</translation>
         <translation>The file %s is damaged (movie no %d).</translation>
     </message>
     <message>
-        <source>Le fichier %s n'existe plus. Chargement impossible.</source>
+        <source>Le fichier %s n&apos;existe plus. Chargement impossible.</source>
         <translation>The file %s no longer exists. It cannot be loaded.</translation>
     </message>
     <message>
-        <source>Le chemin d'accès vers la base de films ne permet pas un stockage relatif.<byte value="xd" />
-Pour continuer à utiliser Vido'Rama de cette manière, il est fortement conseillé <byte value="xd" />
+        <source>Le chemin d&apos;accès vers la base de films ne permet pas un stockage relatif.<byte value="xd"/>
+Pour continuer à utiliser Vido&apos;Rama de cette manière, il est fortement conseillé <byte value="xd"/>
 de choisir un autre emplacement situé sur le même lecteur que le logiciel (%s).</source>
-        <translation>The path of the movie database does not allow relative storage.<byte value="xd" />
-To go on using Vido'Rama this way, choosing <byte value="xd" />
+        <translation>The path of the movie database does not allow relative storage.<byte value="xd"/>
+To go on using Vido&apos;Rama this way, choosing <byte value="xd"/>
 another place on the same drive as the program (%s) is strongly advised.</translation>
     </message>
     <message>
-        <source><byte value="xd" />
+        <source><byte value="xd"/>
 Opération annulée.</source>
-        <translation><byte value="xd" />
+        <translation><byte value="xd"/>
 Operation cancelled.</translation>
     </message>
     <message>
-        <source>Bilan concernant la base des films :<byte value="xd" />
+        <source>Bilan concernant la base des films :<byte value="xd"/>
 </source>
-        <translation>Report on the movie database:<byte value="xd" />
+        <translation>Report on the movie database:<byte value="xd"/>
 </translation>
     </message>
     <message>
@@ -3060,9 +3490,9 @@ Operation cancelled.</translation>
         <translation>Do you want to see the invalid links of the database now?</translation>
     </message>
     <message>
-        <source>La base des films que vous vous apprêtez à mettre à jour contient plus d'entrées (%d) que la base courante en mémoire (%d).<byte value="xd" />
+        <source>La base des films que vous vous apprêtez à mettre à jour contient plus d&apos;entrées (%d) que la base courante en mémoire (%d).<byte value="xd"/>
 Voulez-vous vraiment continuer ?</source>
-        <translation>The movie database you are about to update has more entries (%d) than the current database in memory (%d).<byte value="xd" />
+        <translation>The movie database you are about to update has more entries (%d) than the current database in memory (%d).<byte value="xd"/>
 Do you really want to continue?</translation>
     </message>
     <message>
@@ -3144,39 +3574,39 @@ Do you really want to continue?</translation>
         <translation>Number of links converted = %d</translation>
     </message>
     <message>
-        <source><byte value="xd" />
+        <source><byte value="xd"/>
 Nombre de liens ne pouvant être convertis = %d</source>
-        <translation><byte value="xd" />
+        <translation><byte value="xd"/>
 Number of links that could not be converted = %d</translation>
     </message>
     <message>
-        <source><byte value="xd" />
+        <source><byte value="xd"/>
 Nombre de liens déjà conforme = %d</source>
-        <translation><byte value="xd" />
+        <translation><byte value="xd"/>
 Number of links already right = %d</translation>
     </message>
     <message>
-        <source>Souhaitez-vous utiliser le répertoire par défaut de recherche des images actuellement configuré (%s) ?<byte value="xd" />
- - Cliquez sur 'Oui' pour effectuer la recherche dans ce répertoire<byte value="xd" />
- - Cliquez sur 'Non' pour modifier cette option puis effectuer la recherche dans le nouveau répertoire choisi<byte value="xd" />
- - Cliquez sur 'Annuler' pour interrompre l'opération</source>
-        <translation>Do you want to use the default pictures folder currently set (%s)?<byte value="xd" />
- - Click 'Yes' to search in this folder<byte value="xd" />
- - Click 'No' to change this option, then search in the new folder chosen<byte value="xd" />
- - Click 'Cancel' to stop the operation</translation>
+        <source>Souhaitez-vous utiliser le répertoire par défaut de recherche des images actuellement configuré (%s) ?<byte value="xd"/>
+ - Cliquez sur &apos;Oui&apos; pour effectuer la recherche dans ce répertoire<byte value="xd"/>
+ - Cliquez sur &apos;Non&apos; pour modifier cette option puis effectuer la recherche dans le nouveau répertoire choisi<byte value="xd"/>
+ - Cliquez sur &apos;Annuler&apos; pour interrompre l&apos;opération</source>
+        <translation>Do you want to use the default pictures folder currently set (%s)?<byte value="xd"/>
+ - Click &apos;Yes&apos; to search in this folder<byte value="xd"/>
+ - Click &apos;No&apos; to change this option, then search in the new folder chosen<byte value="xd"/>
+ - Click &apos;Cancel&apos; to stop the operation</translation>
     </message>
     <message>
-        <source>Sélectionner le nouveau répertoire de recherche des images<byte value="xd" />
+        <source>Sélectionner le nouveau répertoire de recherche des images<byte value="xd"/>
 Configuration actuelle : %s</source>
-        <translation>Select the new pictures folder<byte value="xd" />
+        <translation>Select the new pictures folder<byte value="xd"/>
 Current setting: %s</translation>
     </message>
     <message>
-        <source>Etes-vous certain de vouloir supprimer l'ensemble des liens invalides de la base ?</source>
+        <source>Etes-vous certain de vouloir supprimer l&apos;ensemble des liens invalides de la base ?</source>
         <translation>Are you sure you want to delete all the invalid links of the database?</translation>
     </message>
     <message>
-        <source>Aucun lien n'a été détruit</source>
+        <source>Aucun lien n&apos;a été détruit</source>
         <translation>No link was deleted</translation>
     </message>
     <message>
@@ -3188,18 +3618,18 @@ Current setting: %s</translation>
         <translation>%d links were deleted</translation>
     </message>
     <message>
-        <source>Etes-vous certain de vouloir supprimer l'ensemble des liens de la base ?</source>
+        <source>Etes-vous certain de vouloir supprimer l&apos;ensemble des liens de la base ?</source>
         <translation>Are you sure you want to delete all the links of the database?</translation>
     </message>
     <message>
-        <source>Vous venez de modifier l'emplacement des images associées aux %s. Souhaitez vous déplacer les %d images de la base courante vers le nouvel emplacement ?</source>
+        <source>Vous venez de modifier l&apos;emplacement des images associées aux %s. Souhaitez vous déplacer les %d images de la base courante vers le nouvel emplacement ?</source>
         <translation>You have just changed the folder of the pictures of the %s. Do you want to move the %d pictures of the current database to the new folder?</translation>
     </message>
     <message>
-        <source><byte value="xd" />
-Si vous utilisez d'autres bases de films, il vous faudra déplacer leurs images manuellement puis utiliser les fonctions de réparation des liens du logiciel.</source>
-        <translation><byte value="xd" />
-If you use other movie databases, you will have to move their pictures by hand, then use the program's link repair commands.</translation>
+        <source><byte value="xd"/>
+Si vous utilisez d&apos;autres bases de films, il vous faudra déplacer leurs images manuellement puis utiliser les fonctions de réparation des liens du logiciel.</source>
+        <translation><byte value="xd"/>
+If you use other movie databases, you will have to move their pictures by hand, then use the program&apos;s link repair commands.</translation>
     </message>
     <message>
         <source>Opération terminée. %d images ont été déplacées dans le nouvel emplacement (%s)</source>
@@ -3292,7 +3722,7 @@ If you use other movie databases, you will have to move their pictures by hand, 
         <translation>Check the EAN code</translation>
     </message>
     <message>
-        <source>Vérifier l'unicité des numéros</source>
+        <source>Vérifier l&apos;unicité des numéros</source>
         <translation>Check that numbers are unique</translation>
     </message>
     <message>
@@ -3308,7 +3738,7 @@ If you use other movie databases, you will have to move their pictures by hand, 
         <translation>Rating</translation>
     </message>
     <message>
-        <source>Type d'appréciation</source>
+        <source>Type d&apos;appréciation</source>
         <translation>Kind of rating</translation>
     </message>
     <message>
@@ -3408,7 +3838,7 @@ If you use other movie databases, you will have to move their pictures by hand, 
         <translation>All</translation>
     </message>
     <message>
-        <source>Tous les mots (sinon l'un des mots)</source>
+        <source>Tous les mots (sinon l&apos;un des mots)</source>
         <translation>All the words (else one of the words)</translation>
     </message>
     <message>
@@ -3524,7 +3954,7 @@ If you use other movie databases, you will have to move their pictures by hand, 
         <translation>Show the number of rows</translation>
     </message>
     <message>
-        <source>Groupes réduits à l'ouverture</source>
+        <source>Groupes réduits à l&apos;ouverture</source>
         <translation>Groups collapsed when opened</translation>
     </message>
     <message>
@@ -3568,7 +3998,7 @@ If you use other movie databases, you will have to move their pictures by hand, 
         <translation>Path relative to the program folder</translation>
     </message>
     <message>
-        <source>Vérifier les liens à l'ouverture d'une base</source>
+        <source>Vérifier les liens à l&apos;ouverture d&apos;une base</source>
         <translation>Check the links when a database is opened</translation>
     </message>
     <message>
@@ -3616,7 +4046,7 @@ If you use other movie databases, you will have to move their pictures by hand, 
         <translation>Column headers</translation>
     </message>
     <message>
-        <source>Nombre d'éléments</source>
+        <source>Nombre d&apos;éléments</source>
         <translation>Number of items</translation>
     </message>
     <message>
@@ -3709,7 +4139,7 @@ If you use other movie databases, you will have to move their pictures by hand, 
     </message>
     <message>
         <source>Taux de change du jour</source>
-        <translation>Today's exchange rates</translation>
+        <translation>Today&apos;s exchange rates</translation>
     </message>
     <message>
         <source>Mode détaillé</source>
@@ -3728,7 +4158,7 @@ If you use other movie databases, you will have to move their pictures by hand, 
         <translation>Director in the picture names</translation>
     </message>
     <message>
-        <source>Noms d'images compacts</source>
+        <source>Noms d&apos;images compacts</source>
         <translation>Compact picture names</translation>
     </message>
     <message>
@@ -3848,7 +4278,7 @@ If you use other movie databases, you will have to move their pictures by hand, 
         <translation>Custom flags</translation>
     </message>
     <message>
-        <source>Double-cliquez pour choisir l'image de l'indicateur</source>
+        <source>Double-cliquez pour choisir l&apos;image de l&apos;indicateur</source>
         <translation>Double-click to choose the picture of the flag</translation>
     </message>
     <message>
@@ -4036,7 +4466,7 @@ If you use other movie databases, you will have to move their pictures by hand, 
         <translation>Summary of the reminders</translation>
     </message>
     <message>
-        <source>Copie des courriels à l'expéditeur</source>
+        <source>Copie des courriels à l&apos;expéditeur</source>
         <translation>Copy of the emails to the sender</translation>
     </message>
     <message>
@@ -4052,7 +4482,7 @@ If you use other movie databases, you will have to move their pictures by hand, 
         <translation>Shared database</translation>
     </message>
     <message>
-        <source>Utilisation d'une autre base d'emprunteur</source>
+        <source>Utilisation d&apos;une autre base d&apos;emprunteur</source>
         <translation>Use another borrower database</translation>
     </message>
     <message>
@@ -4060,7 +4490,7 @@ If you use other movie databases, you will have to move their pictures by hand, 
         <translation>Language</translation>
     </message>
     <message>
-        <source>Langue de l'interface</source>
+        <source>Langue de l&apos;interface</source>
         <translation>Language of the interface</translation>
     </message>
     <message>
@@ -4068,11 +4498,11 @@ If you use other movie databases, you will have to move their pictures by hand, 
         <translation>Shared borrower database</translation>
     </message>
     <message>
-        <source>Base d'emprunteurs (*.EMP)|*.EMP</source>
+        <source>Base d&apos;emprunteurs (*.EMP)|*.EMP</source>
         <translation>Borrower database (*.EMP)|*.EMP</translation>
     </message>
     <message>
-        <source>Image de l'indicateur</source>
+        <source>Image de l&apos;indicateur</source>
         <translation>Picture of the flag</translation>
     </message>
     <message>
@@ -4080,11 +4510,11 @@ If you use other movie databases, you will have to move their pictures by hand, 
         <translation>Pictures (*.bmp;*.png)|*.bmp;*.png</translation>
     </message>
     <message>
-        <source>Voulez-vous supprimer l'image associée à cet indicateur ?</source>
+        <source>Voulez-vous supprimer l&apos;image associée à cet indicateur ?</source>
         <translation>Do you want to remove the picture of this flag?</translation>
     </message>
     <message>
-        <source>L'image doit mesurer 16 pixels de large et de haut</source>
+        <source>L&apos;image doit mesurer 16 pixels de large et de haut</source>
         <translation>The picture must be 16 pixels wide and high</translation>
     </message>
 </context>
@@ -4103,38 +4533,38 @@ If you use other movie databases, you will have to move their pictures by hand, 
         <translation>The folder cannot be found</translation>
     </message>
     <message>
-        <source>Vous ne pouvez activer les courriels de relance sans avoir configurer au préalable les modèles de courriel et le serveur SMTP à utiliser.<byte value="xd" />
-Utilisez le bouton 'Editer les modèles' pour accéder à ces paramètres.</source>
-        <translation>You cannot switch the reminder emails on without first setting up the email templates and the SMTP server to use.<byte value="xd" />
-Use the 'Editer les modèles' button to reach these settings.</translation>
+        <source>Vous ne pouvez activer les courriels de relance sans avoir configurer au préalable les modèles de courriel et le serveur SMTP à utiliser.<byte value="xd"/>
+Utilisez le bouton &apos;Editer les modèles&apos; pour accéder à ces paramètres.</source>
+        <translation>You cannot switch the reminder emails on without first setting up the email templates and the SMTP server to use.<byte value="xd"/>
+Use the &apos;Editer les modèles&apos; button to reach these settings.</translation>
     </message>
 </context>
 <context>
     <name>TPictureForm</name>
     <message>
-        <source>Merci de sélectionner une adresse web pour l'image</source>
+        <source>Merci de sélectionner une adresse web pour l&apos;image</source>
         <translation>Please give a web address for the picture</translation>
     </message>
     <message>
-        <source>Ce type d'image n'est pas supporté.<byte value="xd" />
+        <source>Ce type d&apos;image n&apos;est pas supporté.<byte value="xd"/>
 Merci de ne sélectionner que des images de type BMP, JPG ou GIF.</source>
-        <translation>This kind of picture is not supported.<byte value="xd" />
+        <translation>This kind of picture is not supported.<byte value="xd"/>
 Please select only BMP, JPG or GIF pictures.</translation>
     </message>
     <message>
-        <source>Ce nom d'image est incorrect, il contient un caractère interdit par le système.</source>
+        <source>Ce nom d&apos;image est incorrect, il contient un caractère interdit par le système.</source>
         <translation>This picture name is wrong: it contains a character the system forbids.</translation>
     </message>
     <message>
-        <source>Choix d'une image</source>
+        <source>Choix d&apos;une image</source>
         <translation>Choice of a picture</translation>
     </message>
     <message>
-        <source>Lien de l'image</source>
+        <source>Lien de l&apos;image</source>
         <translation>Link of the picture</translation>
     </message>
     <message>
-        <source>Adresse Web de l'image à télécharger</source>
+        <source>Adresse Web de l&apos;image à télécharger</source>
         <translation>Web address of the picture to download</translation>
     </message>
     <message>
@@ -4169,11 +4599,11 @@ Please select only BMP, JPG or GIF pictures.</translation>
         <translation>Current picture</translation>
     </message>
     <message>
-        <source>Ajouter un lien|Association d'une nouvelle image</source>
+        <source>Ajouter un lien|Association d&apos;une nouvelle image</source>
         <translation>Add a link|Ties a new picture</translation>
     </message>
     <message>
-        <source>Ajouter un lien via Internet|Association d'une nouvelle image à partir d'un lien Internet</source>
+        <source>Ajouter un lien via Internet|Association d&apos;une nouvelle image à partir d&apos;un lien Internet</source>
         <translation>Add a link from the Internet|Ties a new picture from an Internet link</translation>
     </message>
     <message>
@@ -4189,23 +4619,23 @@ Please select only BMP, JPG or GIF pictures.</translation>
         <translation>Invert|Inverts the list of pictures</translation>
     </message>
     <message>
-        <source>Voir l'image précédente|Affichage de l'image précédente</source>
+        <source>Voir l&apos;image précédente|Affichage de l&apos;image précédente</source>
         <translation>Previous picture|Shows the previous picture</translation>
     </message>
     <message>
-        <source>Afficher l'image|Affichage de l'image en taille réelle</source>
+        <source>Afficher l&apos;image|Affichage de l&apos;image en taille réelle</source>
         <translation>Show the picture|Shows the picture at full size</translation>
     </message>
     <message>
-        <source>Voir l'image suivante|Affichage de l'image suivante</source>
+        <source>Voir l&apos;image suivante|Affichage de l&apos;image suivante</source>
         <translation>Next picture|Shows the next picture</translation>
     </message>
     <message>
-        <source>Le fichier '%1' est introuvable.</source>
-        <translation>The file '%1' cannot be found.</translation>
+        <source>Le fichier &apos;%1&apos; est introuvable.</source>
+        <translation>The file &apos;%1&apos; cannot be found.</translation>
     </message>
     <message>
-        <source>Choix d'une image</source>
+        <source>Choix d&apos;une image</source>
         <translation>Choice of a picture</translation>
     </message>
     <message>
@@ -4213,23 +4643,23 @@ Please select only BMP, JPG or GIF pictures.</translation>
         <translation>The file %1 already exists, do you want to replace it?</translation>
     </message>
     <message>
-        <source>Une erreur est apparue lors du téléchargement de l'image</source>
+        <source>Une erreur est apparue lors du téléchargement de l&apos;image</source>
         <translation>An error occurred while downloading the picture</translation>
     </message>
     <message>
-        <source>Le lien avec le fichier '%1' va être supprimé. Voulez vous continuer ?</source>
-        <translation>The link to the file '%1' will be deleted. Do you want to continue?</translation>
+        <source>Le lien avec le fichier &apos;%1&apos; va être supprimé. Voulez vous continuer ?</source>
+        <translation>The link to the file &apos;%1&apos; will be deleted. Do you want to continue?</translation>
     </message>
     <message>
-        <source>Le fichier '%1' va être renommé. Voulez vous continuer ?</source>
-        <translation>The file '%1' will be renamed. Do you want to continue?</translation>
+        <source>Le fichier &apos;%1&apos; va être renommé. Voulez vous continuer ?</source>
+        <translation>The file &apos;%1&apos; will be renamed. Do you want to continue?</translation>
     </message>
     <message>
         <source>Saisir le nouveau nom du fichier %1</source>
         <translation>Type the new name of the file %1</translation>
     </message>
     <message>
-        <source>Aperçu de l'image</source>
+        <source>Aperçu de l&apos;image</source>
         <translation>Picture preview</translation>
     </message>
 </context>
@@ -4254,6 +4684,97 @@ Please select only BMP, JPG or GIF pictures.</translation>
     <message>
         <source>Mot de passe</source>
         <translation>Password</translation>
+    </message>
+</context>
+<context>
+    <name>TQuickFilterBar</name>
+    <message>
+        <source>Rechercher...</source>
+        <translation>Search...</translation>
+    </message>
+    <message>
+        <source>ET logique</source>
+        <translation>Logical AND</translation>
+    </message>
+    <message>
+        <source>Applique un ET logique entre les différents mots saisis dans la zone de filtrage automatique</source>
+        <translation>Applies a logical AND between the words typed in the quick filter box</translation>
+    </message>
+    <message>
+        <source>OU logique</source>
+        <translation>Logical OR</translation>
+    </message>
+    <message>
+        <source>Applique un OU logique entre les différents mots saisis dans la zone de filtrage automatique</source>
+        <translation>Applies a logical OR between the words typed in the quick filter box</translation>
+    </message>
+    <message>
+        <source>Efface la zone de filtrage rapide</source>
+        <translation>Clears the quick filter box</translation>
+    </message>
+    <message>
+        <source>Réalisateur</source>
+        <translation>Director</translation>
+    </message>
+    <message>
+        <source>Affiche les réalisateurs</source>
+        <translation>Shows the directors</translation>
+    </message>
+    <message>
+        <source>Acteur</source>
+        <translation>Actor</translation>
+    </message>
+    <message>
+        <source>Affiche les acteurs</source>
+        <translation>Shows the actors</translation>
+    </message>
+    <message>
+        <source>Scénariste</source>
+        <translation>Screenwriter</translation>
+    </message>
+    <message>
+        <source>Affiche les scénaristes</source>
+        <translation>Shows the screenwriters</translation>
+    </message>
+    <message>
+        <source>Compositeur</source>
+        <translation>Composer</translation>
+    </message>
+    <message>
+        <source>Affiche les compositeurs</source>
+        <translation>Shows the composers</translation>
+    </message>
+    <message>
+        <source>Producteur</source>
+        <translation>Producer</translation>
+    </message>
+    <message>
+        <source>Affiche les producteurs</source>
+        <translation>Shows the producers</translation>
+    </message>
+    <message>
+        <source>ET</source>
+        <translation>AND</translation>
+    </message>
+    <message>
+        <source>Affiche les artistes ayant exactement les fonctions sélectionnées</source>
+        <translation>Shows the artists who have exactly the selected jobs</translation>
+    </message>
+    <message>
+        <source>Prêts rendus</source>
+        <translation>Returned loans</translation>
+    </message>
+    <message>
+        <source>Masque/affiche les prêts déjà rendus</source>
+        <translation>Hides/shows the loans already returned</translation>
+    </message>
+    <message>
+        <source>Prêts en cours</source>
+        <translation>Loans in progress</translation>
+    </message>
+    <message>
+        <source>Masque/affiche les prêts en cours</source>
+        <translation>Hides/shows the loans in progress</translation>
     </message>
 </context>
 <context>
@@ -4314,10 +4835,301 @@ Please select only BMP, JPG or GIF pictures.</translation>
         <translation>Cancel</translation>
     </message>
     <message>
-        <source>Suppression du lien vers la base sélectionnée<byte value="xd" />
-Ceci n'effacera pas la base en question</source>
-        <translation>Removing the link to the selected database<byte value="xd" />
+        <source>Suppression du lien vers la base sélectionnée<byte value="xd"/>
+Ceci n&apos;effacera pas la base en question</source>
+        <translation>Removing the link to the selected database<byte value="xd"/>
 This will not erase the database itself</translation>
+    </message>
+</context>
+<context>
+    <name>TRecordImport</name>
+    <message>
+        <source>Nom du réalisateur</source>
+        <translation>Director&apos;s last name</translation>
+    </message>
+    <message>
+        <source>Prénom du réalisateur</source>
+        <translation>Director&apos;s first name</translation>
+    </message>
+    <message>
+        <source>Pseudo du réalisateur</source>
+        <translation>Director&apos;s nickname</translation>
+    </message>
+    <message>
+        <source>Titre</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>Titre original</source>
+        <translation>Original title</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Rating</translation>
+    </message>
+    <message>
+        <source>Genre</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>Medium</translation>
+    </message>
+    <message>
+        <source>Caractéristiques</source>
+        <translation>Characteristics</translation>
+    </message>
+    <message>
+        <source>Nationalité</source>
+        <translation>Nationality</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Numéro</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Durée</source>
+        <translation>Duration</translation>
+    </message>
+    <message>
+        <source>Région</source>
+        <translation>Region</translation>
+    </message>
+    <message>
+        <source>Année de sortie</source>
+        <translation>Release year</translation>
+    </message>
+    <message>
+        <source>Année de publication</source>
+        <translation>Publication year</translation>
+    </message>
+    <message>
+        <source>Localisation</source>
+        <translation>Location</translation>
+    </message>
+    <message>
+        <source>Date d&apos;achat</source>
+        <translation>Purchase date</translation>
+    </message>
+    <message>
+        <source>Prix</source>
+        <translation>Price</translation>
+    </message>
+    <message>
+        <source>Monnaie du prix</source>
+        <translation>Price currency</translation>
+    </message>
+    <message>
+        <source>Cote</source>
+        <translation>Quote</translation>
+    </message>
+    <message>
+        <source>Monnaie de la cote</source>
+        <translation>Quote currency</translation>
+    </message>
+    <message>
+        <source>Indicateur no %1</source>
+        <translation>Flag no. %1</translation>
+    </message>
+    <message>
+        <source>Image (nom fichier)</source>
+        <translation>Picture (file name)</translation>
+    </message>
+    <message>
+        <source>Commentaire</source>
+        <translation>Comment</translation>
+    </message>
+    <message>
+        <source>Liens</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Dimensions</source>
+        <translation>Dimensions</translation>
+    </message>
+    <message>
+        <source>Poids</source>
+        <translation>Weight</translation>
+    </message>
+    <message>
+        <source>Nom de l&apos;artiste</source>
+        <translation>Artist&apos;s last name</translation>
+    </message>
+    <message>
+        <source>Prénom de l&apos;artiste</source>
+        <translation>Artist&apos;s first name</translation>
+    </message>
+    <message>
+        <source>Pseudo de l&apos;artiste</source>
+        <translation>Artist&apos;s nickname</translation>
+    </message>
+    <message>
+        <source>Rôle de l&apos;artiste</source>
+        <translation>Artist&apos;s role</translation>
+    </message>
+    <message>
+        <source>Personnage de l&apos;artiste</source>
+        <translation>Artist&apos;s character</translation>
+    </message>
+    <message>
+        <source>Résumé</source>
+        <translation>Summary</translation>
+    </message>
+    <message>
+        <source>Mots clés</source>
+        <translation>Keywords</translation>
+    </message>
+    <message>
+        <source>Nombre de disques</source>
+        <translation>Number of discs</translation>
+    </message>
+    <message>
+        <source>Rapport de forme</source>
+        <translation>Aspect ratio</translation>
+    </message>
+    <message>
+        <source>Langue</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Format de la piste</source>
+        <translation>Track format</translation>
+    </message>
+    <message>
+        <source>Sous-titre</source>
+        <translation>Subtitle</translation>
+    </message>
+    <message>
+        <source>Bonus</source>
+        <translation>Bonus</translation>
+    </message>
+    <message>
+        <source>Réservé</source>
+        <translation>Reserved</translation>
+    </message>
+    <message>
+        <source>Date de réservation</source>
+        <translation>Reservation date</translation>
+    </message>
+    <message>
+        <source>Nom du futur emprunteur</source>
+        <translation>Future borrower&apos;s last name</translation>
+    </message>
+    <message>
+        <source>Prénom du futur emprunteur</source>
+        <translation>Future borrower&apos;s first name</translation>
+    </message>
+    <message>
+        <source>Date de naissance</source>
+        <translation>Date of birth</translation>
+    </message>
+    <message>
+        <source>Lieu de naissance</source>
+        <translation>Place of birth</translation>
+    </message>
+    <message>
+        <source>Date du décès</source>
+        <translation>Date of death</translation>
+    </message>
+    <message>
+        <source>Lieu du décès</source>
+        <translation>Place of death</translation>
+    </message>
+    <message>
+        <source>Réalisateur</source>
+        <translation>Director</translation>
+    </message>
+    <message>
+        <source>Acteur</source>
+        <translation>Actor</translation>
+    </message>
+    <message>
+        <source>Scénariste</source>
+        <translation>Screenwriter</translation>
+    </message>
+    <message>
+        <source>Compositeur</source>
+        <translation>Composer</translation>
+    </message>
+    <message>
+        <source>Producteur</source>
+        <translation>Producer</translation>
+    </message>
+    <message>
+        <source>Nom de l&apos;emprunteur</source>
+        <translation>Borrower&apos;s last name</translation>
+    </message>
+    <message>
+        <source>Prénom de l&apos;emprunteur</source>
+        <translation>Borrower&apos;s first name</translation>
+    </message>
+    <message>
+        <source>Adresse</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>Code postal</source>
+        <translation>Postcode</translation>
+    </message>
+    <message>
+        <source>Ville</source>
+        <translation>Town</translation>
+    </message>
+    <message>
+        <source>Téléphone</source>
+        <translation>Telephone</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Email</translation>
+    </message>
+    <message>
+        <source>Code de l&apos;emprunteur</source>
+        <translation>Borrower&apos;s code</translation>
+    </message>
+    <message>
+        <source>Date de prêt</source>
+        <translation>Loan date</translation>
+    </message>
+    <message>
+        <source>Date due</source>
+        <translation>Due date</translation>
+    </message>
+    <message>
+        <source>Date de retour</source>
+        <translation>Return date</translation>
+    </message>
+    <message>
+        <source>Dates de relance</source>
+        <translation>Reminder dates</translation>
+    </message>
+    <message>
+        <source>La valeur &quot;%s&quot; de l&apos;élément %s n&apos;est ni vrai ni faux.</source>
+        <translation>The value &quot;%s&quot; of the element %s is neither true nor false.</translation>
+    </message>
+</context>
+<context>
+    <name>TReminders</name>
+    <message>
+        <source>Nombre de courriels de relance envoyés = %1<byte value="xd"/>
+Nombre de prêts hors délai concernés = %2</source>
+        <translation>Number of reminder emails sent = %1</translation>
+    </message>
+    <message>
+        <source>Aucun courriel de relance n&apos;a été envoyé</source>
+        <translation>No reminder email was sent</translation>
+    </message>
+    <message>
+        <source>Nombre de courriels non envoyés faute d&apos;adresse = %1</source>
+        <translation>Number of emails not sent for lack of an address = %1</translation>
+    </message>
+    <message>
+        <source>Nombre de courriels non envoyés suite à une erreur = %1</source>
+        <translation>Number of emails not sent because of an error = %1</translation>
     </message>
 </context>
 <context>
@@ -4347,7 +5159,7 @@ This will not erase the database itself</translation>
         <translation>Take the filter into account</translation>
     </message>
     <message>
-        <source>Permettre le remplacement d'une partie d'un champ</source>
+        <source>Permettre le remplacement d&apos;une partie d&apos;un champ</source>
         <translation>Allow replacing a part of a field</translation>
     </message>
     <message>
@@ -4382,14 +5194,105 @@ This will not erase the database itself</translation>
 <context>
     <name>TReportComposite</name>
     <message>
-        <source>L'impression n'a pas pu commencer sur l'imprimante choisie.</source>
+        <source>L&apos;impression n&apos;a pas pu commencer sur l&apos;imprimante choisie.</source>
         <translation>Printing could not start on the chosen printer.</translation>
+    </message>
+</context>
+<context>
+    <name>TReportPreviewForm</name>
+    <message>
+        <source>Aperçu avant impression</source>
+        <translation>Print preview</translation>
+    </message>
+    <message>
+        <source>Première page</source>
+        <translation>First page</translation>
+    </message>
+    <message>
+        <source>Page précédente</source>
+        <translation>Previous page</translation>
+    </message>
+    <message>
+        <source>Page suivante</source>
+        <translation>Next page</translation>
+    </message>
+    <message>
+        <source>Dernière page</source>
+        <translation>Last page</translation>
+    </message>
+    <message>
+        <source>100 %</source>
+        <translation>100 %</translation>
+    </message>
+    <message>
+        <source>Zoom à 100 %</source>
+        <translation>Zoom to 100 %</translation>
+    </message>
+    <message>
+        <source>Page entière</source>
+        <translation>Whole page</translation>
+    </message>
+    <message>
+        <source>Largeur de page</source>
+        <translation>Page width</translation>
+    </message>
+    <message>
+        <source>Imprimer</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Exporter en PDF...</source>
+        <translation>Export to PDF...</translation>
+    </message>
+    <message>
+        <source>Enregistre les pages dans un fichier PDF</source>
+        <translation>Saves the pages to a PDF file</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Fermer l&apos;aperçu</source>
+        <translation>Close the preview</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Entière</source>
+        <translation>Whole</translation>
+    </message>
+    <message>
+        <source>Largeur</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation> %</translation>
+    </message>
+    <message>
+        <source>Page </source>
+        <translation>Page </translation>
+    </message>
+    <message>
+        <source>Exporter en PDF</source>
+        <translation>Export to PDF</translation>
+    </message>
+    <message>
+        <source>Documents PDF (*.pdf)|*.pdf</source>
+        <translation>PDF documents (*.pdf)|*.pdf</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;écrire le fichier %1.</source>
+        <translation>Cannot write the file %1.</translation>
     </message>
 </context>
 <context>
     <name>TReservations</name>
     <message>
-        <source>Le choix d'un emprunteur est obligatoire.</source>
+        <source>Le choix d&apos;un emprunteur est obligatoire.</source>
         <translation>A borrower must be chosen.</translation>
     </message>
     <message>
@@ -4398,9 +5301,44 @@ This will not erase the database itself</translation>
     </message>
 </context>
 <context>
+    <name>TSearchExistsForm</name>
+    <message>
+        <source>Attention</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Il existe déjà une sélection de films provenant d&apos;une précédente recherche.</source>
+        <translation>There is already a selection of movies from a previous search.</translation>
+    </message>
+    <message>
+        <source>Opération à réaliser</source>
+        <translation>Operation to perform</translation>
+    </message>
+    <message>
+        <source>Effectuer une nouvelle recherche</source>
+        <translation>Run a new search</translation>
+    </message>
+    <message>
+        <source>Compléter la sélection actuelle</source>
+        <translation>Add to the current selection</translation>
+    </message>
+    <message>
+        <source>Affiner la sélection actuelle</source>
+        <translation>Narrow the current selection</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>TSearchMovieForm</name>
     <message>
-        <source>La date d'achat ayant un format incorrect (%s), elle a été ignorée.</source>
+        <source>La date d&apos;achat ayant un format incorrect (%s), elle a été ignorée.</source>
         <translation>The purchase date has a wrong format (%s); it was ignored.</translation>
     </message>
     <message>
@@ -4524,7 +5462,7 @@ This will not erase the database itself</translation>
         <translation>Location</translation>
     </message>
     <message>
-        <source>Date d'achat</source>
+        <source>Date d&apos;achat</source>
         <translation>Purchase date</translation>
     </message>
     <message>
@@ -4671,6 +5609,81 @@ This will not erase the database itself</translation>
         <source>Email</source>
         <translation>Email</translation>
     </message>
+    <message>
+        <source>Film</source>
+        <translation>Movie</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Cliquez ici pour que la condition ci-contre soit testée lors de la recherche</source>
+        <translation>Click here so that the condition beside it is tested during the search</translation>
+    </message>
+    <message>
+        <source>Teste si une image est ou non associée au film</source>
+        <translation>Tests whether a picture is linked to the movie</translation>
+    </message>
+    <message>
+        <source>jj/mm/aaaa</source>
+        <translation>dd/mm/yyyy</translation>
+    </message>
+    <message>
+        <source>mn</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>Edition des mots clés</source>
+        <translation>Editing the keywords</translation>
+    </message>
+</context>
+<context>
+    <name>TSmtpClient</name>
+    <message>
+        <source>Adresse de destinataire invalide : %1</source>
+        <translation>Invalid recipient address: %1</translation>
+    </message>
+    <message>
+        <source>Adresse d&apos;expéditeur invalide : %1</source>
+        <translation>Invalid sender address: %1</translation>
+    </message>
+    <message>
+        <source>Serveur SMTP invalide : %1</source>
+        <translation>Invalid SMTP server: %1</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;initialiser la connexion SMTP</source>
+        <translation>Cannot initialise the SMTP connection</translation>
+    </message>
+    <message>
+        <source>Identification refusée par le serveur SMTP</source>
+        <translation>Login refused by the SMTP server</translation>
+    </message>
+    <message>
+        <source>Le serveur SMTP ne répond pas</source>
+        <translation>The SMTP server does not answer</translation>
+    </message>
+    <message>
+        <source>Connexion impossible au serveur SMTP</source>
+        <translation>Cannot connect to the SMTP server</translation>
+    </message>
+    <message>
+        <source>Le serveur SMTP ne propose pas TLS</source>
+        <translation>The SMTP server does not offer TLS</translation>
+    </message>
+    <message>
+        <source>Certificat du serveur SMTP refusé</source>
+        <translation>SMTP server certificate refused</translation>
+    </message>
+    <message>
+        <source>Erreur SMTP</source>
+        <translation>SMTP error</translation>
+    </message>
 </context>
 <context>
     <name>TStatistics</name>
@@ -4691,30 +5704,97 @@ This will not erase the database itself</translation>
     </message>
 </context>
 <context>
+    <name>TTemplateForm</name>
+    <message>
+        <source>Editer le modèle</source>
+        <translation>Edit the template</translation>
+    </message>
+    <message>
+        <source>Modèle par défaut</source>
+        <translation>Default template</translation>
+    </message>
+    <message>
+        <source>Voir le résultat</source>
+        <translation>Show the result</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Insérer un code couleur</source>
+        <translation>Insert a colour code</translation>
+    </message>
+    <message>
+        <source>Mise en gras</source>
+        <translation>Bold</translation>
+    </message>
+    <message>
+        <source>Mise en italique</source>
+        <translation>Italic</translation>
+    </message>
+    <message>
+        <source>Aligner à gauche</source>
+        <translation>Align left</translation>
+    </message>
+    <message>
+        <source>Centrer</source>
+        <translation>Centre</translation>
+    </message>
+    <message>
+        <source>Aligner à droite</source>
+        <translation>Align right</translation>
+    </message>
+    <message>
+        <source>Justifier</source>
+        <translation>Justify</translation>
+    </message>
+    <message>
+        <source>Couper</source>
+        <translation>Cut</translation>
+    </message>
+    <message>
+        <source>Copier</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Coller</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>Sélectionner tout</source>
+        <translation>Select all</translation>
+    </message>
+</context>
+<context>
     <name>TTextReplacement</name>
     <message>
-        <source>Nom de l'artiste</source>
-        <translation>Artist's last name</translation>
+        <source>Nom de l&apos;artiste</source>
+        <translation>Artist&apos;s last name</translation>
     </message>
     <message>
-        <source>le nom de l'artiste</source>
-        <translation>the artist's last name</translation>
+        <source>le nom de l&apos;artiste</source>
+        <translation>the artist&apos;s last name</translation>
     </message>
     <message>
-        <source>Prénom de l'artiste</source>
-        <translation>Artist's first name</translation>
+        <source>Prénom de l&apos;artiste</source>
+        <translation>Artist&apos;s first name</translation>
     </message>
     <message>
-        <source>le prénom de l'artiste</source>
-        <translation>the artist's first name</translation>
+        <source>le prénom de l&apos;artiste</source>
+        <translation>the artist&apos;s first name</translation>
     </message>
     <message>
-        <source>Pseudo de l'artiste</source>
-        <translation>Artist's nickname</translation>
+        <source>Pseudo de l&apos;artiste</source>
+        <translation>Artist&apos;s nickname</translation>
     </message>
     <message>
-        <source>le pseudo de l'artiste</source>
-        <translation>the artist's nickname</translation>
+        <source>le pseudo de l&apos;artiste</source>
+        <translation>the artist&apos;s nickname</translation>
     </message>
     <message>
         <source>Lieu de naissance</source>
@@ -4765,16 +5845,16 @@ This will not erase the database itself</translation>
         <translation>a part of the picture file name</translation>
     </message>
     <message>
-        <source>Nombre d'occurrences remplacées : %d</source>
+        <source>Nombre d&apos;occurrences remplacées : %d</source>
         <translation>Number of occurrences replaced: %d</translation>
     </message>
     <message>
-        <source>La chaîne de caractère recherchée a été trouvée dans %s du film '%s'. Voulez-vous effectuer le remplacement ?</source>
-        <translation>The text searched for was found in %s of the movie '%s'. Do you want to replace it?</translation>
+        <source>La chaîne de caractère recherchée a été trouvée dans %s du film &apos;%s&apos;. Voulez-vous effectuer le remplacement ?</source>
+        <translation>The text searched for was found in %s of the movie &apos;%s&apos;. Do you want to replace it?</translation>
     </message>
     <message>
-        <source>La chaîne de caractère recherchée a été trouvée dans %s de l'artiste '%s'. Voulez-vous effectuer le remplacement ?</source>
-        <translation>The text searched for was found in %s of the artist '%s'. Do you want to replace it?</translation>
+        <source>La chaîne de caractère recherchée a été trouvée dans %s de l&apos;artiste &apos;%s&apos;. Voulez-vous effectuer le remplacement ?</source>
+        <translation>The text searched for was found in %s of the artist &apos;%s&apos;. Do you want to replace it?</translation>
     </message>
     <message>
         <source>Remplacement</source>
@@ -4782,27 +5862,27 @@ This will not erase the database itself</translation>
     </message>
     <message>
         <source>Nom du réalisateur</source>
-        <translation>Director's last name</translation>
+        <translation>Director&apos;s last name</translation>
     </message>
     <message>
         <source>le nom du réalisateur</source>
-        <translation>the director's last name</translation>
+        <translation>the director&apos;s last name</translation>
     </message>
     <message>
         <source>Prénom du réalisateur</source>
-        <translation>Director's first name</translation>
+        <translation>Director&apos;s first name</translation>
     </message>
     <message>
         <source>le prénom du réalisateur</source>
-        <translation>the director's first name</translation>
+        <translation>the director&apos;s first name</translation>
     </message>
     <message>
         <source>Pseudo du réalisateur</source>
-        <translation>Director's nickname</translation>
+        <translation>Director&apos;s nickname</translation>
     </message>
     <message>
         <source>le pseudo du réalisateur</source>
-        <translation>the director's nickname</translation>
+        <translation>the director&apos;s nickname</translation>
     </message>
     <message>
         <source>Titre</source>
@@ -4865,7 +5945,7 @@ This will not erase the database itself</translation>
         <translation>Release year</translation>
     </message>
     <message>
-        <source>l'année de sortie</source>
+        <source>l&apos;année de sortie</source>
         <translation>the release year</translation>
     </message>
     <message>
@@ -4873,7 +5953,7 @@ This will not erase the database itself</translation>
         <translation>Publication year</translation>
     </message>
     <message>
-        <source>l'année de publication</source>
+        <source>l&apos;année de publication</source>
         <translation>the publication year</translation>
     </message>
     <message>
@@ -4953,20 +6033,20 @@ This will not erase the database itself</translation>
         <translation>the weight</translation>
     </message>
     <message>
-        <source>Rôle de l'artiste</source>
-        <translation>Artist's role</translation>
+        <source>Rôle de l&apos;artiste</source>
+        <translation>Artist&apos;s role</translation>
     </message>
     <message>
-        <source>le rôle de l'artiste</source>
-        <translation>the artist's role</translation>
+        <source>le rôle de l&apos;artiste</source>
+        <translation>the artist&apos;s role</translation>
     </message>
     <message>
-        <source>Personnage de l'artiste</source>
-        <translation>Artist's character</translation>
+        <source>Personnage de l&apos;artiste</source>
+        <translation>Artist&apos;s character</translation>
     </message>
     <message>
-        <source>le personnage de l'artiste</source>
-        <translation>the artist's character</translation>
+        <source>le personnage de l&apos;artiste</source>
+        <translation>the artist&apos;s character</translation>
     </message>
     <message>
         <source>Résumé</source>
@@ -5220,7 +6300,7 @@ This will not erase the database itself</translation>
         <translation>Where the movie is kept</translation>
     </message>
     <message>
-        <source>Date d'achat</source>
+        <source>Date d&apos;achat</source>
         <translation>Purchase date</translation>
     </message>
     <message>
@@ -5228,7 +6308,7 @@ This will not erase the database itself</translation>
         <translation>Price</translation>
     </message>
     <message>
-        <source>Valeur du film lors de l'achat</source>
+        <source>Valeur du film lors de l&apos;achat</source>
         <translation>Value of the movie when bought</translation>
     </message>
     <message>
@@ -5283,9 +6363,9 @@ This will not erase the database itself</translation>
 <context>
     <name>TXmlReader</name>
     <message>
-        <source>Le fichier XML ne peut pas être lu (ligne %d, colonne %d) :<byte value="xd" />
+        <source>Le fichier XML ne peut pas être lu (ligne %d, colonne %d) :<byte value="xd"/>
 %s</source>
-        <translation>The XML file cannot be read (line %d, column %d):<byte value="xd" />
+        <translation>The XML file cannot be read (line %d, column %d):<byte value="xd"/>
 %s</translation>
     </message>
     <message>
@@ -5307,6 +6387,118 @@ This will not erase the database itself</translation>
     <message>
         <source>un texte dépasse la longueur permise</source>
         <translation>a text is longer than allowed</translation>
+    </message>
+    <message>
+        <source>la déclaration XML n&apos;est pas fermée</source>
+        <translation>the XML declaration is not closed</translation>
+    </message>
+    <message>
+        <source>la déclaration XML n&apos;a pas de version</source>
+        <translation>the XML declaration has no version</translation>
+    </message>
+    <message>
+        <source>la déclaration XML est mal formée</source>
+        <translation>the XML declaration is malformed</translation>
+    </message>
+    <message>
+        <source>l&apos;encodage %s n&apos;est pas pris en charge</source>
+        <translation>the encoding %s is not supported</translation>
+    </message>
+    <message>
+        <source>un commentaire n&apos;est pas fermé</source>
+        <translation>a comment is not closed</translation>
+    </message>
+    <message>
+        <source>un commentaire contient &quot;--&quot;</source>
+        <translation>a comment contains &quot;--&quot;</translation>
+    </message>
+    <message>
+        <source>la déclaration XML n&apos;est pas au début du document</source>
+        <translation>the XML declaration is not at the start of the document</translation>
+    </message>
+    <message>
+        <source>une instruction de traitement n&apos;est pas fermée</source>
+        <translation>a processing instruction is not closed</translation>
+    </message>
+    <message>
+        <source>un nom est attendu</source>
+        <translation>a name is expected</translation>
+    </message>
+    <message>
+        <source>le texte n&apos;est pas en UTF-8 valide</source>
+        <translation>the text is not valid UTF-8</translation>
+    </message>
+    <message>
+        <source>une référence d&apos;entité est mal formée</source>
+        <translation>an entity reference is malformed</translation>
+    </message>
+    <message>
+        <source>une référence de caractère n&apos;est pas valide</source>
+        <translation>a character reference is not valid</translation>
+    </message>
+    <message>
+        <source>le caractère &lt; n&apos;est pas permis dans une valeur d&apos;attribut</source>
+        <translation>the character &lt; is not allowed in an attribute value</translation>
+    </message>
+    <message>
+        <source>la suite ]]&gt; n&apos;est pas permise dans un texte</source>
+        <translation>the sequence ]]&gt; is not allowed in text</translation>
+    </message>
+    <message>
+        <source>le document contient un caractère interdit</source>
+        <translation>the document contains a forbidden character</translation>
+    </message>
+    <message>
+        <source>le document se termine avant la fin d&apos;une balise</source>
+        <translation>the document ends before the end of a tag</translation>
+    </message>
+    <message>
+        <source>une balise est mal formée</source>
+        <translation>a tag is malformed</translation>
+    </message>
+    <message>
+        <source>un blanc est attendu avant un attribut</source>
+        <translation>a space is expected before an attribute</translation>
+    </message>
+    <message>
+        <source>un attribut n&apos;a pas de valeur</source>
+        <translation>an attribute has no value</translation>
+    </message>
+    <message>
+        <source>la valeur d&apos;un attribut doit être entre guillemets</source>
+        <translation>an attribute value must be in quotes</translation>
+    </message>
+    <message>
+        <source>la valeur d&apos;un attribut n&apos;est pas fermée</source>
+        <translation>an attribute value is not closed</translation>
+    </message>
+    <message>
+        <source>l&apos;attribut %s est répété</source>
+        <translation>the attribute %s is repeated</translation>
+    </message>
+    <message>
+        <source>une balise de fin est mal formée</source>
+        <translation>an end tag is malformed</translation>
+    </message>
+    <message>
+        <source>la balise de fin %s ne ferme pas l&apos;élément %s</source>
+        <translation>the end tag %s does not close the element %s</translation>
+    </message>
+    <message>
+        <source>le document se termine avant la fin d&apos;un élément</source>
+        <translation>the document ends before the end of an element</translation>
+    </message>
+    <message>
+        <source>une section CDATA n&apos;est pas fermée</source>
+        <translation>a CDATA section is not closed</translation>
+    </message>
+    <message>
+        <source>seuls les documents en UTF-8 ou ISO-8859-1 sont lus</source>
+        <translation>only documents in UTF-8 or ISO-8859-1 are read</translation>
+    </message>
+    <message>
+        <source>du texte précède l&apos;élément racine</source>
+        <translation>text comes before the root element</translation>
     </message>
 </context>
 <context>

@@ -35,13 +35,6 @@ QString typeText(TExportType type)
     return {};
 }
 
-int numberOr(const QString &text, int fallback)
-{
-    bool ok = false;
-    const int n = text.trimmed().toInt(&ok);
-    return ok ? n : fallback;
-}
-
 } // namespace
 
 QByteArray TExportProfile::write(const TExportSettings &s, const QString &defaultFolder)

@@ -6,17 +6,6 @@
 
 using namespace TProfileXml;
 
-namespace {
-
-int numberOr(const QString &text, int fallback)
-{
-    bool ok = false;
-    const int n = text.trimmed().toInt(&ok);
-    return ok ? n : fallback;
-}
-
-} // namespace
-
 QByteArray TImportProfile::write(const TImportSettings &s, const QStringList &titles)
 {
     const bool fixed = s.format == TImportSettings::Format::Fixed;

@@ -15,6 +15,13 @@ bool readBool(const QString &text)
     return t == QLatin1String("-1") || t == QLatin1String("1") || t == QLatin1String("true");
 }
 
+int numberOr(const QString &text, int fallback)
+{
+    bool ok = false;
+    const int n = text.trimmed().toInt(&ok);
+    return ok ? n : fallback;
+}
+
 void spacedElement(TXmlWriter &xml, const char *name, const QString &text)
 {
     xml.startElement(name);

@@ -10,6 +10,7 @@
 #include "tprogramfolder.h"
 #include "trecentdatabasesform.h"
 #include "tsingleinstance.h"
+#include "tversionblock.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -21,6 +22,7 @@
 #include <QScreen>
 #include <QSplashScreen>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -44,7 +46,7 @@ QPixmap splashPicture()
     font.setBold(false);
     painter.setFont(font);
     painter.drawText(QRect(0, 95, 420, 30), Qt::AlignCenter, tr("Gestionnaire de filmothèque personnelle"));
-    painter.drawText(QRect(0, 130, 420, 30), Qt::AlignCenter, QStringLiteral("v2.3b - 24/10/2017"));
+    painter.drawText(QRect(0, 130, 420, 30), Qt::AlignCenter, QStringLiteral("v") + TVersionBlock::current());
     return picture;
 }
 
@@ -70,6 +72,11 @@ bool neverUsedADatabase(const TConfiguration &settings)
 
 int main(int argc, char **argv)
 {
+    // The version of this program file, as its version block holds it; needs no screen.
+    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+        std::printf("%s\n", TVersionBlock::current().toLatin1().constData());
+        return 0;
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vido'Rama"));
     TLanguage::install(TProgramFolder::path(), QString());

@@ -37,6 +37,7 @@
 #include "tsearchexistsform.h"
 #include "tsearchmovieform.h"
 #include "tsearchvaluelists.h"
+#include "tversionblock.h"
 
 #include <QAction>
 #include <QApplication>
@@ -70,7 +71,6 @@
 
 namespace {
 
-const char *const version = "v2.3b";
 // Tiles of the picture views are this many times as high as they are wide.
 constexpr double pictureRatio = 1.38;
 // How long a tooltip stays, in milliseconds.
@@ -671,7 +671,7 @@ void TMain::buildStatusBar()
     m_database = new QLabel;
     m_database->setObjectName(QStringLiteral("pnlCurrentDatabase"));
     m_database->setToolTip(tr("Nom du fichier associé à la base courante (extension FIL)"));
-    auto *issue = new QLabel(QString::fromLatin1(version));
+    auto *issue = new QLabel(QStringLiteral("v") + TVersionBlock::current());
     issue->setObjectName(QStringLiteral("pnlIssue"));
     issue->setToolTip(tr("Version courante"));
     statusBar()->addWidget(m_hint, 1);
@@ -1321,7 +1321,7 @@ void TMain::about()
 {
     QMessageBox::about(this, tr("A propos..."),
                        QStringLiteral("<b>Vido'Rama</b><br>") + tr("Gestionnaire de filmothèque personnelle")
-                           + QStringLiteral("<br>") + QString::fromLatin1(version) + QStringLiteral(" - 24/10/2017<br>")
+                           + QStringLiteral("<br>") + QStringLiteral("v") + TVersionBlock::current() + QStringLiteral("<br>")
                            + FormatText(tr("Site web sur %s"), {QStringLiteral("Vido'Rama")}));
 }
 

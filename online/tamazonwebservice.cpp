@@ -1,0 +1,304 @@
+#include "tamazonwebservice.h"
+
+#include "tamazonrequest.h"
+#include "tclock.h"
+#include "tprogramfolder.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QSaveFile>
+#include <QThread>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("TAmazonWebService", text);
+}
+
+constexpr int MaxTotalResults = 100;
+constexpr int MaxTotalPages = 10;
+
+// The answers never declare a document type; one that does could expand entities, so it is refused.
+bool declaresDocumentType(const QByteArray &answer)
+{
+    QXmlStreamReader reader(answer);
+    while (!reader.atEnd()) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token == QXmlStreamReader::DTD || token == QXmlStreamReader::EntityReference)
+            return true;
+        if (token == QXmlStreamReader::StartElement)
+            return false;
+    }
+    return false;
+}
+
+// The answer indented two blanks a level; nullopt when it is not well-formed XML.
+std::optional<QString> indented(const QByteArray &answer)
+{
+    QString result;
+    QXmlStreamReader reader(answer);
+    QXmlStreamWriter writer(&result);
+    writer.setAutoFormatting(true);
+    writer.setAutoFormattingIndent(2);
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.hasError())
+            return std::nullopt;
+        // Blank text between elements is replaced by the writer's own indentation.
+        if (reader.isWhitespace())
+            continue;
+        writer.writeCurrentToken(reader);
+    }
+    return result;
+}
+
+int boundedNumber(const QString &text, int maximum)
+{
+    bool ok = false;
+    const qlonglong value = text.trimmed().toLongLong(&ok);
+    if (!ok || value < 0)
+        return 0;
+    return int(std::min<qlonglong>(value, maximum));
+}
+
+} // namespace
+
+TAmazonWebService::TAmazonWebService(TLookupConfiguration configuration)
+    : Http(&m_ownHttp), IeHttp(&m_ownIeHttp), SaveXmlFolder(TProgramFolder::path()),
+      m_configuration(std::move(configuration)),
+      m_sleep([](int milliseconds) { QThread::msleep(ulong(milliseconds)); })
+{
+    // The alternative transport gives up after a minute and a half; the normal one has no limit.
+    m_ownIeHttp.setTimeoutSeconds(90);
+    m_ownHttp.setTimeoutSeconds(0);
+}
+
+TAmazonWebService::~TAmazonWebService() = default;
+
+void TAmazonWebService::setSleep(Sleep sleep)
+{
+    m_sleep = std::move(sleep);
+}
+
+QString TAmazonWebService::ConfigurationProblem() const
+{
+    return m_configuration.missingText(WebSite);
+}
+
+bool TAmazonWebService::LookupItem(const QString &code, int page)
+{
+    TAmazonRequest::Parameters parameters;
+    parameters.operation = TAmazonRequest::Operation::ItemLookup;
+    parameters.name = QStringLiteral("ItemId");
+    parameters.value = code.trimmed();
+    parameters.group = ResultGroup;
+    parameters.page = page;
+    parameters.idType = IdType;
+    parameters.searchIndex = ItemSearch;
+    return request(parameters);
+}
+
+bool TAmazonWebService::SearchItems(const QString &keywords, const QString &title, int page)
+{
+    TAmazonRequest::Parameters parameters;
+    parameters.operation = TAmazonRequest::Operation::ItemSearch;
+    parameters.name = QStringLiteral("Keywords");
+    const QString words = keywords.trimmed();
+    const QString titleWords = title.trimmed();
+    parameters.value = words.isEmpty() || titleWords.isEmpty()
+                           ? QString(words + titleWords)
+                           : QString(words + QLatin1Char(' ') + titleWords);
+    parameters.group = SearchGroup;
+    parameters.page = page;
+    parameters.searchIndex = ItemSearch;
+    return request(parameters);
+}
+
+bool TAmazonWebService::request(TAmazonRequest::Parameters parameters)
+{
+    clearResults();
+    if (!Http) {
+        m_lastError = tr("Aucun client HTTP n'est disponible");
+        return false;
+    }
+    const QString problem = ConfigurationProblem();
+    if (!problem.isEmpty()) {
+        m_lastError = problem;
+        return false;
+    }
+    parameters.endpoint = m_configuration.endpoint(WebSite);
+    parameters.accessKey = m_configuration.accessKey;
+    parameters.associateTag = m_configuration.associateTag(WebSite);
+    m_group = parameters.group;
+    const QString url = TAmazonRequest::sign(TAmazonRequest::url(parameters, TClock::current().now()),
+                                             m_configuration.secretKey.toUtf8());
+    return send(url);
+}
+
+bool TAmazonWebService::send(const QString &url)
+{
+    waitForTurn();
+    m_timestamp = TClock::current().now().toLocalTime().toString(QStringLiteral("yyyyMMdd_hhmmsszzz"));
+    saveXml(QStringLiteral("url_"), url.toUtf8());
+    return sendWith(url, AlternativeMode && IeHttp);
+}
+
+bool TAmazonWebService::sendWith(const QString &url, bool alternative)
+{
+    const QString mark = alternative ? QStringLiteral("m2_") : QStringLiteral("m1_");
+    QByteArray answer;
+    QString error;
+    const bool received = alternative ? IeHttp->get(url, &answer, &error) : Http->get(url, &answer, &error);
+    if (!received) {
+        m_lastError = error;
+        return false;
+    }
+    if (answer.size() > MaxAnswerBytes) {
+        m_lastError = tr("Problem on XML file received");
+        return false;
+    }
+    saveXml(QStringLiteral("raw_") + mark, answer);
+    if (!answer.toLower().contains("<?xml version")) {
+        if (alternative) {
+            AlternativeMode = false;
+            m_lastError = tr("Incorrect XML file received");
+            return false;
+        }
+        if (IeHttp) {
+            AlternativeMode = true;
+            return sendWith(url, true);
+        }
+        m_lastError = tr("Problem on XML file received");
+        return false;
+    }
+    const std::optional<QString> formatted = declaresDocumentType(answer) ? std::nullopt : indented(answer);
+    if (!formatted) {
+        m_lastAnswer = QString::fromUtf8(answer);
+        m_lastError = tr("Incorrect XML file received");
+        return false;
+    }
+    m_lastAnswer = *formatted;
+    saveXml(QStringLiteral("format_") + mark, m_lastAnswer.toUtf8());
+    return parseAnswer(answer);
+}
+
+bool TAmazonWebService::parseAnswer(const QByteArray &answer)
+{
+    QXmlStreamReader reader(answer);
+    if (!reader.readNextStartElement())
+        return false;
+    while (reader.readNextStartElement()) {
+        if (reader.name() == QLatin1String("Items")) {
+            while (reader.readNextStartElement()) {
+                const QStringView name = reader.name();
+                if (name == QLatin1String("Item")) {
+                    auto item = std::make_unique<TAmazonDVD>(this);
+                    item->detailLevel = m_group;
+                    item->ReadFromXml(reader);
+                    m_items.push_back(std::move(item));
+                } else if (name == QLatin1String("Request")) {
+                    readErrors(reader);
+                } else if (name == QLatin1String("TotalResults")) {
+                    m_totalResults = boundedNumber(
+                        reader.readElementText(QXmlStreamReader::SkipChildElements), MaxTotalResults);
+                } else if (name == QLatin1String("TotalPages")) {
+                    m_totalPages = boundedNumber(reader.readElementText(QXmlStreamReader::SkipChildElements),
+                                                 MaxTotalPages);
+                } else {
+                    reader.skipCurrentElement();
+                }
+            }
+        } else if (reader.name() == QLatin1String("Error")) {
+            // An answer refusing the whole request (a wrong signature, an unknown key) holds its
+            // error at the top.
+            readErrors(reader, 1);
+        } else {
+            reader.skipCurrentElement();
+        }
+    }
+    if (reader.hasError() && m_items.empty() && m_lastError.isEmpty())
+        m_lastError = tr("Incorrect XML file received");
+    return !m_items.empty();
+}
+
+void TAmazonWebService::readErrors(QXmlStreamReader &reader, int errorDepth)
+{
+    // The reader stands on the start of the element to search; Message elements inside an Error
+    // element give the error text (the last one wins).
+    int depth = 0;
+    int insideError = errorDepth;
+    while (!reader.atEnd()) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token == QXmlStreamReader::StartElement) {
+            ++depth;
+            if (reader.name() == QLatin1String("Error") && insideError == 0)
+                insideError = depth;
+            else if (reader.name() == QLatin1String("Message") && insideError > 0) {
+                const QString message = reader.readElementText(QXmlStreamReader::SkipChildElements).trimmed();
+                if (!message.isEmpty())
+                    m_lastError = message;
+                --depth;
+            }
+        } else if (token == QXmlStreamReader::EndElement) {
+            if (depth == 0)
+                return;
+            if (depth == insideError)
+                insideError = 0;
+            --depth;
+        }
+    }
+}
+
+void TAmazonWebService::CopyResults(std::vector<std::unique_ptr<TAmazonDVD>> &target) const
+{
+    target.clear();
+    target.reserve(m_items.size());
+    for (const std::unique_ptr<TAmazonDVD> &item : m_items) {
+        auto copy = std::make_unique<TAmazonDVD>(item->service());
+        copy->Assign(*item);
+        target.push_back(std::move(copy));
+    }
+}
+
+void TAmazonWebService::RefreshRates()
+{
+    if (m_currency.ratesLoaded() || m_configuration.ratesUrl.isEmpty())
+        return;
+    THttpClient client = Http ? *Http : THttpClient();
+    client.setProgress({});
+    QByteArray document;
+    if (client.get(m_configuration.ratesUrl, &document) && document.size() <= MaxAnswerBytes)
+        m_currency.readRates(document);
+}
+
+void TAmazonWebService::clearResults()
+{
+    m_items.clear();
+    m_lastError.clear();
+    m_lastAnswer.clear();
+    m_totalResults = 0;
+    m_totalPages = 0;
+}
+
+void TAmazonWebService::waitForTurn()
+{
+    if (m_lastRequest.isValid()) {
+        const qint64 elapsed = m_lastRequest.msecsTo(TClock::current().now());
+        if (elapsed >= 0 && elapsed < RequestIntervalMilliseconds && m_sleep)
+            m_sleep(int(RequestIntervalMilliseconds - elapsed));
+    }
+    m_lastRequest = TClock::current().now();
+}
+
+void TAmazonWebService::saveXml(const QString &prefix, const QByteArray &content) const
+{
+    if (!SaveXml)
+        return;
+    // Diagnostics only: a folder that cannot be written loses the dump, not the request.
+    QSaveFile file(QDir(SaveXmlFolder).filePath(prefix + m_timestamp + QLatin1String(".xml")));
+    if (file.open(QIODevice::WriteOnly) && file.write(content) == content.size())
+        file.commit();
+}

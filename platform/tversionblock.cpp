@@ -8,6 +8,9 @@
 #ifndef VR_VERSION
 #error "VR_VERSION names the product version; the build defines it"
 #endif
+#ifndef VR_PRODUCT_NAME
+#error "VR_PRODUCT_NAME names the product; the build defines it"
+#endif
 
 namespace {
 
@@ -20,11 +23,13 @@ struct TBlock
 {
     char marker[MarkerSize];
     char field[TVersionBlock::FieldSize];
+    char productName[TVersionBlock::FieldSize];
 };
 static_assert(sizeof(VR_VERSION) <= TVersionBlock::FieldSize, "VR_VERSION does not fit the version block");
+static_assert(sizeof(VR_PRODUCT_NAME) <= TVersionBlock::FieldSize, "VR_PRODUCT_NAME does not fit the version block");
 [[gnu::used]] volatile const TBlock versionBlock = {{'\x01', 'V', 'R', '-', 'V', 'E', 'R', 'S', 'I', 'O', 'N', '-',
                                                      'B', 'L', 'K', '\x02'},
-                                                    VR_VERSION};
+                                                    VR_VERSION, VR_PRODUCT_NAME};
 
 QByteArray marker()
 {
@@ -79,14 +84,21 @@ QString current()
 
 QString read(const QString &executableFile)
 {
+    return readIdentity(executableFile).version;
+}
+
+Identity readIdentity(const QString &executableFile)
+{
     QFile file(executableFile);
     if (!file.open(QIODevice::ReadOnly))
-        return QString();
+        return {};
     const qint64 at = locateField(file);
     if (at < 0 || !file.seek(at))
-        return QString();
-    const QByteArray field = file.read(FieldSize);
-    return field.size() == FieldSize ? fieldText(field.constData(), FieldSize) : QString();
+        return {};
+    const QByteArray fields = file.read(2 * FieldSize);
+    if (fields.size() != 2 * FieldSize)
+        return {};
+    return {fieldText(fields.constData() + FieldSize, FieldSize), fieldText(fields.constData(), FieldSize)};
 }
 
 bool write(const QString &executableFile, const QString &version, QString *error)

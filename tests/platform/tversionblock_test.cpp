@@ -14,6 +14,9 @@ TEST(VersionBlockTest, TheRunningProgramAndItsFileCarryTheBuildVersion)
 {
     EXPECT_EQ(TVersionBlock::current(), QStringLiteral(VR_VERSION));
     EXPECT_EQ(TVersionBlock::read(QCoreApplication::applicationFilePath()), QStringLiteral(VR_VERSION));
+    const TVersionBlock::Identity identity = TVersionBlock::readIdentity(QCoreApplication::applicationFilePath());
+    EXPECT_EQ(identity.productName, QStringLiteral("Vido'Rama"));
+    EXPECT_EQ(identity.version, QStringLiteral(VR_VERSION));
 }
 
 TEST(VersionBlockTest, AVersionWrittenIntoACopyIsReadBackAndReportedByTheCopy)

@@ -3,7 +3,21 @@
 #include "tmoviecollection.h"
 #include "ttexthelpers.h"
 
+#include <thread>
+
 namespace {
+
+// The three parts of a cast entry as a movie holds them, viewed in place.
+struct RawName
+{
+    QStringView last, first, nick;
+    bool operator==(const RawName &other) const = default;
+};
+
+size_t qHash(const RawName &name, size_t seed)
+{
+    return qHashMulti(seed, name.last, name.first, name.nick);
+}
 
 bool sameText(const QString &a, const QString &b)
 {
@@ -111,11 +125,54 @@ QString TArtistCollection::entryName(const TMovie &movie, int i)
 
 QSet<QString> TArtistCollection::namedByMovies(const TMovieCollection &movies)
 {
-    QSet<QString> names;
-    for (const auto &movie : movies) {
-        names.insert(nameKey(movie->Director()));
-        for (int i = 0, n = entryCount(*movie); i < n; ++i)
-            names.insert(nameKey(entryName(*movie, i)));
+    // A large catalogue names the same people in many movies: the raw names are gathered first,
+    // viewed in the movies' own strings, and each distinct one is built and folded once. The
+    // gathering is memory-bound; a large catalogue is gathered in two halves side by side.
+    struct Gathered
+    {
+        QSet<QStringView> directors;
+        QSet<RawName> cast;
+    };
+    const auto gather = [&movies](int from, int to, Gathered &into) {
+        const auto part = [](const QStringList &list, int i) {
+            return i < list.size() ? QStringView(list.at(i)) : QStringView();
+        };
+        into.directors.reserve(to - from);
+        into.cast.reserve(2 * (to - from));
+        for (int m = from; m < to; ++m) {
+            const TMovie &movie = *movies.at(m);
+            into.directors.insert(movie.Director());
+            const QStringList &lasts = movie.ArtistLastNames.items();
+            const QStringList &firsts = movie.ArtistFirstNames.items();
+            const QStringList &nicks = movie.ArtistNickNames.items();
+            for (int i = 0, n = entryCount(movie); i < n; ++i)
+                into.cast.insert({part(lasts, i), part(firsts, i), part(nicks, i)});
+        }
+    };
+    constexpr int ParallelFrom = 20000;
+    const int half = movies.count() >= ParallelFrom ? movies.count() / 2 : 0;
+    Gathered first;
+    Gathered second;
+    {
+        std::thread helper;
+        if (half > 0)
+            helper = std::thread(gather, 0, half, std::ref(first));
+        gather(half, movies.count(), second);
+        if (helper.joinable())
+            helper.join();
     }
+    for (const QStringView director : std::as_const(first.directors))
+        second.directors.insert(director);
+    for (const RawName &name : std::as_const(first.cast))
+        second.cast.insert(name);
+
+    QSet<QString> names;
+    names.reserve(second.directors.size() + second.cast.size());
+    for (const QStringView director : std::as_const(second.directors))
+        names.insert(nameKey(director.toString()));
+    const TConfiguration *settings = movies.isEmpty() ? nullptr : &movies.at(0)->settings();
+    for (const RawName &name : std::as_const(second.cast))
+        names.insert(nameKey(BuildFullName(name.last.toString(), name.first.toString(), name.nick.toString(),
+                                           false, *settings)));
     return names;
 }

@@ -26,11 +26,41 @@ QString decimal(double value)
     return QLocale::system().toString(value, 'f', 2);
 }
 
+// Plain digits with at most the system's decimal separator: by far the usual form of a price or a
+// weight, read without building a locale for every movie of a large catalogue.
+std::optional<double> plainNumber(QStringView text, QChar decimalPoint)
+{
+    // At most 15 digits: the digits as a whole number and the power of ten are exact doubles, so
+    // the one division gives the correctly rounded value, the same as the locale's reading.
+    if (text.isEmpty() || text.size() > 15)
+        return std::nullopt;
+    qint64 digits = 0;
+    qint64 divisor = 1;
+    bool afterPoint = false;
+    for (const QChar c : text) {
+        if (c == decimalPoint && !afterPoint) {
+            afterPoint = true;
+        } else if (c >= u'0' && c <= u'9') {
+            digits = digits * 10 + (c.unicode() - u'0');
+            divisor *= afterPoint ? 10 : 1;
+        } else {
+            return std::nullopt;
+        }
+    }
+    // "5," or ",5": the locale's own reading decides.
+    if (afterPoint && (text.front() == decimalPoint || text.back() == decimalPoint))
+        return std::nullopt;
+    return double(digits) / double(divisor);
+}
+
 std::optional<double> number(const QString &text)
 {
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty())
         return std::nullopt;
+    static const QChar systemDecimalPoint = QLocale::system().decimalPoint().front();
+    if (const std::optional<double> value = plainNumber(trimmed, systemDecimalPoint))
+        return value;
     bool ok = false;
     double value = QLocale::system().toDouble(trimmed, &ok);
     if (!ok)

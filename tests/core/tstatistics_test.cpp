@@ -114,4 +114,39 @@ TEST(StatisticsTest, ArtistsByRoleLoansAndBorrowers)
     EXPECT_EQ(b.withOverdueLoan, 1);
 }
 
+TEST(StatisticsTest, ArtistsWithoutMovieInALargeCatalogue)
+{
+    // Large enough to be gathered in two halves: a name only in the first half, one only in the
+    // second, names in both, a director, names differing only by case, an entry without first name.
+    TConfiguration settings;
+    TMovieCollection movies;
+    const int count = 20002;
+    for (int i = 0; i < count; ++i) {
+        auto movie = std::make_unique<TMovie>(settings);
+        movie->ArtistLastNames.add(QStringLiteral("Nom%1").arg(i % 40));
+        movie->ArtistFirstNames.add(QStringLiteral("Jean"));
+        movie->ArtistNickNames.add(QString());
+        if (i == 5) {
+            movie->ArtistLastNames.add(QStringLiteral("PREMIER"));
+            movie->ArtistFirstNames.add(QString());
+        }
+        if (i == count - 1)
+            movie->SetLastName(QStringLiteral("Dernier"));
+        movies.add(std::move(movie));
+    }
+    TArtistCollection artists;
+    const auto addArtist = [&](const QString &last, const QString &first) {
+        auto artist = std::make_unique<TArtist>(settings);
+        artist->SetLastName(last);
+        artist->SetFirstName(first);
+        artists.add(std::move(artist));
+    };
+    for (int k = 0; k < 45; ++k)
+        addArtist(QStringLiteral("nom%1").arg(k), QStringLiteral("jean"));
+    addArtist(QStringLiteral("Premier"), QString());
+    addArtist(QStringLiteral("Dernier"), QString());
+    addArtist(QStringLiteral("Absent"), QString());
+    EXPECT_EQ(artists.countWithoutMovie(movies), 5 + 1) << "nom40 to nom44 and Absent";
+}
+
 } // namespace

@@ -2,11 +2,13 @@
 
 #include "tamazonrequest.h"
 #include "tclock.h"
+#include "tcodec.h"
 #include "tprogramfolder.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QSaveFile>
+#include <QStringDecoder>
 #include <QThread>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -40,6 +42,8 @@ std::optional<QString> indented(const QByteArray &answer)
 {
     QString result;
     QXmlStreamReader reader(answer);
+    // Prefixes as the answer wrote them, not invented ones.
+    reader.setNamespaceProcessing(false);
     QXmlStreamWriter writer(&result);
     writer.setAutoFormatting(true);
     writer.setAutoFormattingIndent(2);
@@ -53,6 +57,24 @@ std::optional<QString> indented(const QByteArray &answer)
         writer.writeCurrentToken(reader);
     }
     return result;
+}
+
+// An answer that declares UTF-8 (or nothing, which means the same) but is not, written in the
+// Windows-1252 of older servers: its bytes read as such and written again as UTF-8. Other answers
+// are read as they are.
+QByteArray inDeclaredEncoding(const QByteArray &answer)
+{
+    QXmlStreamReader reader(answer);
+    while (!reader.atEnd() && reader.readNext() != QXmlStreamReader::StartDocument) {
+    }
+    const QString declared = reader.documentEncoding().toString().toLower();
+    if (!declared.isEmpty() && declared != QLatin1String("utf-8") && declared != QLatin1String("utf8"))
+        return answer;
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString decoded = utf8(answer);
+    if (!utf8.hasError())
+        return answer;
+    return TCodec::decode(answer).toUtf8();
 }
 
 int boundedNumber(const QString &text, int maximum)
@@ -174,22 +196,26 @@ bool TAmazonWebService::sendWith(const QString &url, bool alternative)
         m_lastError = tr("Problem on XML file received");
         return false;
     }
-    const std::optional<QString> formatted = declaresDocumentType(answer) ? std::nullopt : indented(answer);
-    if (!formatted) {
-        m_lastAnswer = QString::fromUtf8(answer);
+    answer = inDeclaredEncoding(answer);
+    if (declaresDocumentType(answer)) {
         m_lastError = tr("Incorrect XML file received");
         return false;
     }
-    m_lastAnswer = *formatted;
-    saveXml(QStringLiteral("format_") + mark, m_lastAnswer.toUtf8());
+    // An answer cut short keeps the items read before the break; it is shown as it came.
+    const std::optional<QString> formatted = indented(answer);
+    m_lastAnswer = formatted ? *formatted : QString::fromUtf8(answer);
+    if (formatted)
+        saveXml(QStringLiteral("format_") + mark, m_lastAnswer.toUtf8());
     return parseAnswer(answer);
 }
 
 bool TAmazonWebService::parseAnswer(const QByteArray &answer)
 {
     QXmlStreamReader reader(answer);
-    if (!reader.readNextStartElement())
+    if (!reader.readNextStartElement()) {
+        m_lastError = tr("Incorrect XML file received");
         return false;
+    }
     while (reader.readNextStartElement()) {
         if (reader.name() == QLatin1String("Items")) {
             while (reader.readNextStartElement()) {

@@ -1,19 +1,22 @@
 #pragma once
 // A real HTTP server on 127.0.0.1 for the download tests: Python's http.server serving a folder,
 // on a port the system chose. "/redirect/<path>" answers 302 to "/<path>". Ends with the object.
+// Another script of the fixtures (with its own arguments after the folder) may serve instead.
 #include "tfixtures.h"
 
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 #include <QTcpServer>
 
 class TLocalHttpServer
 {
 public:
-    explicit TLocalHttpServer(const QString &folder)
+    explicit TLocalHttpServer(const QString &folder, const QString &script = QStringLiteral("http_server.py"),
+                              const QStringList &arguments = {})
     {
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_process.start(QStringLiteral("python3"), {TFixtures::path(QStringLiteral("http_server.py")), folder});
+        m_process.start(QStringLiteral("python3"), QStringList{TFixtures::path(script), folder} + arguments);
         if (!m_process.waitForStarted())
             return;
         while (!m_process.canReadLine() && m_process.state() == QProcess::Running)

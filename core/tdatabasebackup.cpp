@@ -150,9 +150,25 @@ bool TDatabaseBackup::CopyDatabaseFiles(const QString &folder, int &count, QStri
     }
 
     const QString target = TPaths::withTrailingSeparator(folder);
+    const auto cancelled = [this, error] {
+        if (!progress || !progress->aborted || !progress->aborted())
+            return false;
+        if (error)
+            *error = cancelError();
+        return true;
+    };
     for (const auto &[key, source] : folders) {
         const QFileInfoList entries = QDir(source).entryInfoList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+        if (progress) {
+            if (cancelled())
+                return false;
+            if (progress->range)
+                progress->range(1, int(entries.size()));
+        }
+        int position = 0;
         for (const QFileInfo &entry : entries) {
+            if (progress && progress->position)
+                progress->position(++position);
             if (isDatabaseFile(entry.fileName())) {
                 if (!copyReplacing(entry.absoluteFilePath(), target + entry.fileName(), error))
                     return false;
@@ -162,6 +178,8 @@ bool TDatabaseBackup::CopyDatabaseFiles(const QString &folder, int &count, QStri
             }
             if (entryPause.count() > 0)
                 QThread::msleep(static_cast<unsigned long>(entryPause.count()));
+            if (cancelled())
+                return false;
         }
     }
     return true;
@@ -187,6 +205,11 @@ bool TDatabaseBackup::CopySettingsFiles(const QString &folder, QString &restoreL
         if (!copyReplacing(m_programFolder + name, target + name, error))
             return false;
         restoreList += restoreLine(name, m_programFolder);
+    }
+    if (progress && progress->aborted && progress->aborted()) {
+        if (error)
+            *error = cancelError();
+        return false;
     }
     return true;
 }
@@ -258,6 +281,7 @@ QString TDatabaseBackup::noteText(const TBackupRequest &request, const QString &
 bool TDatabaseBackup::RunBackup(const TBackupRequest &request)
 {
     m_prompts.busy(true);
+    progress.reset();
     m_count = 0;
     QString restoreList;
     QString error;

@@ -5,6 +5,8 @@
 // disk: the open databases are not saved first.
 #include <QString>
 #include <chrono>
+#include <functional>
+#include <optional>
 
 class TUserPrompts;
 
@@ -22,6 +24,16 @@ enum class TBackupFolderResult
     Ready,
     DeleteFailed,
     CreateFailed
+};
+
+// The upgrade window, attached while an upgrade copies the databases: the copy counts the entries
+// of each folder first, runs the bar over them and checks for an abort after each entry; the
+// settings copy checks once at its end. An abort stops the copy with the error text CancelError.
+struct TBackupProgressHooks
+{
+    std::function<void(int minimum, int maximum)> range;
+    std::function<void(int position)> position;
+    std::function<bool()> aborted;
 };
 
 class TDatabaseBackup
@@ -58,6 +70,10 @@ public:
 
     // The pause after each entry of a database folder; tests set it to zero.
     std::chrono::milliseconds entryPause{50};
+    // Attached by the upgrade; RunBackup detaches it, so that a backup cannot be cancelled.
+    std::optional<TBackupProgressHooks> progress;
+    // The error text of a copy stopped by the user.
+    static QString cancelError() { return QStringLiteral("CANCEL"); }
 
 private:
     QString noteText(const TBackupRequest &request, const QString &restoreList) const;

@@ -38,7 +38,9 @@ struct TTransfer
 {
     const THttpTarget::Sink *sink = nullptr;
     const THttpClient::Progress *progress = nullptr;
+    const std::function<bool()> *cancelled = nullptr;
     bool sinkFailed = false;
+    bool wasCancelled = false;
 };
 
 size_t writeBody(char *data, size_t size, size_t count, void *user)
@@ -57,6 +59,10 @@ int reportProgress(void *user, curl_off_t total, curl_off_t received, curl_off_t
     auto *transfer = static_cast<TTransfer *>(user);
     if (*transfer->progress)
         (*transfer->progress)(qint64(received), qint64(total));
+    if (*transfer->cancelled && (*transfer->cancelled)()) {
+        transfer->wasCancelled = true;
+        return 1; // makes curl stop with CURLE_ABORTED_BY_CALLBACK
+    }
     return 0;
 }
 
@@ -81,6 +87,11 @@ void THttpClient::setTimeoutSeconds(int seconds)
 void THttpClient::setProgress(std::function<void(qint64, qint64)> progress)
 {
     m_progress = std::move(progress);
+}
+
+void THttpClient::setCancelCheck(std::function<bool()> cancelled)
+{
+    m_cancelled = std::move(cancelled);
 }
 
 bool THttpClient::get(const QString &url, QByteArray *body, QString *error)
@@ -112,6 +123,8 @@ bool THttpClient::perform(const QString &url, const Sink &sink, QString *error)
     TTransfer transfer;
     transfer.sink = &sink;
     transfer.progress = &m_progress;
+    transfer.cancelled = &m_cancelled;
+    m_wasCancelled = false;
     char curlError[CURL_ERROR_SIZE] = {};
 
     setText(curl, CURLOPT_URL, url.trimmed());
@@ -132,7 +145,7 @@ bool THttpClient::perform(const QString &url, const Sink &sink, QString *error)
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
     curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &reportProgress);
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &transfer);
-    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, m_progress ? 0L : 1L);
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, m_progress || m_cancelled ? 0L : 1L);
     if (m_proxy.server.isEmpty()) {
         // No proxy set: connect directly, whatever the environment's proxy variables say.
         curl_easy_setopt(curl, CURLOPT_PROXY, "");
@@ -151,6 +164,7 @@ bool THttpClient::perform(const QString &url, const Sink &sink, QString *error)
     long status = 0;
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
     m_lastStatus = int(status);
+    m_wasCancelled = transfer.wasCancelled;
     if (code == CURLE_OK && status < 400)
         return true;
     if (error) {

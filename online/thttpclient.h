@@ -35,6 +35,8 @@ public:
     // The longest a whole transfer may take; 0 for no limit.
     void setTimeoutSeconds(int seconds);
     void setProgress(std::function<void(qint64 received, qint64 total)> progress);
+    // Asked at every progress event; true stops the transfer, which then fails as cancelled.
+    void setCancelCheck(std::function<bool()> cancelled);
 
     // Follows redirects; a status >= 400 fails.
     bool get(const QString &url, QByteArray *body, QString *error = nullptr);
@@ -42,6 +44,8 @@ public:
     bool download(const QString &url, const QString &targetFile, QString *error = nullptr);
     // The HTTP status of the last answer, 0 when none came.
     int lastStatus() const { return m_lastStatus; }
+    // The last transfer was stopped by the cancel check.
+    bool wasCancelled() const { return m_wasCancelled; }
 
 private:
     using Sink = THttpTarget::Sink;
@@ -50,5 +54,7 @@ private:
     TProxySettings m_proxy;
     int m_timeoutSeconds = 120;
     Progress m_progress;
+    std::function<bool()> m_cancelled;
     int m_lastStatus = 0;
+    bool m_wasCancelled = false;
 };

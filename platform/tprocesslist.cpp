@@ -1,8 +1,14 @@
 #include "tprocesslist.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QThread>
+
+#include <csignal>
+#include <sys/types.h>
 
 namespace TProcessList {
 
@@ -50,6 +56,54 @@ bool isRunning(const QString &executableFileName)
     const QStringList names = executableNames();
     for (const QString &name : names) {
         if (name.compare(executableFileName, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+QList<qint64> processesOf(const QString &executableFile)
+{
+    QList<qint64> found;
+    const QString wanted = QFileInfo(executableFile).canonicalFilePath();
+    if (wanted.isEmpty())
+        return found;
+    const qint64 self = QCoreApplication::applicationPid();
+    const QDir proc(QStringLiteral("/proc"));
+    for (const QString &entry : proc.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        bool isPid = false;
+        const qint64 pid = entry.toLongLong(&isPid);
+        if (!isPid || pid == self)
+            continue;
+        const QString target = QFileInfo(proc.filePath(entry) + QStringLiteral("/exe")).symLinkTarget();
+        if (target == wanted)
+            found.append(pid);
+    }
+    return found;
+}
+
+namespace {
+
+bool waitUntilGone(const QString &executableFile, int milliseconds)
+{
+    QDeadlineTimer deadline(milliseconds);
+    while (!processesOf(executableFile).isEmpty()) {
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(50);
+    }
+    return true;
+}
+
+} // namespace
+
+bool endProcessesOf(const QString &executableFile, int graceMilliseconds)
+{
+    if (waitUntilGone(executableFile, graceMilliseconds))
+        return true;
+    for (const int signal : {SIGTERM, SIGKILL}) {
+        for (const qint64 pid : processesOf(executableFile))
+            ::kill(pid_t(pid), signal);
+        if (waitUntilGone(executableFile, 3000))
             return true;
     }
     return false;

@@ -7,4 +7,9 @@ namespace TProcessList {
 QStringList executableNames();
 // Whether a process runs an executable of that file name, case ignored.
 bool isRunning(const QString &executableFileName);
+// The processes (other than this one) whose executable is that file, by its full path.
+QList<qint64> processesOf(const QString &executableFile);
+// Ends the processes running that executable: each gets the time given to end by itself, then is
+// asked to terminate, then killed. True when none is left.
+bool endProcessesOf(const QString &executableFile, int graceMilliseconds);
 } // namespace TProcessList

@@ -1,5 +1,7 @@
 #include "tfileassociation.h"
 
+#include "tshortcut.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -48,14 +50,9 @@ QString xmlEscaped(const QString &text)
     return text.toHtmlEscaped();
 }
 
-// A value of a desktop entry: backslashes doubled, line breaks written as escapes.
 QString desktopValue(const QString &text)
 {
-    QString value = text;
-    value.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
-    value.replace(QLatin1Char('\n'), QStringLiteral("\\n"));
-    value.replace(QLatin1Char('\r'), QStringLiteral("\\r"));
-    return value;
+    return TShortcut::escapedValue(text);
 }
 
 // The default-application list with this program set for the MIME type, other lines kept.
@@ -110,16 +107,7 @@ QString mimeType()
 
 QString execLine(const QString &programPath)
 {
-    // Inside double quotes the characters " ` $ and \ take a backslash; a percent sign is doubled
-    // so that it is not read as a field code.
-    QString quoted;
-    for (const QChar c : programPath) {
-        if (c == u'"' || c == u'`' || c == u'$' || c == u'\\')
-            quoted += QLatin1Char('\\');
-        quoted += c;
-    }
-    quoted.replace(QLatin1Char('%'), QStringLiteral("%%"));
-    return QLatin1Char('"') + quoted + QStringLiteral("\" %f");
+    return TShortcut::quotedProgram(programPath) + QStringLiteral(" %f");
 }
 
 bool isRegistered(const QString &programPath)

@@ -1,6 +1,7 @@
 #include "tmovieeditor.h"
 
 #include "tcatalogue.h"
+#include "tclock.h"
 #include "tconfiguration.h"
 #include "tformat.h"
 #include "ttexthelpers.h"
@@ -92,22 +93,39 @@ std::unique_ptr<TMovie> TMovieEditor::build(const TMovieEditValues &values) cons
 
 TMovie *TMovieEditor::commitAdd(const TMovieEditValues &values)
 {
-    std::unique_ptr<TMovie> movie = build(values);
-    movie->computeStateStyle(m_catalogue.movies.CheckMode);
-    m_catalogue.storeDownloadedPictures(*movie);
-    movie->Grid = &m_catalogue.grdMovies;
-    TMovie *added = m_catalogue.movies.add(std::move(movie));
-    m_catalogue.linkArtists(*added);
+    std::vector<std::unique_ptr<TMovie>> movies;
+    movies.push_back(build(values));
+    return commitAddMovies(std::move(movies), false).value(0);
+}
+
+QList<TMovie *> TMovieEditor::commitAddMovies(std::vector<std::unique_ptr<TMovie>> movies, bool keepPictureSources)
+{
+    // Movies made in the same instant get identifiers of their own: loans find their movie by it.
+    QSet<QString> taken;
+    taken.reserve(m_catalogue.movies.count() + qsizetype(movies.size()));
+    for (const auto &movie : m_catalogue.movies)
+        taken.insert(movie->Id);
+    const double now = TClock::toDayCount(TClock::current().now());
+    qint64 step = 0;
+    QList<TMovie *> added;
+    for (auto &movie : movies) {
+        movie->Id = TMovieDatabase::uniqueId(taken, now, step);
+        movie->computeStateStyle(m_catalogue.movies.CheckMode);
+        m_catalogue.pictures.storeDownloadedPictures(*movie, keepPictureSources);
+        movie->Grid = &m_catalogue.grdMovies;
+        TMovie *appended = m_catalogue.movies.add(std::move(movie));
+        m_catalogue.linkArtists(*appended);
+        added.append(appended);
+    }
+    if (added.isEmpty())
+        return added;
     m_catalogue.settings().databaseModified = true;
 
     TGrid &grid = m_catalogue.grdMovies;
     grid.ClearSelection();
     grid.ResetGroups(true);
     grid.FillGrid();
-    if (const int row = grid.RowOfObject(added); row > 0) {
-        grid.setCurrentRow(row);
-        grid.SetRowSelected(row, true);
-    }
+    grid.selectRecords(QList<TGridRow *>(added.begin(), added.end()));
     grid.RevealSelection();
     grid.RefreshPictureGrid();
     emit m_catalogue.statusChanged();

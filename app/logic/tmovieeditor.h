@@ -9,6 +9,7 @@
 #include <QList>
 #include <QString>
 #include <memory>
+#include <vector>
 
 class TCatalogue;
 class TGrid;
@@ -42,6 +43,9 @@ public:
     // Builds the movie and appends it: state style, downloaded pictures, artist links, the movie
     // grid refilled with the new movie selected, the database marked modified.
     TMovie *commitAdd(const TMovieEditValues &values);
+    // Appends new movies the same way (the web lookup's products), all selected in the movie grid;
+    // their downloaded pictures are copied instead of moved when keepPictureSources is set.
+    QList<TMovie *> commitAddMovies(std::vector<std::unique_ptr<TMovie>> movies, bool keepPictureSources);
     // Writes the dialog into a movie; a view copy writes into its source and takes its values
     // again. The database is marked modified; the grids are refilled by finishUpdate.
     void commitUpdate(TMovie &movie, const TMovieEditValues &values);

@@ -1,0 +1,228 @@
+#pragma once
+// The web lookup window: finds DVD products with the lookup service, shows and lets the user
+// correct each product, and hands the chosen products over. In add mode every chosen product
+// becomes a new movie (through the commit the caller installs, also run by the OK-again button);
+// in completion mode the movie editor takes the current product's fields. The window keeps a
+// cache of the products shown since the last new search, downloads their pictures into the cache
+// folder, and runs every request on a thread of its own while it shows the progress and offers to
+// stop.
+#include "tamazonwebservice.h"
+#include "tcachemovie.h"
+#include "tgradientdialog.h"
+#include "tlookupcompletion.h"
+#include "twebservicerules.h"
+
+#include <QHash>
+#include <QList>
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QAction;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class QToolButton;
+class TConfiguration;
+class TPictureFrame;
+class TUserPrompts;
+
+class TWebServiceForm : public TGradientDialog
+{
+    Q_OBJECT
+public:
+    // Commits the chosen products as new movies; keepPictureSources when Ctrl was held (the cached
+    // pictures are copied instead of moved).
+    using AddCommit = std::function<void(const QList<const TCacheMovie *> &products, bool keepPictureSources)>;
+
+    TWebServiceForm(TConfiguration &settings, TUserPrompts &prompts, QWidget *parent = nullptr);
+    ~TWebServiceForm() override;
+
+    // The service's deployment configuration (hosts, keys, tags); read from the usual places by the
+    // caller.
+    void setConfiguration(const TLookupConfiguration &configuration);
+    // What the configuration lacks for the site of the settings; empty when a search can run.
+    QString configurationProblem();
+    void setArtistFinder(TCacheMovie::ArtistFinder finder) { m_findArtist = std::move(finder); }
+    void setAddCommit(AddCommit commit) { m_addCommit = std::move(commit); }
+    // The computer is online (the search button is enabled only then); always by default.
+    void setOnlineCheck(std::function<bool()> online) { m_online = std::move(online); }
+    // "/xml": request and answer files for diagnosis.
+    void setSaveXml(bool on) { m_saveXml = on; }
+
+    // Add mode: criteria reset, several products may be chosen; with an artist's name, the
+    // "Artiste && Titre" criterion searches for it as soon as the window shows.
+    void prepareForAdd(const QString &artistName = QString());
+    // Completion mode: the criteria of the movie edited, one product chosen.
+    void prepareForCompletion(const QString &caption, const QString &code, const QString &artist,
+                              const QString &title);
+    // Completion mode, after OK: the current product's fields under the switches.
+    TLookupCompletion completion() const;
+    // The products chosen (add mode), in cache order.
+    QList<const TCacheMovie *> chosenProducts() const;
+
+    // The commands of the window, callable as the user triggers them.
+    void newSearch();
+    void showPage(int page);
+    void stop();
+    void showDetails(bool shown);
+    void okAgain(Qt::KeyboardModifiers modifiers);
+    void toggleSwitch(TWebServiceRules::Switch which);
+    void setAllSwitches(bool on);
+    void switchDirectorNames();
+    void restoreOrSplitDirectorName();
+    void stepComment(int delta);
+    void applyTitleCase(int style);
+    void chooseSite(int site);
+
+    bool isBusy() const { return m_busy; }
+    bool isAddMode() const { return m_addMode; }
+    int currentPage() const { return m_page; }
+    int totalPages() const { return m_totalPages; }
+    const TCacheMovie *currentProduct() const { return m_current; }
+    const std::vector<std::unique_ptr<TCacheMovie>> &cache() const { return m_cache; }
+    TAmazonWebService &service() { return *m_service; }
+
+    QRadioButton *rbCode = nullptr;
+    QRadioButton *rbArtist = nullptr;
+    QLineEdit *zdsCode = nullptr;
+    QLineEdit *zdsArtist = nullptr;
+    QLineEdit *zdsTitle = nullptr;
+    QToolButton *btnSearch = nullptr;
+    QListWidget *zdsMovies = nullptr;
+    QLabel *lblCount = nullptr;
+    QLabel *lblPage = nullptr;
+    QProgressBar *pgbProgress = nullptr;
+    QPushButton *btnStop = nullptr;
+    QPushButton *btnShowDetails = nullptr;
+    QPushButton *btnHideDetails = nullptr;
+    QPushButton *btnFirstPage = nullptr;
+    QPushButton *btnPreviousPage = nullptr;
+    QPushButton *btnNextPage = nullptr;
+    QPushButton *btnLastPage = nullptr;
+    QWidget *pnlDetails = nullptr;
+    QTabWidget *pcDetails = nullptr;
+    QLineEdit *zdsMovieTitle = nullptr;
+    QLineEdit *zdsLastName = nullptr;
+    QLineEdit *zdsFirstName = nullptr;
+    QLineEdit *zdsNickName = nullptr;
+    QToolButton *btnSwitchNames = nullptr;
+    QToolButton *btnRestoreNames = nullptr;
+    QLineEdit *zdsMediaType = nullptr;
+    QLineEdit *zdsCharacteristics = nullptr;
+    QLineEdit *zdsMovieCode = nullptr;
+    QLineEdit *zdsDuration = nullptr;
+    QLineEdit *zdsRegionCode = nullptr;
+    QLineEdit *zdsTheatricalYear = nullptr;
+    QLineEdit *zdsPublishedYear = nullptr;
+    QLineEdit *zdsPublisher = nullptr;
+    QLineEdit *zdsCost = nullptr;
+    QLabel *lblCurrency = nullptr;
+    QLabel *lblComments = nullptr;
+    QPlainTextEdit *zdsComments = nullptr;
+    QToolButton *btnPreviousComment = nullptr;
+    QToolButton *btnNextComment = nullptr;
+    QListWidget *zdsArtists = nullptr;
+    QLineEdit *zdsAspectRatio = nullptr;
+    QLineEdit *zdsDimensions = nullptr;
+    QLabel *lblDimensionsUnit = nullptr;
+    QLineEdit *zdsWeight = nullptr;
+    QLabel *lblWeightUnit = nullptr;
+    QLineEdit *zdsLink = nullptr;
+    QPushButton *btnLink = nullptr;
+    QListWidget *zdsLanguages = nullptr;
+    QListWidget *zdsSubtitles = nullptr;
+    QLineEdit *zdsDiscNb = nullptr;
+    TPictureFrame *frmPicture = nullptr;
+    QPushButton *btnOk = nullptr;
+    QPushButton *btnOkAgain = nullptr;
+    QPushButton *btnCancel = nullptr;
+    QPushButton *btnHelp = nullptr;
+
+    static constexpr int DetailsWidth = 800;
+    static constexpr int CompactWidth = 297;
+
+public slots:
+    void accept() override;
+    void reject() override;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+
+private:
+    class TBusy;
+    void buildCriteria(QWidget *left);
+    void buildResults(QWidget *left);
+    void buildDetails();
+    void buildButtons();
+    QLineEdit *detailBox(const char *name, int cell, const QString &hint = QString());
+    QLabel *switchLabel(const QString &caption, TWebServiceRules::Switch which, QWidget *buddy);
+    void attachSwitchMenu(QWidget *box, TWebServiceRules::Switch which);
+    void addSwitchActions(QMenu *menu, TWebServiceRules::Switch which);
+
+    void resetWindow();
+    void applySettings();
+    TAmazonWebSite site() const;
+    TAmazonMainCurrency mainCurrency() const;
+    QString currencySign() const;
+    bool callService(const std::function<bool()> &request);
+    void runSearch(int page);
+    void recordSelection();
+    TCacheMovie *cachedProduct(int row);
+    void selectResult();
+    void fillFromProduct();
+    void saveIntoProduct();
+    void downloadPictures(TCacheMovie &product);
+    void clearDetails();
+    void clearResults();
+    void showLists();
+    void updateCaption();
+    void updateControls();
+    void paintSwitchLabels();
+    void placeButtons();
+    void setCriterion(bool byCode);
+    void commitChosen(bool keepPictureSources);
+    void showProgress(qint64 received, qint64 total);
+    void showOkAgain(bool on);
+
+    TConfiguration &m_settings;
+    TUserPrompts &m_prompts;
+    std::unique_ptr<TAmazonWebService> m_service;
+    THttpClient m_http;
+    std::atomic_bool m_abort{false};
+    TCacheMovie::ArtistFinder m_findArtist;
+    AddCommit m_addCommit;
+    std::function<bool()> m_online;
+    bool m_saveXml = false;
+
+    std::vector<std::unique_ptr<TAmazonDVD>> m_results;
+    std::vector<std::unique_ptr<TCacheMovie>> m_cache;
+    TCacheMovie *m_current = nullptr;
+    int m_page = 0;
+    int m_totalPages = 0;
+    bool m_addMode = false;
+    bool m_byCode = false;
+    bool m_detailsShown = false;
+    bool m_searchAtShow = false;
+    bool m_busy = false;
+    bool m_stopped = false;
+    bool m_okAgainShown = false;
+
+    QHash<int, QList<QLabel *>> m_switchLabels;
+    QList<QAction *> m_siteActions;
+    QMenu *m_siteMenu = nullptr;
+    QLabel *m_codeLabel = nullptr;
+    QLabel *m_codeInfo = nullptr;
+    QLabel *m_artistLabel = nullptr;
+    QLabel *m_titleLabel = nullptr;
+};

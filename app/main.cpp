@@ -6,6 +6,7 @@
 #include "tkeyringsecretstore.h"
 #include "tlanguage.h"
 #include "tmain.h"
+#include "tmainreminders.h"
 #include "tmainrules.h"
 #include "tprogramfolder.h"
 #include "trecentdatabasesform.h"
@@ -21,6 +22,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QSplashScreen>
+#include <QTimer>
 #include <cstdio>
 #include <cstring>
 
@@ -194,5 +196,7 @@ int main(int argc, char **argv)
     TFileAssociation::registerFileType(QCoreApplication::applicationFilePath(), QStringLiteral("Vido'Rama"));
     window.show();
     splash.finish(&window);
+    // Once the window is up, so that a slow mail server can be watched and cancelled.
+    QTimer::singleShot(0, &window, [&window] { window.reminders().runAtStartUp(); });
     return app.exec();
 }

@@ -14,6 +14,7 @@
 #include "tmainexchange.h"
 #include "tmainlayout.h"
 #include "tmainprint.h"
+#include "tmainreminders.h"
 #include "tmainpanels.h"
 #include "tmaintoolpanel.h"
 #include "trecentdatabasesform.h"
@@ -409,7 +410,8 @@ QMenu *TMain::popupMenu(TGrid &grid)
             add(name);
     } else {
         menu->setObjectName(QStringLiteral("mnpBorrower"));
-        for (const char *name : {"actBorrowerAdd", "actBorrowerDelete", "actBorrowerUpdate", "actBorrowerCloseLoans"})
+        for (const char *name : {"actBorrowerAdd", "actBorrowerDelete", "actBorrowerUpdate", "actBorrowerCloseLoans",
+                                  "actBorrowerSendReminder"})
             add(name);
     }
     if (movies) {
@@ -779,6 +781,9 @@ void TMain::connectActions()
     m_exchange = new TMainExchange(*this);
     for (const QString &name : m_exchange->connectActions())
         m_builtActions.insert(name);
+    m_reminders = new TMainReminders(*this);
+    for (const QString &name : m_reminders->connectActions())
+        m_builtActions.insert(name);
 
     for (const auto &[prefix, grid] : movieCommandGrids())
         runMovieCommand(prefix, *grid);
@@ -1038,6 +1043,8 @@ void TMain::refreshStatus()
         if (!m_builtActions.contains(it.key()))
             it.value()->setEnabled(false);
     }
+    if (m_reminders)
+        m_reminders->refreshActions();
 
     m_toolPanel->showTab(tab);
     // Only the menu of the current tab is shown.
@@ -1232,6 +1239,12 @@ bool TMain::saveTabScreenshots(const QString &folder)
 
 void TMain::closeEvent(QCloseEvent *event)
 {
+    // A run of reminders stops first: its dates are recorded before anything is saved.
+    if (m_reminders->running()) {
+        m_reminders->cancel();
+        event->ignore();
+        return;
+    }
     m_closing = true;
     if (!closeCatalogue(m_saveOnQuit)) {
         m_closing = false;

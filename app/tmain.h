@@ -21,6 +21,7 @@ class QTabWidget;
 class TBackupForm;
 class TMainExchange;
 class TMainLayout;
+class TMainReminders;
 class TMainToolPanel;
 class TQuickFilterBar;
 class TRecordPanel;
@@ -64,6 +65,8 @@ public:
     // with covers in their other mode too (main-films-images.png...), and the movie editor on the
     // current movie (editeur-film.png); false when one could not be written.
     bool saveTabScreenshots(const QString &folder);
+    // The reminder commands and the run at start-up.
+    TMainReminders &reminders() { return *m_reminders; }
     // The quick filter's box and switches.
     TQuickFilterBar &quickFilterBar() { return *m_filterBar; }
 
@@ -153,6 +156,7 @@ private:
     TMainPrint *m_print = nullptr;
     // The import and export commands with their dialogs.
     TMainExchange *m_exchange = nullptr;
+    TMainReminders *m_reminders = nullptr;
     TMainLayout *m_layout = nullptr;
     TMainToolPanel *m_toolPanel = nullptr;
     // Refills that lock the window's painting, nested.

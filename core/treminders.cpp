@@ -251,33 +251,71 @@ void recordReminder(const QList<TLoan *> &loans, const QDate &day)
     }
 }
 
-TRunCounts sendReminders(const TConfiguration &settings, const QList<TBorrower *> &borrowers, const TSender &send,
-                         const QDate &today)
+TReminderPlan planReminders(const TConfiguration &settings, const QList<TBorrower *> &borrowers)
 {
-    TRunCounts counts;
+    TReminderPlan plan;
     for (TBorrower *borrower : borrowers) {
         if (borrower->ReminderLoans.isEmpty())
             continue;
         const QString address = borrower->Email().trimmed();
         if (address.isEmpty()) {
-            ++counts.withoutAddress;
+            ++plan.withoutAddress;
             continue;
         }
         const std::optional<TReminderText> text = composeReminder(settings, borrower->ReminderLoans);
         if (!text)
             continue;
-        QString error;
-        if (!send(address, text->subject, text->body, &error)) {
+        plan.messages.append({borrower, borrower->ReminderLoans, address, text->subject, text->body});
+    }
+    return plan;
+}
+
+QList<TSendResult> sendPlanned(const QList<TOutgoingReminder> &messages, const TSender &send,
+                               const std::function<bool()> &cancelled, const std::function<void(int done)> &progress)
+{
+    QList<TSendResult> results(messages.size());
+    for (qsizetype i = 0; i < messages.size(); ++i) {
+        if (cancelled && cancelled())
+            break;
+        const TOutgoingReminder &message = messages.at(i);
+        TSendResult &result = results[i];
+        if (send(message.to, message.subject, message.body, &result.error))
+            result.outcome = TSendResult::Outcome::Sent;
+        else
+            // A message interrupted by the cancel is no error of the server's.
+            result.outcome = cancelled && cancelled() ? TSendResult::Outcome::NotTried : TSendResult::Outcome::Failed;
+        if (progress)
+            progress(int(i + 1));
+    }
+    return results;
+}
+
+TRunCounts recordResults(const TReminderPlan &plan, const QList<TSendResult> &results, const QDate &today)
+{
+    TRunCounts counts;
+    counts.withoutAddress = plan.withoutAddress;
+    for (qsizetype i = 0; i < plan.messages.size() && i < results.size(); ++i) {
+        const TOutgoingReminder &message = plan.messages.at(i);
+        const TSendResult &result = results.at(i);
+        if (result.outcome == TSendResult::Outcome::Failed) {
             ++counts.failed;
-            counts.errors.append(borrower->DisplayName() + QStringLiteral(" : ") + error);
-            continue;
+            counts.errors.append(message.borrower->DisplayName() + QStringLiteral(" : ") + result.error);
         }
-        recordReminder(borrower->ReminderLoans, today);
+        if (result.outcome != TSendResult::Outcome::Sent)
+            continue;
+        recordReminder(message.loans, today);
         ++counts.sent;
-        counts.loansReminded += int(borrower->ReminderLoans.size());
-        borrower->ReminderLoans.clear();
+        counts.loansReminded += int(message.loans.size());
+        message.borrower->ReminderLoans.clear();
     }
     return counts;
+}
+
+TRunCounts sendReminders(const TConfiguration &settings, const QList<TBorrower *> &borrowers, const TSender &send,
+                         const QDate &today)
+{
+    const TReminderPlan plan = planReminders(settings, borrowers);
+    return recordResults(plan, sendPlanned(plan.messages, send), today);
 }
 
 QString runSummary(const TRunCounts &counts, bool windowVisible)

@@ -80,10 +80,52 @@ struct TRunCounts
     QStringList errors;
 };
 
-// One run over the borrowers, in order, each with the loans of its ReminderLoans list: a
-// borrower without address is counted and skipped, one whose list body has no "@" line gets
-// nothing; the day is recorded on the loans of a message that went out, and that borrower's list
-// emptied. Only messages really sent leave a reminder date.
+// One message of a run, written before anything is sent. The sending reads only its texts, so
+// that it may run on another thread than the one that owns the borrower and the loans.
+struct TOutgoingReminder
+{
+    TBorrower *borrower = nullptr;
+    QList<TLoan *> loans;
+    QString to;
+    QString subject;
+    QString body;
+};
+
+struct TReminderPlan
+{
+    QList<TOutgoingReminder> messages;
+    int withoutAddress = 0;
+};
+
+// The messages of a run over the borrowers, in order, each with the loans of its ReminderLoans
+// list: a borrower without address (blanks trimmed) is counted and skipped, one whose list body
+// has no "@" line gets nothing.
+TReminderPlan planReminders(const TConfiguration &settings, const QList<TBorrower *> &borrowers);
+
+struct TSendResult
+{
+    enum class Outcome
+    {
+        NotTried,
+        Sent,
+        Failed
+    };
+    Outcome outcome = Outcome::NotTried;
+    QString error;
+};
+
+// Sends the messages in order, one result per message. Once cancelled answers true, the messages
+// left are not tried, and a message that failed because of the cancel counts as not tried. progress is told how many messages were done after each one. Touches no
+// record.
+QList<TSendResult> sendPlanned(const QList<TOutgoingReminder> &messages, const TSender &send,
+                               const std::function<bool()> &cancelled = {},
+                               const std::function<void(int done)> &progress = {});
+
+// Back with the records: the day recorded on the loans of every message that went out and that
+// borrower's list emptied; the counts of the run. Only messages really sent leave a reminder date.
+TRunCounts recordResults(const TReminderPlan &plan, const QList<TSendResult> &results, const QDate &today);
+
+// The three steps above in one go, on the caller's thread.
 TRunCounts sendReminders(const TConfiguration &settings, const QList<TBorrower *> &borrowers, const TSender &send,
                          const QDate &today);
 

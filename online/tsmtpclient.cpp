@@ -37,6 +37,13 @@ size_t readMessage(char *buffer, size_t size, size_t count, void *user)
     return bytes;
 }
 
+// libcurl asks this while it waits, connecting or talking: a non-zero answer stops the transfer.
+int abortRequested(void *user, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+{
+    const auto *flag = static_cast<const std::atomic<bool> *>(user);
+    return flag && flag->load() ? 1 : 0;
+}
+
 } // namespace
 
 TSmtpSettings TSmtpSettings::fromConfiguration(const TConfiguration &c)
@@ -146,6 +153,9 @@ bool TSmtpClient::send(const QString &to, const QString &subject, const QString 
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, long(std::min(ConnectTimeoutSeconds, m_timeoutSeconds)));
     curl_easy_setopt(curl, CURLOPT_TIMEOUT, long(m_timeoutSeconds));
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, m_abort ? 0L : 1L);
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, abortRequested);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, const_cast<std::atomic<bool> *>(m_abort));
     const CURLcode code = curl_easy_perform(curl);
     curl_easy_setopt(curl, CURLOPT_MAIL_RCPT, nullptr);
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, nullptr);
@@ -156,6 +166,9 @@ bool TSmtpClient::send(const QString &to, const QString &subject, const QString 
     switch (code) {
     case CURLE_LOGIN_DENIED:
         text = tr("Identification refusée par le serveur SMTP");
+        break;
+    case CURLE_ABORTED_BY_CALLBACK:
+        text = tr("Envoi interrompu");
         break;
     case CURLE_OPERATION_TIMEDOUT:
         text = tr("Le serveur SMTP ne répond pas");

@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include <atomic>
 #include <memory>
 
 class TConfiguration;
@@ -44,6 +45,9 @@ public:
     TSmtpClient &operator=(const TSmtpClient &) = delete;
 
     void setTimeoutSeconds(int seconds);
+    // While the flag is set, a message under way stops at once and fails (another thread may set
+    // it to cancel a run); nullptr for none. The flag must outlive the client's messages.
+    void setAbortFlag(const std::atomic<bool> *flag) { m_abort = flag; }
 
     // Sends one plain-text message to the address, with a copy to the sender when asked. False
     // with the reason in error when the address is not usable, the connection, the TLS upgrade,
@@ -56,5 +60,6 @@ private:
     struct TSession;
     TSmtpSettings m_settings;
     int m_timeoutSeconds = DefaultTimeoutSeconds;
+    const std::atomic<bool> *m_abort = nullptr;
     std::unique_ptr<TSession> m_session;
 };

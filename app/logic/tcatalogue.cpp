@@ -275,16 +275,18 @@ void TCatalogue::refillView(TGrid &grid, const Collection &copies, const QSet<co
     refillSelecting(grid, again);
 }
 
-void TCatalogue::showBorrowerLoans(const QList<TBorrower *> &borrowers)
+void TCatalogue::showBorrowerLoans(const QList<TBorrower *> &borrowers, bool again)
 {
     QSet<const TLoan *> selected;
     for (const TLoan *loan : selectedLoans(grdBorrowerLoans))
         selected.insert(loan->SourceLoan ? loan->SourceLoan : loan);
-    if (borrowerLoans.selectionChanged(borrowers, loans)) {
-        if (m_settings.LoanMode)
-            quickFilter.filterBorrowerLoans(borrowerLoans, TClock::current().now());
-        refillView(grdBorrowerLoans, borrowerLoans, selected, &TLoan::SourceLoan);
-    }
+    if (again)
+        borrowerLoans.rebuild(borrowers, loans);
+    else if (!borrowerLoans.selectionChanged(borrowers, loans))
+        return;
+    if (m_settings.LoanMode)
+        quickFilter.filterBorrowerLoans(borrowerLoans, TClock::current().now());
+    refillView(grdBorrowerLoans, borrowerLoans, selected, &TLoan::SourceLoan);
 }
 
 void TCatalogue::showArtistMovies(const QList<TArtist *> &selectedArtists)

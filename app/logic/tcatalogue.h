@@ -55,7 +55,8 @@ public:
     // The loans of the selected borrowers, and the movies of the selected artists, made anew when
     // the selection asks for it; the copies of the loans or movies that were selected are selected
     // again (the old copies are freed: their grid lets go of them first).
-    void showBorrowerLoans(const QList<TBorrower *> &borrowers);
+    // again: made anew even when the selection is the same (the borrowers' loans changed).
+    void showBorrowerLoans(const QList<TBorrower *> &borrowers, bool again = false);
     void showArtistMovies(const QList<TArtist *> &artists);
     // The selected records of a grid, as movies (view copies stand for their sources).
     QList<TMovie *> selectedMovies(const TGrid &grid) const;

@@ -271,4 +271,37 @@ TEST_F(RemindersTest, ARunCountsAndRecordsOnlyWhatWasSent)
     EXPECT_EQ(TReminders::runSummary(counts, false), QString());
 }
 
+// A cancelled run tries no further message, and the messages not tried leave no date and count
+// as neither sent nor failed.
+TEST_F(RemindersTest, ACancelledRunRecordsOnlyTheMessagesSentBefore)
+{
+    TBorrower second(settings);
+    second.SetLastName(QStringLiteral("Durand"));
+    second.SetEmail(QStringLiteral("durand@example.org"));
+    borrower.SetEmail(QStringLiteral("lea@example.org"));
+    TLoan *a = addLoan(QStringLiteral("Martin"), QStringLiteral("A"), QStringLiteral("01/12/2026"));
+    TLoan *d = addLoan(QStringLiteral("Durand"), QStringLiteral("D"), QStringLiteral("01/12/2026"));
+    borrower.ReminderLoans = {a};
+    second.ReminderLoans = {d};
+    const TReminders::TReminderPlan plan = TReminders::planReminders(settings, {&borrower, &second});
+    ASSERT_EQ(plan.messages.size(), 2);
+    bool cancel = false;
+    QList<int> done;
+    const TReminders::TSender send = [&](const QString &, const QString &, const QString &, QString *) {
+        cancel = true;
+        return true;
+    };
+    const QList<TReminders::TSendResult> results =
+        TReminders::sendPlanned(plan.messages, send, [&] { return cancel; }, [&](int n) { done.append(n); });
+    EXPECT_EQ(done, QList<int>{1});
+    ASSERT_EQ(results.size(), 2);
+    EXPECT_EQ(results.at(1).outcome, TReminders::TSendResult::Outcome::NotTried);
+    const TReminders::TRunCounts counts = TReminders::recordResults(plan, results, QDate(2026, 12, 12));
+    EXPECT_EQ(counts.sent, 1);
+    EXPECT_EQ(counts.failed, 0);
+    EXPECT_EQ(a->LastReminder(), QStringLiteral("12/12/2026"));
+    EXPECT_TRUE(d->Reminders.isEmpty());
+    EXPECT_EQ(second.ReminderLoans.size(), 1) << "the borrower not reached keeps its due loans";
+}
+
 } // namespace

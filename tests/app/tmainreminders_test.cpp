@@ -1,0 +1,302 @@
+#include "tborrowercollection.h"
+#include "tborrowerfile.h"
+#include "tclock.h"
+#include "tconfiguration.h"
+#include "tfixtures.h"
+#include "tlocalsmtpserver.h"
+#include "tloancollection.h"
+#include "tloanfile.h"
+#include "tmain.h"
+#include "tmainreminders.h"
+#include "tmodaldialogs.h"
+#include "tscriptedprompts.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMessageBox>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Answers the next message boxes in turn with the buttons of those captions, recording their texts.
+void answerBoxes(QStringList captions, QStringList *texts)
+{
+    if (captions.isEmpty())
+        return;
+    auto *timer = new QTimer;
+    auto tries = std::make_shared<int>(0);
+    QObject::connect(timer, &QTimer::timeout, [timer, tries, captions, texts] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box) {
+            if (++*tries > 3000) {
+                ADD_FAILURE() << "no message box opened";
+                timer->deleteLater();
+            }
+            return;
+        }
+        timer->stop();
+        timer->deleteLater();
+        texts->append(box->text());
+        answerBoxes(captions.mid(1), texts);
+        for (QAbstractButton *button : box->buttons()) {
+            if (button->text() == captions.first()) {
+                button->click();
+                return;
+            }
+        }
+        box->reject();
+    });
+    timer->start(10);
+}
+
+// A small catalogue on 12/12/2026: Martin has two loans due for a reminder, Blanc one but no
+// address, Roux one not due yet, Durand one already reminded.
+class MainRemindersTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        ASSERT_TRUE(server.started());
+        TClock::install(&clock);
+        settings.setUpProgram(dir.path());
+        settings.settingsFile = dir.filePath(QStringLiteral("Vidorama.ini"));
+        settings.LoanMode = settings.BorrowerMode = settings.ReminderEmails = true;
+        settings.ReminderSummary = true;
+        settings.ReminderServer = QStringLiteral("127.0.0.1");
+        settings.ReminderPort = QString::number(server.port());
+        settings.ReminderName = QStringLiteral("Médiathèque");
+        settings.ReminderEmail = QStringLiteral("films@example.org");
+        database = dir.filePath(QStringLiteral("Films.FIL"));
+        QFile::copy(TFixtures::path(QStringLiteral("movies-v7.fil")), database);
+        QFile::setPermissions(database, QFile::ReadOwner | QFile::WriteOwner);
+
+        TScriptedPrompts prompts;
+        TBorrowerCollection borrowers;
+        TLoanCollection loans;
+        const auto borrower = [&](const char *last, const char *email) {
+            auto b = std::make_unique<TBorrower>(settings);
+            b->SetLastName(QString::fromUtf8(last));
+            b->SetFirstName(QStringLiteral("Lou"));
+            b->SetEmail(QString::fromUtf8(email));
+            borrowers.add(std::move(b));
+        };
+        const auto loan = [&](const char *last, const char *title, const char *due, const QStringList &reminders) {
+            auto l = std::make_unique<TLoan>(settings);
+            l->SetMovieDirector(QStringLiteral("Dupont"));
+            l->SetMovieTitle(QString::fromUtf8(title));
+            l->SetBorrowerLastName(QString::fromUtf8(last));
+            l->SetBorrowerFirstName(QStringLiteral("Lou"));
+            l->SetLoanDate(QStringLiteral("01/11/2026"));
+            l->SetDueDate(QString::fromUtf8(due));
+            l->Reminders.assign(reminders);
+            loans.add(std::move(l));
+        };
+        borrower("Martin", "martin@example.org");
+        borrower("Blanc", "  ");
+        borrower("Roux", "roux@example.org");
+        borrower("Durand", "durand@example.org");
+        loan("Martin", "Alpha", "01/12/2026", {});
+        loan("Roux", "Gamma", "20/12/2026", {});
+        loan("Blanc", "Delta", "01/12/2026", {});
+        loan("Martin", "Beta", "05/12/2026", {});
+        loan("Durand", "Epsilon", "01/11/2026", {QStringLiteral("05/11/2026")});
+        ASSERT_TRUE(TLoanFile(settings, prompts).write(loans, loanFile()).written);
+        ASSERT_TRUE(TBorrowerFile(settings, prompts).write(borrowers, settings.borrowerDatabase()).written);
+    }
+    void TearDown() override { TClock::install(nullptr); }
+
+    QString loanFile() const { return dir.filePath(QStringLiteral("Films.PRE")); }
+
+    // The reminder dates of each loan, by title, as the loan file on disk holds them.
+    QMap<QString, QStringList> remindersOnDisk() const
+    {
+        TScriptedPrompts prompts;
+        TLoanCollection loans;
+        TLoanFile(settings, prompts).read(loans, loanFile());
+        QMap<QString, QStringList> dates;
+        for (const auto &loan : loans)
+            dates.insert(loan->MovieTitle(), loan->Reminders.items());
+        return dates;
+    }
+
+    void selectBorrower(TMain &window, const QString &lastName)
+    {
+        TCatalogue &c = window.catalogue();
+        c.grdBorrowers.ClearSelection();
+        for (int row = 1; row <= c.grdBorrowers.ShownRecordCount(); ++row) {
+            if (auto *b = dynamic_cast<TBorrower *>(c.grdBorrowers.RecordAt(row)); b && b->LastName() == lastName)
+                c.grdBorrowers.SetRowSelected(row, true);
+        }
+        window.refreshStatus();
+    }
+
+    QTemporaryDir dir;
+    TLocalSmtpServer server;
+    TFixedClock clock{QDateTime(QDate(2026, 12, 12), QTime(10, 0))};
+    TConfiguration settings;
+    QString database;
+};
+
+TEST_F(MainRemindersTest, SendsToEveryDueBorrowerAndTheDatesAreFoundAfterARestart)
+{
+    {
+        TMain window(settings);
+        window.loadDatabases(database);
+        window.show();
+        QAction *send = window.action(QStringLiteral("actLoanSendReminders"));
+        ASSERT_TRUE(send->isEnabled());
+        QStringList texts;
+        answerBoxes({QStringLiteral("&Oui"), QStringLiteral("OK")}, &texts);
+        send->trigger();
+        EXPECT_EQ(texts, (QStringList{QStringLiteral("Confirmez-vous l'envoi des courriels de relance ?"),
+                                      QStringLiteral("Nombre de courriels de relance envoyés = 1\n"
+                                                     "Nombre de prêts hors délai concernés = 2\n"
+                                                     "Nombre de courriels non envoyés faute d'adresse = 1")}));
+        const QList<QByteArray> messages = server.messages();
+        ASSERT_EQ(messages.size(), 1);
+        const QByteArray &message = messages.first();
+        EXPECT_TRUE(message.startsWith("MAIL FROM:<films@example.org>\r\nRCPT TO:<martin@example.org>\r\n\r\n"));
+        EXPECT_TRUE(message.contains(QByteArray(QByteArray("Subject: =?UTF-8?B?") + QByteArray("Restitution de films en prêt").toBase64())));
+        // The list template: one line per due loan, in loan order.
+        EXPECT_TRUE(message.contains(" - Dupont - Alpha - =C3=A9ch=C3=A9ance : 01/12/2026\r\n"
+                                     " - Dupont - Beta - =C3=A9ch=C3=A9ance : 05/12/2026\r\n"))
+            << message.constData();
+
+        TCatalogue &c = window.catalogue();
+        QStringList shown;
+        for (const auto &loan : c.loans)
+            shown.append(loan->MovieTitle() + u'=' + loan->LastReminder());
+        EXPECT_EQ(shown, (QStringList{QStringLiteral("Alpha=12/12/2026"), QStringLiteral("Gamma="),
+                                      QStringLiteral("Delta="), QStringLiteral("Beta=12/12/2026"),
+                                      QStringLiteral("Epsilon=05/11/2026")}));
+        EXPECT_TRUE(window.windowTitle().endsWith(u'*')) << "the loans are to be saved";
+        window.action(QStringLiteral("actFileSave"))->trigger();
+        ASSERT_TRUE(window.closeCatalogue(true));
+    }
+    const QMap<QString, QStringList> dates = remindersOnDisk();
+    EXPECT_EQ(dates.value(QStringLiteral("Alpha")), QStringList{QStringLiteral("12/12/2026")});
+    EXPECT_EQ(dates.value(QStringLiteral("Beta")), QStringList{QStringLiteral("12/12/2026")});
+    EXPECT_TRUE(dates.value(QStringLiteral("Delta")).isEmpty());
+    EXPECT_EQ(dates.value(QStringLiteral("Epsilon")), QStringList{QStringLiteral("05/11/2026")});
+
+    // The next start finds them, and nothing is due any more but the loan without address.
+    TMain window(settings);
+    window.loadDatabases(database);
+    window.show();
+    QStringList texts;
+    answerBoxes({QStringLiteral("&Oui"), QStringLiteral("OK")}, &texts);
+    window.action(QStringLiteral("actLoanSendReminders"))->trigger();
+    EXPECT_EQ(texts.value(1), QStringLiteral("Aucun courriel de relance n'a été envoyé\n"
+                                             "Nombre de courriels non envoyés faute d'adresse = 1"));
+    EXPECT_EQ(server.messages().size(), 1);
+}
+
+TEST_F(MainRemindersTest, SelectionCommandFollowsTheDueLoansOfTheSelectedBorrowers)
+{
+    settings.ReminderSummary = false;
+    TMain window(settings);
+    window.loadDatabases(database);
+    window.show();
+    window.setCurrentTab(TMainTab::Borrowers);
+    QAction *send = window.action(QStringLiteral("actBorrowerSendReminder"));
+    selectBorrower(window, QStringLiteral("Roux"));
+    EXPECT_FALSE(send->isEnabled()) << "Roux has no loan due";
+    selectBorrower(window, QStringLiteral("Martin"));
+    ASSERT_TRUE(send->isEnabled());
+
+    QStringList texts;
+    answerBoxes({QStringLiteral("&Non")}, &texts);
+    send->trigger();
+    EXPECT_TRUE(server.messages().isEmpty()) << "No sends nothing";
+
+    // Without summary the run ends with a beep, no box.
+    answerBoxes({QStringLiteral("&Oui")}, &texts);
+    send->trigger();
+    ASSERT_EQ(server.messages().size(), 1);
+    EXPECT_TRUE(server.messages().first().contains("RCPT TO:<martin@example.org>"));
+    EXPECT_EQ(texts.size(), 2);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    TCatalogue &c = window.catalogue();
+    for (const auto &copy : c.borrowerLoans)
+        EXPECT_EQ(copy->LastReminder(), QStringLiteral("12/12/2026")) << "the borrower's loans are shown again";
+    EXPECT_FALSE(send->isEnabled()) << "nothing is due any more for Martin";
+
+    settings.ReminderEmails = false;
+    window.refreshStatus();
+    EXPECT_FALSE(window.action(QStringLiteral("actLoanSendReminders"))->isEnabled());
+}
+
+TEST_F(MainRemindersTest, TheRunAtStartUpAsksNothingAndNeedsItsSettings)
+{
+    settings.ReminderSummary = false;
+    TMain window(settings);
+    window.loadDatabases(database);
+    window.show();
+    window.reminders().runAtStartUp();
+    EXPECT_TRUE(server.messages().isEmpty()) << "AutomaticReminder is off";
+    settings.AutomaticReminder = true;
+    window.reminders().runAtStartUp();
+    ASSERT_EQ(server.messages().size(), 1);
+    EXPECT_EQ(window.catalogue().loans.at(0)->LastReminder(), QStringLiteral("12/12/2026"));
+}
+
+// A server that accepts the connection and never answers: the window keeps running its events
+// (the progress window opens and its button is clicked) and the cancelled run records nothing.
+TEST(MainRemindersSilentServer, ARunCanBeCancelledWhileTheServerIsSilent)
+{
+    TLocalSmtpServer silent({QStringLiteral("--silent")});
+    ASSERT_TRUE(silent.started());
+    QTemporaryDir dir;
+    TFixedClock clock{QDateTime(QDate(2026, 12, 12), QTime(10, 0))};
+    TClock::install(&clock);
+    TConfiguration settings;
+    settings.setUpProgram(dir.path());
+    settings.settingsFile = dir.filePath(QStringLiteral("Vidorama.ini"));
+    settings.LoanMode = settings.BorrowerMode = settings.ReminderEmails = settings.ReminderSummary = true;
+    settings.ReminderServer = QStringLiteral("127.0.0.1");
+    settings.ReminderPort = QString::number(silent.port());
+    settings.ReminderEmail = QStringLiteral("films@example.org");
+    {
+        TMain window(settings);
+        window.show();
+        TCatalogue &c = window.catalogue();
+        auto borrower = std::make_unique<TBorrower>(settings);
+        borrower->SetLastName(QStringLiteral("Martin"));
+        borrower->SetEmail(QStringLiteral("martin@example.org"));
+        c.borrowers.add(std::move(borrower));
+        auto loan = std::make_unique<TLoan>(settings);
+        loan->SetBorrowerLastName(QStringLiteral("Martin"));
+        loan->SetDueDate(QStringLiteral("01/12/2026"));
+        TLoan *due = c.loans.add(std::move(loan));
+
+        bool progressShown = false;
+        TModalDialogs::whenOpen<QProgressDialog>([&progressShown](QProgressDialog &progress) {
+            progressShown = progress.labelText() == QStringLiteral("Envoi des courriels de relance en cours");
+            auto *cancel = progress.findChild<QPushButton *>();
+            ASSERT_NE(cancel, nullptr);
+            EXPECT_EQ(cancel->text(), QStringLiteral("Annuler"));
+            cancel->click();
+        });
+        QStringList texts;
+        answerBoxes({QStringLiteral("&Oui"), QStringLiteral("OK")}, &texts);
+        QElapsedTimer run;
+        run.start();
+        window.reminders().run(TMainReminders::Scope::AllBorrowers);
+        EXPECT_TRUE(progressShown);
+        EXPECT_LT(run.elapsed(), 30000) << "the cancel does not wait for the server's time limit";
+        EXPECT_EQ(texts.value(1), QStringLiteral("Aucun courriel de relance n'a été envoyé"));
+        EXPECT_TRUE(due->Reminders.isEmpty());
+        EXPECT_FALSE(window.reminders().running());
+    }
+    TClock::install(nullptr);
+}
+
+} // namespace

@@ -27,6 +27,7 @@ public:
     bool readLog();
     const QList<TInstallLog::Entry> &entries() const { return m_entries; }
     const QString &mainFolder() const { return m_mainFolder; }
+    const TInstallFolders &folders() const { return m_folders; }
     QString installedVersion() const { return TInstallLog::lastIssue(m_entries); }
 
     // Keeps the databases, their ".old" copies, the settings and the backups of earlier upgrades.

@@ -1,0 +1,67 @@
+#pragma once
+// The frame shared by the installer's and the uninstaller's wizards: a header with its two lines
+// and the product's icon, the pages, a footer naming the product, and the buttons Back, Next,
+// Install (or Uninstall), Finish and Cancel. Closing before the work is done asks first.
+#include <QWidget>
+
+#include <functional>
+
+class QLabel;
+class QPushButton;
+class QStackedWidget;
+
+class TWizardWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TWizardWindow(QWidget *parent = nullptr);
+
+    // A warning before any window is shown (the program then ends).
+    static void warning(const QString &title, const QString &text);
+
+    int currentPage() const { return m_current; }
+    QPushButton *backButton() const { return m_back; }
+    QPushButton *nextButton() const { return m_next; }
+    QPushButton *actionButton() const { return m_action; }
+    QPushButton *finishButton() const { return m_finish; }
+    QPushButton *cancelButton() const { return m_cancel; }
+
+protected:
+    // Adds a page under its number; the numbers are those the two programs use for their pages.
+    void addPage(int number, QWidget *page);
+    // Shows a page: its header lines, then the page; the buttons follow the rules of the wizard.
+    void showPage(int number);
+    void setHeader(const QString &title, const QString &subtitle);
+    void setFooter(const QString &text);
+    void setActionText(const QString &text, const QString &objectName);
+    // The question Cancel asks; the window closes when it is answered Yes.
+    void setCancelQuestion(const QString &question) { m_cancelQuestion = question; }
+    // Called when the page number is shown, after its header was set.
+    virtual void fillPage(int number) = 0;
+    virtual void nextPressed() = 0;
+    virtual void backPressed() = 0;
+    // Whether the work has ended (the window then closes without a question).
+    virtual bool mayCloseSilently() const = 0;
+    // The rules of the buttons for the shown page.
+    virtual void updateButtons() = 0;
+    void closeEvent(QCloseEvent *event) override;
+
+    // Asks a question with Yes and No (the window's own texts); true for Yes.
+    bool askYesNo(const QString &text, bool warning = false);
+    void inform(const QString &text);
+
+private:
+    QLabel *m_title = nullptr;
+    QLabel *m_subtitle = nullptr;
+    QLabel *m_footer = nullptr;
+    QStackedWidget *m_pages = nullptr;
+    QHash<int, QWidget *> m_pageByNumber;
+    QPushButton *m_back = nullptr;
+    QPushButton *m_next = nullptr;
+    QPushButton *m_action = nullptr;
+    QPushButton *m_finish = nullptr;
+    QPushButton *m_cancel = nullptr;
+    QString m_cancelQuestion;
+    int m_current = -1;
+    bool m_closing = false;
+};

@@ -274,14 +274,23 @@ TEST_F(AmazonWebServiceTest, FailuresGiveTheirErrorText)
     EXPECT_EQ(m_service->LastError(), QStringLiteral("We did not find any matches for your request."));
     EXPECT_EQ(m_service->TotalResults(), 0);
 
-    // A signature the service refuses: the request fails with an error text, nothing is read.
+    // A signature the service refuses: its answer's message is the error, through either transport.
     TLookupConfiguration wrongSecret = configuration();
     wrongSecret.secretKey = QStringLiteral("not the secret");
     TAmazonWebService refused(wrongSecret);
     refused.setSleep([](int) {});
+    const QString refusal =
+        QStringLiteral("The request signature we calculated does not match the signature you provided.");
     EXPECT_FALSE(refused.LookupItem(QStringLiteral("B000Q6GX4K")));
-    EXPECT_FALSE(refused.LastError().isEmpty());
+    EXPECT_EQ(refused.LastError(), refusal);
+    refused.AlternativeMode = true;
+    EXPECT_FALSE(refused.LookupItem(QStringLiteral("B000Q6GX4K")));
+    EXPECT_EQ(refused.LastError(), refusal);
     EXPECT_TRUE(refused.Items().empty());
+
+    // An error page that is not the service's: the transport's text.
+    EXPECT_FALSE(m_service->LookupItem(QStringLiteral("unknown")));
+    EXPECT_TRUE(m_service->LastError().contains(QStringLiteral("404"))) << qPrintable(m_service->LastError());
 
     // Nobody listening.
     TLookupConfiguration nobody = configuration();
@@ -294,7 +303,7 @@ TEST_F(AmazonWebServiceTest, FailuresGiveTheirErrorText)
     // Without a normal transport nothing is sent.
     m_service->Http = nullptr;
     EXPECT_FALSE(m_service->LookupItem(QStringLiteral("B000Q6GX4K")));
-    EXPECT_EQ(requests().size(), 2);
+    EXPECT_EQ(requests().size(), 4);
 }
 
 TEST_F(AmazonWebServiceTest, AnAnswerThatIsNotXmlSwitchesTransportsThenFails)

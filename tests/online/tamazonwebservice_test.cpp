@@ -121,14 +121,14 @@ TEST(AmazonRequest, AddressesOfSearchesAndLookups)
     TAmazonRequest::Parameters lookup = search;
     lookup.operation = TAmazonRequest::Operation::ItemLookup;
     lookup.name = QStringLiteral("ItemId");
-    lookup.value = QStringLiteral("3344428012345");
+    lookup.value = QStringLiteral("3344428012342");
     lookup.group = TAmazonResponseGroup::rgMedium;
     lookup.idType = TAmazonIdType::itEAN;
     lookup.page = 2;
     EXPECT_EQ(
         TAmazonRequest::url(lookup, moment),
         QStringLiteral("http://h/onca/xml?Service=AWSECommerceService&Operation=ItemLookup&AWSAccessKeyId=AK"
-                       "&AssociateTag=tag-21&SearchIndex=DVD&ItemId=3344428012345&ResponseGroup=Medium"
+                       "&AssociateTag=tag-21&SearchIndex=DVD&ItemId=3344428012342&ResponseGroup=Medium"
                        "&OfferPage=2&IdType=EAN&MerchantId=Amazon&Version=2011-08-01"
                        "&Timestamp=2026-12-13T09%3A05%3A07Z"));
     lookup.idType = TAmazonIdType::itASIN;
@@ -136,7 +136,7 @@ TEST(AmazonRequest, AddressesOfSearchesAndLookups)
     EXPECT_EQ(
         TAmazonRequest::url(lookup, moment),
         QStringLiteral("http://h/onca/xml?Service=AWSECommerceService&Operation=ItemLookup&AWSAccessKeyId=AK"
-                       "&AssociateTag=tag-21&ItemId=3344428012345&ResponseGroup=Medium&Version=2011-08-01"
+                       "&AssociateTag=tag-21&ItemId=3344428012342&ResponseGroup=Medium&Version=2011-08-01"
                        "&Timestamp=2026-12-13T09%3A05%3A07Z"));
 }
 
@@ -202,7 +202,7 @@ TEST_F(AmazonWebServiceTest, LookupByAsinReadsEveryField)
     const TAmazonDVD &dvd = *m_service->Items()[0];
     EXPECT_EQ(dvd.detailLevel, TAmazonResponseGroup::rgMedium);
     EXPECT_EQ(dvd.detailPageUrl, QStringLiteral("http://www.example.com/dp/B000Q6GX4K"));
-    EXPECT_EQ(dvd.ean, QStringLiteral("3344428012345"));
+    EXPECT_EQ(dvd.ean, QStringLiteral("3344428012342"));
     EXPECT_EQ(dvd.binding, QStringLiteral("DVD"));
     EXPECT_EQ(dvd.listPrice, (TAmazonPrice{QStringLiteral("14,99"), QStringLiteral("EUR")}));
     EXPECT_EQ(dvd.price, dvd.listPrice);
@@ -256,11 +256,11 @@ TEST_F(AmazonWebServiceTest, LookupByAsinReadsEveryField)
 TEST_F(AmazonWebServiceTest, LookupByEanNamesItsKindAndTheMerchant)
 {
     m_service->IdType = TAmazonIdType::itEAN;
-    ASSERT_TRUE(m_service->LookupItem(QStringLiteral(" 3344428012345 ")))
+    ASSERT_TRUE(m_service->LookupItem(QStringLiteral(" 3344428012342 ")))
         << qPrintable(m_service->LastError());
     EXPECT_EQ(m_service->Items()[0]->runningTime, QStringLiteral("122"));
     const QString sent = requests().value(0);
-    EXPECT_EQ(parameter(sent, QStringLiteral("ItemId")), QStringLiteral("3344428012345"));
+    EXPECT_EQ(parameter(sent, QStringLiteral("ItemId")), QStringLiteral("3344428012342"));
     EXPECT_EQ(parameter(sent, QStringLiteral("IdType")), QStringLiteral("EAN"));
     EXPECT_EQ(parameter(sent, QStringLiteral("MerchantId")), QStringLiteral("Amazon"));
     EXPECT_EQ(parameter(sent, QStringLiteral("SearchIndex")), QStringLiteral("DVD"));

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTimeZone>
 #include <QUrlQuery>
@@ -304,6 +305,46 @@ TEST_F(AmazonWebServiceTest, FailuresGiveTheirErrorText)
     m_service->Http = nullptr;
     EXPECT_FALSE(m_service->LookupItem(QStringLiteral("B000Q6GX4K")));
     EXPECT_EQ(requests().size(), 4);
+}
+
+TEST(AmazonWebService, HttpsRefusesAPeerWithoutATrustedCertificate)
+{
+    QTemporaryDir served;
+    ASSERT_TRUE(served.isValid());
+    QFile::copy(TFixtures::path(QStringLiteral("lookup/B000Q6GX4K.xml")),
+                served.filePath(QStringLiteral("B000Q6GX4K.xml")));
+    // A self-signed certificate for 127.0.0.1, made for the test.
+    const QString pem = served.filePath(QStringLiteral("server.pem"));
+    QProcess openssl;
+    openssl.start(QStringLiteral("openssl"),
+                  {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
+                   QStringLiteral("rsa:2048"), QStringLiteral("-nodes"), QStringLiteral("-days"),
+                   QStringLiteral("1"), QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1"),
+                   QStringLiteral("-keyout"), pem, QStringLiteral("-out"),
+                   served.filePath(QStringLiteral("cert.pem"))});
+    ASSERT_TRUE(openssl.waitForFinished(60000) && openssl.exitCode() == 0);
+    QFile key(pem);
+    ASSERT_TRUE(key.open(QIODevice::Append));
+    key.write(TFixtures::readBytes(served.filePath(QStringLiteral("cert.pem"))));
+    key.close();
+    TLocalHttpServer server(served.path(), QStringLiteral("lookup_server.py"), {secret, pem});
+    ASSERT_TRUE(server.started());
+
+    TLookupConfiguration configuration;
+    configuration.accessKey = QStringLiteral("AKIDTEST");
+    configuration.secretKey = secret;
+    configuration.associateTags[int(TAmazonWebSite::wsUS)] = QStringLiteral("vidorama-20");
+    configuration.hosts[int(TAmazonWebSite::wsUS)] =
+        server.url({}).chopped(1).replace(QStringLiteral("http:"), QStringLiteral("https:"));
+    TAmazonWebService service(configuration);
+    service.setSleep([](int) {});
+    for (const bool alternative : {false, true}) {
+        service.AlternativeMode = alternative;
+        EXPECT_FALSE(service.LookupItem(QStringLiteral("B000Q6GX4K"))) << alternative;
+        EXPECT_TRUE(service.LastError().contains(QStringLiteral("certificate"), Qt::CaseInsensitive))
+            << qPrintable(service.LastError());
+        EXPECT_TRUE(service.Items().empty());
+    }
 }
 
 TEST_F(AmazonWebServiceTest, AnAnswerThatIsNotXmlSwitchesTransportsThenFails)

@@ -77,6 +77,15 @@ QByteArray inDeclaredEncoding(const QByteArray &answer)
     return TCodec::decode(answer).toUtf8();
 }
 
+// Whichever client sends: the service tells why it refused a request in the body of its error
+// answer, and no answer may grow without bound.
+template<typename Client>
+void prepare(Client &client)
+{
+    client.setKeepErrorAnswers(true);
+    client.setMaxAnswerBytes(TAmazonWebService::MaxAnswerBytes);
+}
+
 int boundedNumber(const QString &text, int maximum)
 {
     bool ok = false;
@@ -96,11 +105,6 @@ TAmazonWebService::TAmazonWebService(TLookupConfiguration configuration)
     // The alternative transport gives up after a minute and a half; the normal one has no limit.
     m_ownIeHttp.setTimeoutSeconds(90);
     m_ownHttp.setTimeoutSeconds(0);
-    // The service tells why it refused a request in the body of its error answer.
-    m_ownHttp.setKeepErrorAnswers(true);
-    m_ownIeHttp.setKeepErrorAnswers(true);
-    m_ownHttp.setMaxAnswerBytes(MaxAnswerBytes);
-    m_ownIeHttp.setMaxAnswerBytes(MaxAnswerBytes);
 }
 
 TAmazonWebService::~TAmazonWebService() = default;
@@ -178,6 +182,10 @@ bool TAmazonWebService::sendWith(const QString &url, bool alternative)
     const QString mark = alternative ? QStringLiteral("m2_") : QStringLiteral("m1_");
     QByteArray answer;
     QString error;
+    if (alternative)
+        prepare(*IeHttp);
+    else
+        prepare(*Http);
     const bool received = alternative ? IeHttp->get(url, &answer, &error) : Http->get(url, &answer, &error);
     if (!received) {
         // The service's own reason, when its error answer gives one, says more than the status.

@@ -32,6 +32,8 @@ public:
 
     // The normal transport and the alternative one. Both point at the service's own clients at
     // creation; a caller may set others (or nullptr: without a normal transport every request fails).
+    // A request asks the client it goes through to keep error answers and to bound answers to
+    // MaxAnswerBytes.
     THttpClient *Http = nullptr;
     TSystemHttpClient *IeHttp = nullptr;
     TAmazonWebSite WebSite = TAmazonWebSite::wsUS;

@@ -280,6 +280,9 @@ TEST_F(AmazonWebServiceTest, FailuresGiveTheirErrorText)
     wrongSecret.secretKey = QStringLiteral("not the secret");
     TAmazonWebService refused(wrongSecret);
     refused.setSleep([](int) {});
+    // A client of the caller's serves as well as the service's own.
+    THttpClient callersClient;
+    refused.Http = &callersClient;
     const QString refusal =
         QStringLiteral("The request signature we calculated does not match the signature you provided.");
     EXPECT_FALSE(refused.LookupItem(QStringLiteral("B000Q6GX4K")));

@@ -9,9 +9,11 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTimeZone>
 #include <QUrlQuery>
+#include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
 #include <array>
@@ -579,6 +581,51 @@ TEST(AmazonItem, ReviewCleaning)
     // A hostile text is cleaned or left, in reasonable time.
     const QString hostile = QStringLiteral("<a") + QString(20000, QLatin1Char(' ')) + QStringLiteral("b=\"");
     EXPECT_FALSE(TAmazonItem::cleanReview(hostile).isEmpty());
+}
+
+// Answers with bytes changed, cut or repeated at random (fixed seed) go through the item and rate
+// readers; the sanitizers of the test build catch what a crash would not show.
+TEST(AmazonItem, MutatedAnswersNeverCrashTheReaders)
+{
+    const QByteArray item = TFixtures::readBytes(TFixtures::path(QStringLiteral("lookup/B000Q6GX4K.xml")));
+    const QByteArray rates = TFixtures::readBytes(TFixtures::path(QStringLiteral("lookup/rates.xml")));
+    ASSERT_FALSE(item.isEmpty());
+    TAmazonWebService service;
+    service.LastRates = false;
+    QRandomGenerator random(21);
+    const auto mutated = [&random](QByteArray bytes) {
+        const int changes = 1 + int(random.bounded(8));
+        for (int i = 0; i < changes && !bytes.isEmpty(); ++i) {
+            const qsizetype at = random.bounded(int(bytes.size()));
+            switch (random.bounded(3)) {
+            case 0:
+                bytes[at] = char(random.bounded(256));
+                break;
+            case 1:
+                bytes.truncate(at);
+                break;
+            default:
+                bytes.insert(at, bytes.mid(random.bounded(int(bytes.size())), random.bounded(200)));
+            }
+        }
+        return bytes;
+    };
+    int itemsRead = 0;
+    for (int round = 0; round < 400; ++round) {
+        QXmlStreamReader reader(mutated(item));
+        while (!reader.atEnd()) {
+            if (reader.readNext() == QXmlStreamReader::StartElement &&
+                reader.name() == QLatin1String("Item")) {
+                TAmazonDVD dvd(&service);
+                dvd.ReadFromXml(reader);
+                itemsRead += !dvd.ToText().isEmpty();
+            }
+        }
+        TAmazonCurrency table;
+        table.readRates(mutated(rates));
+        EXPECT_GT(table.rate(TAmazonMainCurrency::mcUSD), 0);
+    }
+    EXPECT_GT(itemsRead, 0);
 }
 
 } // namespace

@@ -12,29 +12,10 @@ using Kind = TInstallLog::Kind;
 class SetupTest : public TInstallFixture
 {
 protected:
-    // Installs the archive of that version as the wizard would with its default choices.
     bool install(const QString &version, TSetup::Previous expected, QStringList *errors = nullptr,
                  QList<TZipWriter::Entry> extra = {})
     {
-        QString message;
-        TProductArchive archive;
-        EXPECT_TRUE(archive.open(writeArchive(version, extra), m_folders.temporary, &message)) << message.toStdString();
-        TSetup setup(archive, m_folders, path("source/vidorama-install"));
-        const TSetup::Previous previous = setup.readPreviousInstallation();
-        EXPECT_EQ(previous, expected);
-        TSetupChoices choices;
-        choices.mainFolder = previous == TSetup::Previous::None ? setup.defaultMainFolder() : setup.previousMainFolder();
-        choices.menuFolder = QStringLiteral("Vido'Rama");
-        setup.setMode(previous == TSetup::Previous::Older  ? TSetup::Mode::Upgrade
-                      : previous == TSetup::Previous::Same ? TSetup::Mode::Repair
-                                                           : TSetup::Mode::First);
-        choices.backupDatabases = setup.offersBackup();
-        QStringList steps;
-        const bool ok = setup.install(choices, [&steps](int, const QString &text) { steps.append(text); });
-        if (errors)
-            *errors = setup.errors();
-        EXPECT_EQ(ok, setup.errors().isEmpty());
-        return ok;
+        return installArchive(writeArchive(version, extra), expected, errors);
     }
     QString value(const QString &key, const char *name) const
     {

@@ -21,10 +21,13 @@ const QStringList databaseExtensions = {QStringLiteral("liv"), QStringLiteral("d
                                         QStringLiteral("cha"), QStringLiteral("aut"), QStringLiteral("int"),
                                         QStringLiteral("rea"), QStringLiteral("pre"), QStringLiteral("emp")};
 
-// The per-user folder of each catalogue program, by product kind.
-const char *const userFolderNames[] = {"Liravo", "Sonodis", "Vidorama"};
 
 } // namespace
+
+bool TDatabaseBackup::isDatabaseFile(const QString &path)
+{
+    return databaseExtensions.contains(QFileInfo(path).suffix().toLower());
+}
 
 TDatabaseBackup::TDatabaseBackup(const QString &mainFolder, const TProductIdentity &product, const QString &userSettings)
     : m_mainFolder(QDir::cleanPath(mainFolder)), m_product(product), m_userSettings(userSettings)
@@ -37,7 +40,7 @@ QString TDatabaseBackup::settingsFile() const
     const QString wanted = m_product.stem() + QStringLiteral(".ini");
     QStringList folders = {m_mainFolder};
     if (m_product.keepsDatabases())
-        folders.append(m_userSettings + QLatin1Char('/') + QLatin1String(userFolderNames[m_product.kind]));
+        folders.append(m_userSettings + QLatin1Char('/') + m_product.userFolderName());
     for (const QString &folder : folders) {
         const QFileInfoList files = QDir(folder).entryInfoList(QDir::Files);
         for (const QFileInfo &file : files) {

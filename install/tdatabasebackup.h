@@ -11,6 +11,8 @@ class TDatabaseBackup
 {
 public:
     static QString folderName() { return QStringLiteral("BackupUpgrade"); }
+    // A database file of the catalogue programs, by its extension (any case).
+    static bool isDatabaseFile(const QString &path);
 
     // `userSettings` is the per-user configuration folder, where the product keeps its settings
     // when its main folder is not writable.

@@ -306,6 +306,10 @@ bool TSetup::unpack()
             return fail(tr("Fatal error during unpack files : %1").arg(tr("%1 leads out of the main folder").arg(entry.name)), closing);
         if (entry.isFolder)
             continue;
+        // An upgrade or a repair keeps the databases the user already has (the sample's too): the
+        // archive's copies would replace his records.
+        if (QFileInfo(path).isFile() && !QFileInfo(path).isSymLink() && TDatabaseBackup::isDatabaseFile(path))
+            continue;
         if (QFileInfo(path).isSymLink())
             QFile::remove(path);
         if (!zip.extractEntry(i, path, &error))

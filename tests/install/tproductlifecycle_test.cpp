@@ -20,6 +20,8 @@ protected:
             {QStringLiteral("vidorama-uninst"), bytesOf(QStringLiteral(VR_UNINSTALLER_PATH)), 0755, false},
             {QStringLiteral("vidorama_en.qm"), bytesOf(QStringLiteral(VR_BUILD_DIR "/app/vidorama_en.qm")), 0644, false},
             {QStringLiteral("license.txt"), bytesOf(QStringLiteral(VR_LICENSE_PATH)), 0644, false},
+            {QStringLiteral("Vidorama.rea"), bytesOf(QStringLiteral(VR_BUILD_DIR "/app/Vidorama.rea")), 0644, false},
+            {QStringLiteral("Vidorama.emp"), bytesOf(QStringLiteral(VR_BUILD_DIR "/app/Vidorama.emp")), 0644, false},
         };
         const QDir sampleRoot(QStringLiteral(VR_BUILD_DIR "/app"));
         QDirIterator sample(sampleRoot.filePath(QStringLiteral("Exemple")), QDir::Files, QDirIterator::Subdirectories);
@@ -40,7 +42,8 @@ TEST_F(ProductLifecycleTest, InstallsUpgradesRepairsAndRemovesTheRealProgram)
     ASSERT_TRUE(installArchive(writeProductArchive(QStringLiteral(VR_PROGRAM_PATH)), TSetup::Previous::None));
     const QString main = mainFolder();
     const QStringList top = QDir(main).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name);
-    EXPECT_EQ(top, (QStringList{QStringLiteral("Exemple"), QStringLiteral("install.dat"), QStringLiteral("license.txt"),
+    EXPECT_EQ(top, (QStringList{QStringLiteral("Exemple"), QStringLiteral("Vidorama.emp"), QStringLiteral("Vidorama.rea"),
+                                QStringLiteral("install.dat"), QStringLiteral("license.txt"),
                                 QStringLiteral("vidorama"), QStringLiteral("vidorama-cli"), QStringLiteral("vidorama-uninst"),
                                 QStringLiteral("vidorama_en.qm")}));
     const QString uninstaller = main + QStringLiteral("/vidorama-uninst");

@@ -84,7 +84,8 @@ TEST_F(SetupTest, UpgradeAppendsARunAndBacksTheDatabasesUp)
     EXPECT_EQ(after.mid(0, before.size()), before);
     EXPECT_EQ(after[before.size()], (TInstallLog::Entry{Kind::Issue, QStringLiteral("2.3b")}));
     EXPECT_EQ(after[before.size() + 1], (TInstallLog::Entry{Kind::Type, QStringLiteral("Upgrade")}));
-    EXPECT_EQ(bytesOf(main + QStringLiteral("/Exemple/Exemple.FIL")), QByteArray("movies of 2.3b"));
+    // The program is replaced; the sample database, which the user may have filled, is kept.
+    EXPECT_EQ(bytesOf(main + QStringLiteral("/Exemple/Exemple.FIL")), QByteArray("movies of 2.3a"));
     // The store keeps the first installation's values; the program's version block is the new one.
     EXPECT_EQ(TVersionBlock::read(main + QStringLiteral("/vidorama")), QStringLiteral("2.3b"));
 

@@ -1,6 +1,7 @@
 #include "tsetup.h"
 
 #include "tdatabasebackup.h"
+#include "tsetupbackup.h"
 #include "tproductversion.h"
 #include "tregistrystore.h"
 #include "tshortcut.h"
@@ -272,7 +273,7 @@ bool TSetup::createMainFolder()
 
 bool TSetup::backup()
 {
-    TDatabaseBackup backup(m_choices.mainFolder, product(), m_folders.userSettings);
+    TSetupBackup backup(m_choices.mainFolder, product(), m_folders.userSettings);
     const bool repair = m_mode == Mode::Repair;
     QString error;
     if (!backup.run(repair ? product().productVersion : m_previousVersion, product().productVersion, repair, &error))
@@ -308,7 +309,7 @@ bool TSetup::unpack()
             continue;
         // An upgrade or a repair keeps the databases the user already has (the sample's too): the
         // archive's copies would replace his records.
-        if (QFileInfo(path).isFile() && !QFileInfo(path).isSymLink() && TDatabaseBackup::isDatabaseFile(path))
+        if (QFileInfo(path).isFile() && !QFileInfo(path).isSymLink() && TDatabaseBackup::isDatabaseFile(QFileInfo(path).fileName()))
             continue;
         if (QFileInfo(path).isSymLink())
             QFile::remove(path);

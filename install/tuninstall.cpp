@@ -1,6 +1,7 @@
 #include "tuninstall.h"
 
 #include "tdatabasebackup.h"
+#include "tsetupbackup.h"
 #include "tregistrystore.h"
 #include "tsetup.h"
 #include "tshortcut.h"
@@ -209,7 +210,7 @@ bool TUninstall::isKept(const QString &path) const
     if (!m_keepDatabases)
         return false;
     const QFileInfo file(path);
-    if (isInside(path, m_mainFolder + QLatin1Char('/') + QStringLiteral("BackupUpgrade")))
+    if (isInside(path, m_mainFolder + QLatin1Char('/') + TSetupBackup::folderName()))
         return true;
     QString name = file.fileName().toLower();
     if (name.endsWith(QLatin1String(".old")) || name.endsWith(QLatin1String(".lck")))

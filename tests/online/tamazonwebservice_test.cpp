@@ -424,6 +424,9 @@ TEST_F(AmazonWebServiceTest, RequestsAreSentOneSecondApart)
 {
     TFixedClock clock(QDateTime(QDate(2026, 12, 13), QTime(10, 0), Qt::UTC));
     TClock::install(&clock);
+    // The system clock comes back however the test ends.
+    const std::unique_ptr<TFixedClock, void (*)(TFixedClock *)> restore(
+        &clock, [](TFixedClock *) { TClock::install(nullptr); });
     QList<int> waits;
     m_service->setSleep([&](int milliseconds) {
         waits << milliseconds;
@@ -434,7 +437,6 @@ TEST_F(AmazonWebServiceTest, RequestsAreSentOneSecondApart)
     ASSERT_TRUE(m_service->LookupItem(QStringLiteral("B000Q6GX4K")));
     clock.set(clock.now().addMSecs(1000));
     ASSERT_TRUE(m_service->LookupItem(QStringLiteral("B000Q6GX4K")));
-    TClock::install(nullptr);
     EXPECT_EQ(waits, QList<int>{700});
     // The time stamp of each request is the clock's.
     EXPECT_EQ(parameter(requests().value(0), QStringLiteral("Timestamp")),

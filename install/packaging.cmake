@@ -2,7 +2,7 @@
 # the main folder: the program, the companion, the uninstaller, the English translation, the sample
 # catalogue (with its artist and borrower files) and the licence; the installer itself lies beside it (scripts/package.sh).
 install(TARGETS vidorama vidorama-cli vidorama-uninst RUNTIME DESTINATION .)
-install(FILES ${CMAKE_BINARY_DIR}/app/vidorama_en.qm DESTINATION .)
+install(FILES ${CMAKE_BINARY_DIR}/app/vidorama_en.qm ${CMAKE_BINARY_DIR}/install/vidorama-uninst.fr DESTINATION .)
 install(DIRECTORY ${CMAKE_BINARY_DIR}/app/Exemple DESTINATION .)
 # The sample's artists and borrowers, in the program's folder where a first start finds them.
 install(FILES ${CMAKE_BINARY_DIR}/app/Vidorama.rea ${CMAKE_BINARY_DIR}/app/Vidorama.emp DESTINATION .)

@@ -15,7 +15,7 @@ namespace {
 
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("TSetup", text);
+    return QCoreApplication::translate("TSetupBackup", text);
 }
 
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the product archive from the optimised build, with the installer beside it:
-#   scripts/package.sh        -> build/release/package/Vidorama-VERSION-linux.zip and vidorama-install
+#   scripts/package.sh        -> build/release/package/Vidorama-VERSION-linux.zip, vidorama-install and
+#                                its French language file vidorama-install.fr
 #   scripts/package.sh deb    -> build/release/package/vidorama_VERSION_ARCH.deb
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -13,7 +14,7 @@ mkdir -p package
 case "$kind" in
   zip)
     cpack -G ZIP -B package
-    cp install/vidorama-install package/
+    cp install/vidorama-install install/vidorama-install.fr package/
     rm -rf package/_CPack_Packages
     echo "Archive and installer in build/release/package/"
     ;;

@@ -19,6 +19,7 @@ protected:
             {QStringLiteral("vidorama-cli"), bytesOf(QStringLiteral(VR_CLI_PATH)), 0755, false},
             {QStringLiteral("vidorama-uninst"), bytesOf(QStringLiteral(VR_UNINSTALLER_PATH)), 0755, false},
             {QStringLiteral("vidorama_en.qm"), bytesOf(QStringLiteral(VR_BUILD_DIR "/app/vidorama_en.qm")), 0644, false},
+            {QStringLiteral("vidorama-uninst.fr"), bytesOf(QStringLiteral(VR_BUILD_DIR "/install/vidorama-uninst.fr")), 0644, false},
             {QStringLiteral("license.txt"), bytesOf(QStringLiteral(VR_LICENSE_PATH)), 0644, false},
             {QStringLiteral("Vidorama.rea"), bytesOf(QStringLiteral(VR_BUILD_DIR "/app/Vidorama.rea")), 0644, false},
             {QStringLiteral("Vidorama.emp"), bytesOf(QStringLiteral(VR_BUILD_DIR "/app/Vidorama.emp")), 0644, false},
@@ -45,7 +46,7 @@ TEST_F(ProductLifecycleTest, InstallsUpgradesRepairsAndRemovesTheRealProgram)
     EXPECT_EQ(top, (QStringList{QStringLiteral("Exemple"), QStringLiteral("Vidorama.emp"), QStringLiteral("Vidorama.rea"),
                                 QStringLiteral("install.dat"), QStringLiteral("license.txt"),
                                 QStringLiteral("vidorama"), QStringLiteral("vidorama-cli"), QStringLiteral("vidorama-uninst"),
-                                QStringLiteral("vidorama_en.qm")}));
+                                QStringLiteral("vidorama-uninst.fr"), QStringLiteral("vidorama_en.qm")}));
     const QString uninstaller = main + QStringLiteral("/vidorama-uninst");
     TProductIdentity product;
     QString message;

@@ -111,12 +111,18 @@ QString TUpgrade::failureText(const QString &software, const QString &error)
     return tr("La mise à jour de %1 a été interrompue suite à l'erreur suivante :\r\n%2").arg(software, error);
 }
 
-bool TUpgrade::StartUpgrade(const QString &programFile, QString *error)
+bool TUpgrade::copyProgram(const QString &programFile, QString *error)
 {
     const QString copy = QFileInfo(programFile).absolutePath() + QLatin1Char('/') + upgradeProgramName();
     if (!copyReplacing(programFile, copy, error))
         return false;
     QFile::setPermissions(copy, QFile::permissions(programFile));
+    return true;
+}
+
+bool TUpgrade::startCopy(const QString &programFile, QString *error)
+{
+    const QString copy = QFileInfo(programFile).absolutePath() + QLatin1Char('/') + upgradeProgramName();
     // The copy finds the translations by their own names beside it: they need no copies.
     QProcess starter;
     starter.setProgram(copy);

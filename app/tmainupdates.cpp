@@ -27,6 +27,10 @@ TMainUpdates::TMainUpdates(TConfiguration &settings, TUserPrompts &prompts, QWid
     utlCheckUpdates->Upgrade = true;
     connect(utlCheckUpdates, &TCheckUpdates::checked, this, &TMainUpdates::present);
 
+    utlOnLineDetector = new TOnlineIP(this);
+    utlOnLineDetector->setObjectName(QStringLiteral("utlOnLineDetector"));
+    utlOnLineDetector->setDispatchInterval(5000);
+
     utlCheck.setObjectName(QStringLiteral("utlCheck"));
     utlCheck.setSingleShot(true);
     utlCheck.setInterval(3000);

@@ -3,6 +3,7 @@
 // first activated (utlCheck), the check of the help menu, the maker's pages, and the start of an
 // upgrade from the dialog that announces a newer version.
 #include "tcheckupdates.h"
+#include "tonlineip.h"
 
 #include <QObject>
 #include <QTimer>
@@ -21,6 +22,9 @@ public:
     TMainUpdates(TConfiguration &settings, TUserPrompts &prompts, QWidget &window, std::function<bool()> closeWindow);
 
     TCheckUpdates &checker() { return *utlCheckUpdates; }
+    // Whether the computer is on a network, tested every five seconds (the web lookup's search
+    // button follows it).
+    TOnlineIP &onlineDetector() { return *utlOnLineDetector; }
     // Off in a run that only photographs the window: no silent check.
     bool automaticCheck = true;
     QTimer &checkTimer() { return utlCheck; }
@@ -40,6 +44,7 @@ private:
     QWidget &m_window;
     std::function<bool()> m_closeWindow;
     TCheckUpdates *utlCheckUpdates = nullptr;
+    TOnlineIP *utlOnLineDetector = nullptr;
     QTimer utlCheck;
     bool m_timerStarted = false;
     bool m_silentCheckRun = false;

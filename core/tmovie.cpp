@@ -136,6 +136,23 @@ TColumnSpecs TMovie::columnSpecs(const TConfiguration &settings)
     return specs;
 }
 
+void TMovie::setArtists(const QList<TMovieArtistEntry> &entries)
+{
+    QStringList last, first, nick, role, character;
+    for (const TMovieArtistEntry &entry : entries) {
+        last.append(entry.lastName);
+        first.append(entry.firstName);
+        nick.append(entry.nickName);
+        role.append(entry.role);
+        character.append(entry.character);
+    }
+    ArtistLastNames.assign(last);
+    ArtistFirstNames.assign(first);
+    ArtistNickNames.assign(nick);
+    ArtistRoles.assign(role);
+    ArtistCharacters.assign(character);
+}
+
 int TMovie::maxLength(int cell)
 {
     return cell >= 0 && cell < MovieCol::Count ? maxLengths[cell] : 0;
@@ -165,51 +182,33 @@ void TMovie::setField(int i, const QString &text)
 
 void TMovie::rebuildDirector()
 {
-    setCell(MovieCol::Director, BuildFullName(LastName(), FirstName(), NickName(), false, *m_settings));
+    Cells[MovieCol::Director] = BuildFullName(LastName(), FirstName(), NickName(), false, *m_settings);
 }
 
 void TMovie::rebuildCostDisplay()
 {
-    setCell(MovieCol::CostDisplay, joinedDisplay(Cost(), Currency()));
+    Cells[MovieCol::CostDisplay] = joinedDisplay(Cost(), Currency());
 }
 
 void TMovie::rebuildQuoteDisplay()
 {
-    setCell(MovieCol::QuoteDisplay, joinedDisplay(Quote(), QuoteCurrency()));
+    Cells[MovieCol::QuoteDisplay] = joinedDisplay(Quote(), QuoteCurrency());
 }
 
 void TMovie::rebuildFutureBorrower()
 {
-    setCell(MovieCol::FutureBorrower,
-            BuildFullName(ReservationLastName(), ReservationFirstName(), QString(), false, *m_settings));
+    Cells[MovieCol::FutureBorrower] =
+        BuildFullName(ReservationLastName(), ReservationFirstName(), QString(), false, *m_settings);
 }
 
 void TMovie::assign(const TMovie &other)
 {
     if (&other == this)
         return;
-    // The copy shares the source's cells (a search copies tens of thousands of movies at a time);
-    // a cell written later parts them. The cells built from others are built again at the end.
-    bool shareable = Cells.size() == MovieCol::Count && other.Cells.size() == MovieCol::Count;
-    for (int c = 0; c < MovieCol::Count && shareable; ++c)
-        shareable = maxLength(c) == 0 || other.Cells.at(c).size() <= maxLength(c);
-    if (shareable) {
-        const QString artist = cell(MovieCol::Artist);
-        Cells = other.Cells;
-        setCell(MovieCol::Artist, artist);
-    } else {
-        for (int c = 0; c < MovieCol::Count; ++c) {
-            if (c == MovieCol::Artist)
-                continue;
-            const QString &text = other.cell(c);
-            const int limit = maxLength(c);
-            setCell(c, limit > 0 && text.size() > limit ? text.left(limit) : text);
-        }
+    for (int c = 0; c < MovieCol::Count; ++c) {
+        if (c != MovieCol::Artist)
+            setField(c, other.cell(c));
     }
-    rebuildDirector();
-    rebuildCostDisplay();
-    rebuildQuoteDisplay();
-    rebuildFutureBorrower();
     Pictures.assign(other.Pictures.items());
     Links.assign(other.Links.items());
     ArtistLastNames.assign(other.ArtistLastNames.items());

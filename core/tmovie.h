@@ -4,6 +4,7 @@
 #include "tboundstringlist.h"
 #include "tcolumnspec.h"
 #include "tgridrow.h"
+#include "tmovieartistentry.h"
 
 #include <QDate>
 
@@ -119,6 +120,9 @@ public:
     void SetReservationDate(const QString &v) { setField(MovieCol::ReservationDate, v); }
     void SetReservationLastName(const QString &v) { setField(MovieCol::ReservationLastName, v); }
     void SetReservationFirstName(const QString &v) { setField(MovieCol::ReservationFirstName, v); }
+
+    // The five artist lists take the entries, one position each.
+    void setArtists(const QList<TMovieArtistEntry> &entries);
 
     // The multi-valued fields, each mirrored into its cell.
     TMovieStringList Pictures;

@@ -223,21 +223,8 @@ void TCacheMovie::writeTo(TMovie &movie, const TConfiguration &settings, const Q
         movie.Pictures.assign(*values.pictures);
     if (values.link && !values.link->isEmpty())
         movie.Links.assign({*values.link});
-    if (values.artists) {
-        QStringList last, first, nick, role, character;
-        for (const TMovieArtistEntry &entry : *values.artists) {
-            last.append(entry.lastName);
-            first.append(entry.firstName);
-            nick.append(entry.nickName);
-            role.append(entry.role);
-            character.append(entry.character);
-        }
-        movie.ArtistLastNames.assign(last);
-        movie.ArtistFirstNames.assign(first);
-        movie.ArtistNickNames.assign(nick);
-        movie.ArtistRoles.assign(role);
-        movie.ArtistCharacters.assign(character);
-    }
+    if (values.artists)
+        movie.setArtists(*values.artists);
     if (values.languages) {
         QStringList languages, formats;
         for (const auto &[language, format] : *values.languages) {

@@ -193,21 +193,8 @@ void TMovieEditLists::deleteAll(Group group)
 
 void TMovieEditLists::writeTo(TMovie &movie) const
 {
-    if (!artistsMixed) {
-        QStringList last, first, nick, role, character;
-        for (const TMovieArtistEntry &entry : artists) {
-            last.append(entry.lastName);
-            first.append(entry.firstName);
-            nick.append(entry.nickName);
-            role.append(entry.role);
-            character.append(entry.character);
-        }
-        movie.ArtistLastNames.assign(last);
-        movie.ArtistFirstNames.assign(first);
-        movie.ArtistNickNames.assign(nick);
-        movie.ArtistRoles.assign(role);
-        movie.ArtistCharacters.assign(character);
-    }
+    if (!artistsMixed)
+        movie.setArtists(artists);
     if (!languagesMixed) {
         QStringList language, format;
         for (const TMovieLanguageEntry &entry : languages) {

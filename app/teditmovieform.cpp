@@ -83,7 +83,64 @@ TMovieEditChoices choicesOf(TCatalogue &catalogue)
     return TMovieEditor(catalogue).choices();
 }
 
+std::function<void(TEditMovieForm &)> &webLookup()
+{
+    static std::function<void(TEditMovieForm &)> lookup;
+    return lookup;
+}
+
 } // namespace
+
+void TEditMovieForm::setWebLookup(std::function<void(TEditMovieForm &)> lookup)
+{
+    webLookup() = std::move(lookup);
+}
+
+void TEditMovieForm::searchWeb()
+{
+    if (webLookup())
+        webLookup()(*this);
+}
+
+void TEditMovieForm::completeFrom(const TLookupCompletion &values, bool replace)
+{
+    for (auto it = values.texts.cbegin(); it != values.texts.cend(); ++it) {
+        // The price's currency goes with the price.
+        if (it.key() == MovieCol::Currency || !m_boxes.contains(it.key()))
+            continue;
+        if (!replace && !boxText(it.key()).isEmpty())
+            continue;
+        setBoxText(it.key(), it.value());
+        if (it.key() == MovieCol::Cost && values.texts.contains(MovieCol::Currency))
+            setBoxText(MovieCol::Currency, values.texts.value(MovieCol::Currency));
+    }
+    if (values.pictures && !values.pictures->isEmpty() && (replace || m_picture->pictures().isEmpty()))
+        m_picture->load(m_picture->pictures() + *values.pictures, m_settings.moviePictureFolder());
+    if (values.link && !values.link->isEmpty() && (replace || m_links->links().isEmpty())) {
+        QStringList links = m_links->links();
+        if (!links.contains(*values.link))
+            links.append(*values.link);
+        m_links->load(links);
+    }
+    if (values.artists && (replace || m_lists.artists.isEmpty())) {
+        m_lists.artists = *values.artists;
+        m_lists.artistsMixed = false;
+        rebuildList(Group::Artists);
+    }
+    if (values.languages && (replace || m_lists.languages.isEmpty())) {
+        m_lists.languages.clear();
+        for (const auto &[language, format] : *values.languages)
+            m_lists.languages.append({language, format});
+        m_lists.languagesMixed = false;
+        rebuildList(Group::Languages);
+    }
+    if (values.subtitles && (replace || m_lists.subtitles.isEmpty())) {
+        m_lists.subtitles = *values.subtitles;
+        m_lists.subtitlesMixed = false;
+        rebuildList(Group::Subtitles);
+    }
+    paintAll();
+}
 
 TEditMovieForm::TEditMovieForm(TCatalogue &catalogue, Mode mode, bool multiEdit, TGrid &sourceView,
                                TViewCode view, QWidget *parent)
@@ -441,12 +498,12 @@ void TEditMovieForm::buildButtons()
         shortHint(tr("Couleurs && format|Choix de l'affichage de ce film dans les grilles")));
     connect(m_colorChoice, &QPushButton::clicked, this, &TEditMovieForm::chooseStyle);
 
-    // The web lookup is not part of this dialog yet: its button waits, disabled.
     m_web = new QPushButton(tr("Recherche sur Internet"), this);
     m_web->setObjectName(QStringLiteral("btnWeb"));
     m_web->setToolTip(tr("Recherche sur Internet"));
-    m_web->setEnabled(false);
+    m_web->setEnabled(bool(webLookup()));
     m_web->setVisible(!m_multiEdit);
+    connect(m_web, &QPushButton::clicked, this, &TEditMovieForm::searchWeb);
 
     m_previous = new QPushButton(tr("<"), this);
     m_previous->setObjectName(QStringLiteral("btnPrevious"));

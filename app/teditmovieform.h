@@ -11,9 +11,11 @@
 #include "tmovieeditchoices.h"
 #include "tmovieeditor.h"
 #include "tmovieeditvalues.h"
+#include "tlookupcompletion.h"
 
 #include <QHash>
 #include <array>
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -82,6 +84,13 @@ public:
     void deleteAllEntries(TMovieEditLists::Group group);
     void applyTitleCase(int style);
     void searchNextNumber();
+    // "Recherche sur Internet": the web lookup the main window installed, in completion mode.
+    void searchWeb();
+    // The boxes take the looked-up fields: the empty ones, or all of them with replace; the lists
+    // and the picture and link frames the same way.
+    void completeFrom(const TLookupCompletion &values, bool replace);
+    // The main window's web lookup; without one the button stays disabled.
+    static void setWebLookup(std::function<void(TEditMovieForm &)> lookup);
 
     QListWidget *listBox(TMovieEditLists::Group group) const;
 

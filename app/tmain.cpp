@@ -15,6 +15,7 @@
 #include "tmainlayout.h"
 #include "tmainprint.h"
 #include "tmainreminders.h"
+#include "tmainweblookup.h"
 #include "tmainpanels.h"
 #include "tmaintoolpanel.h"
 #include "trecentdatabasesform.h"
@@ -38,7 +39,6 @@
 #include "tsearchexistsform.h"
 #include "tsearchmovieform.h"
 #include "tsearchvaluelists.h"
-#include "tmainupdates.h"
 #include "tversionblock.h"
 
 #include <QAction>
@@ -101,7 +101,6 @@ TMain::TMain(TConfiguration &settings, QWidget *parent)
         if (QAction *options = action(QStringLiteral("actMiscellaneousOptions")); options && options->isEnabled())
             options->trigger();
     };
-    m_updates = new TMainUpdates(settings, m_prompts, *this, [this] { return close(); });
     connectActions();
     connect(m_catalogue.get(), &TCatalogue::statusChanged, this, [this] {
         if (m_recordsDeferred == 0)
@@ -642,7 +641,6 @@ void TMain::buildTabs()
     m_borrowerPanel =
         new TRecordPanel(tr("Emprunteur courant"), borrowerColumns, {{QString(), allCells(borrowerColumns)}});
     m_borrowerPanel->setObjectName(QStringLiteral("pnlBorrower"));
-    TMainPanels::setUpBorrowerPanel(*m_borrowerPanel, c);
     auto *borrowerSide = new QSplitter(Qt::Vertical);
     borrowerSide->addWidget(m_borrowerPanel);
     borrowerSide->addWidget(listSide(c.grdBorrowerLoans));
@@ -787,6 +785,9 @@ void TMain::connectActions()
     m_reminders = new TMainReminders(*this);
     for (const QString &name : m_reminders->connectActions())
         m_builtActions.insert(name);
+    m_webLookup = new TMainWebLookup(*this);
+    for (const QString &name : m_webLookup->connectActions())
+        m_builtActions.insert(name);
 
     for (const auto &[prefix, grid] : movieCommandGrids())
         runMovieCommand(prefix, *grid);
@@ -863,10 +864,6 @@ void TMain::connectActions()
     on("actFileInformations", [this, &c] { TInformationsForm(c, this).exec(); });
     on("actMiscellaneousBonus", [this, &c] { TOptionsBonusForm::edit(m_settings.Bonus, c.movies, m_prompts, this); });
     on("actHelpAbout", [this] { about(); });
-    on("actHelpCheckUpdates", [this] { m_updates->checkNow(false); });
-    on("actHelpShowMainPage", [this] { m_updates->showPage(TCheckUpdates::Page::Main); });
-    on("actHelpShowSoftwarePage", [this] { m_updates->showPage(TCheckUpdates::Page::Software); });
-    on("actHelpShowDonationPage", [this] { m_updates->showPage(TCheckUpdates::Page::Donation); });
 }
 
 QList<std::pair<QString, TGrid *>> TMain::movieCommandGrids()
@@ -978,9 +975,6 @@ void TMain::refreshStatus()
     action(QStringLiteral("actFileInformations"))->setEnabled(true);
     action(QStringLiteral("actFileQuitWithoutSaving"))->setEnabled(true);
     action(QStringLiteral("actHelpAbout"))->setEnabled(true);
-    for (const char *name : {"actHelpCheckUpdates", "actHelpShowMainPage", "actHelpShowSoftwarePage",
-                             "actHelpShowDonationPage"})
-        action(QString::fromLatin1(name))->setEnabled(true);
     refreshRecentActions();
 
     const TMainRules::TPermissions allowed = TMainRules::permissions(m_settings);
@@ -999,6 +993,7 @@ void TMain::refreshStatus()
     }
     enable(QStringLiteral("actMovieDeleteAll"), counts.movies > 0 && allowed.movieChanges);
     enable(QStringLiteral("actMovieAdd"), allowed.movieChanges);
+    enable(QStringLiteral("actMovieImport"), allowed.movieChanges);
     const bool loansAllowed = m_settings.LoanMode && allowed.loanChanges;
     const bool loanDialog = bool(c.loanDialog);
     enable(QStringLiteral("actLoanAdd"), loansAllowed && loanDialog);
@@ -1039,6 +1034,7 @@ void TMain::refreshStatus()
     const bool artistsAllowed = m_settings.ArtistMode && allowed.artistChanges;
     enable(QStringLiteral("actArtistDelete"), artistsAllowed && !c.grdArtists.selection().isEmpty());
     enable(QStringLiteral("actArtistAdd"), artistsAllowed && bool(c.artistDialog));
+    enable(QStringLiteral("actArtistImport"), m_settings.ArtistMode && allowed.movieChanges && !c.grdArtists.selection().isEmpty());
     enable(QStringLiteral("actArtistUpdate"), artistsAllowed && bool(c.artistDialog) && !c.grdArtists.selection().isEmpty());
     enable(QStringLiteral("actArtistDeleteAll"), artistsAllowed && counts.artists > 0);
     enable(QStringLiteral("actArtistCreateDatabase"), artistsAllowed && counts.movies > 0);
@@ -1131,9 +1127,8 @@ void TMain::showCurrentRecords()
     const QList<TLoan *> loans = c.selectedLoans(c.grdLoans);
     m_loanPanel->showRecord(loans.isEmpty() ? nullptr : loans.first());
     const QList<TBorrower *> borrowers = c.selectedBorrowers();
-    // The borrower panel shows what the loans of the selection hold: they are gathered first.
-    c.showBorrowerLoans(borrowers);
     m_borrowerPanel->showRecord(borrowers.isEmpty() ? nullptr : borrowers.first());
+    c.showBorrowerLoans(borrowers);
     c.showArtistMovies(artists);
 }
 
@@ -1381,9 +1376,6 @@ void TMain::changeEvent(QEvent *event)
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::LanguageChange && m_catalogue)
         retranslate();
-    // The first activation plans the silent update check.
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_updates)
-        m_updates->windowActivated();
 }
 
 void TMain::retranslate()

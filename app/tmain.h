@@ -22,6 +22,7 @@ class TBackupForm;
 class TMainExchange;
 class TMainLayout;
 class TMainReminders;
+class TMainWebLookup;
 class TMainToolPanel;
 class TQuickFilterBar;
 class TRecordPanel;
@@ -31,7 +32,6 @@ class TGridPicture;
 class TMainPrint;
 class QStackedWidget;
 
-class TMainUpdates;
 class TMain : public QMainWindow
 {
     Q_OBJECT
@@ -41,10 +41,11 @@ public:
 
     TCatalogue &catalogue() { return *m_catalogue; }
     TGuiPrompts &prompts() { return m_prompts; }
-    TMainUpdates &updates() { return *m_updates; }
     // The list and sheet printers and their preview window.
     TMainPrint &printing() { return *m_print; }
     QAction *action(const QString &name) const { return m_actions.value(name); }
+    // The web lookup commands and their window.
+    TMainWebLookup &webLookup() { return *m_webLookup; }
     TMainTab currentTab() const;
     void setCurrentTab(TMainTab tab);
     QString counterText() const;
@@ -159,10 +160,9 @@ private:
     // The import and export commands with their dialogs.
     TMainExchange *m_exchange = nullptr;
     TMainReminders *m_reminders = nullptr;
+    TMainWebLookup *m_webLookup = nullptr;
     TMainLayout *m_layout = nullptr;
     TMainToolPanel *m_toolPanel = nullptr;
-    // The update check, the maker's pages and the start of an upgrade.
-    TMainUpdates *m_updates = nullptr;
     // Refills that lock the window's painting, nested.
     int m_paintingFrozen = 0;
     bool m_saveOnQuit = true;

@@ -99,7 +99,6 @@ private:
     void chooseFont();
     void editGradients();
     void editProxy();
-    void editEmailTemplates();
     void repairLinks();
     void fail(const TOptionsFailure &failure);
 

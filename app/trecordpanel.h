@@ -14,7 +14,6 @@
 
 class QCheckBox;
 class QFormLayout;
-class QIcon;
 class QLabel;
 class QPushButton;
 class QTabWidget;
@@ -52,9 +51,6 @@ public:
     // A button below the fields of the first page, enabled when the record shown allows it.
     QPushButton *addButton(const QString &name, const QString &caption, std::function<bool(const TGridRow &)> enabled,
                            std::function<void()> clicked);
-    // A small picture before the buttons, shown while hint answers a text for the record shown
-    // (none, or several merged), that text being its tooltip.
-    QLabel *addIcon(const QString &name, const QIcon &icon, std::function<QString(const TGridRow *)> hint);
     // Renames the caption of a cell (the flag and publisher labels belong to each database).
     void setCaption(int cell, const QString &caption);
     // Read-only picture and link panels (and the keyword panel when asked) below the fields,
@@ -80,18 +76,10 @@ private:
         std::function<QPixmap(const QString &)> picture;
         std::function<std::optional<QColor>(const TGridRow &)> colour;
     };
-    struct Icon
-    {
-        QLabel *label;
-        std::function<QString(const TGridRow *)> hint;
-    };
     void showCell(Cell &cell, int index, const TGridRow *record);
-    // The row below the fields of the first page that holds the icons and the buttons.
-    QWidget *buttonRow();
 
     QList<Cell> m_cells; // by cell
     QList<Button> m_buttons;
-    QList<Icon> m_icons;
     QWidget *m_buttonRow = nullptr;
     QWidget *m_firstPage = nullptr;
     QTabWidget *m_pages = nullptr;

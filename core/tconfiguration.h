@@ -359,6 +359,7 @@ public:
     // is told once per run. A password that was not in the file never goes there. Without a store
     // (the command-line tool) the passwords of the file stay in it.
     void setSecretStore(TSecretStore *store) { m_secrets = store; }
+    TSecretStore *secretStore() const { return m_secrets; }
     // The keys of the passwords the settings file keeps.
     const QStringList &secretsInSettingsFile() const { return m_secretsInFile; }
 

@@ -1,7 +1,6 @@
 #include "tsetup.h"
 
 #include "tdatabasebackup.h"
-#include "tsetupbackup.h"
 #include "tproductversion.h"
 #include "tregistrystore.h"
 #include "tshortcut.h"
@@ -273,7 +272,7 @@ bool TSetup::createMainFolder()
 
 bool TSetup::backup()
 {
-    TSetupBackup backup(m_choices.mainFolder, product(), m_folders.userSettings);
+    TDatabaseBackup backup(m_choices.mainFolder, product(), m_folders.userSettings);
     const bool repair = m_mode == Mode::Repair;
     QString error;
     if (!backup.run(repair ? product().productVersion : m_previousVersion, product().productVersion, repair, &error))
@@ -306,10 +305,6 @@ bool TSetup::unpack()
         if (placed != root && !placed.startsWith(root + QLatin1Char('/')))
             return fail(tr("Fatal error during unpack files : %1").arg(tr("%1 leads out of the main folder").arg(entry.name)), closing);
         if (entry.isFolder)
-            continue;
-        // An upgrade or a repair keeps the databases the user already has (the sample's too): the
-        // archive's copies would replace his records.
-        if (QFileInfo(path).isFile() && !QFileInfo(path).isSymLink() && TDatabaseBackup::isDatabaseFile(QFileInfo(path).fileName()))
             continue;
         if (QFileInfo(path).isSymLink())
             QFile::remove(path);

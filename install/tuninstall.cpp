@@ -1,7 +1,5 @@
 #include "tuninstall.h"
 
-#include "tdatabasebackup.h"
-#include "tsetupbackup.h"
 #include "tregistrystore.h"
 #include "tsetup.h"
 #include "tshortcut.h"
@@ -26,6 +24,11 @@ QString tr(const char *text)
 
 constexpr qint64 reportLimit = 2097152;
 
+const QStringList databaseExtensions = {QStringLiteral("liv"), QStringLiteral("dsk"), QStringLiteral("fil"),
+                                        QStringLiteral("cha"), QStringLiteral("aut"), QStringLiteral("int"),
+                                        QStringLiteral("rea"), QStringLiteral("pre"), QStringLiteral("emp")};
+
+const char *const userFolderNames[] = {"Liravo", "Sonodis", "Vidorama"};
 
 QString now()
 {
@@ -210,13 +213,13 @@ bool TUninstall::isKept(const QString &path) const
     if (!m_keepDatabases)
         return false;
     const QFileInfo file(path);
-    if (isInside(path, m_mainFolder + QLatin1Char('/') + TSetupBackup::folderName()))
+    if (isInside(path, m_mainFolder + QLatin1Char('/') + QStringLiteral("BackupUpgrade")))
         return true;
     QString name = file.fileName().toLower();
     if (name.endsWith(QLatin1String(".old")) || name.endsWith(QLatin1String(".lck")))
         name.chop(4);
-    return TDatabaseBackup::isDatabaseFile(name)
-           || (QFileInfo(name).suffix() == QLatin1String("ini") && QFileInfo(name).completeBaseName() == m_product.stem());
+    const QString suffix = QFileInfo(name).suffix();
+    return databaseExtensions.contains(suffix) || (suffix == QLatin1String("ini") && QFileInfo(name).completeBaseName() == m_product.stem());
 }
 
 bool TUninstall::isUninstallerFile(const QString &path) const
@@ -346,7 +349,7 @@ bool TUninstall::run(const std::function<void(int, const QString &)> &step)
         }
     }
     if (m_product.keepsDatabases() && !m_keepDatabases) {
-        QDir userFolder(m_folders.userSettings + QLatin1Char('/') + m_product.userFolderName());
+        QDir userFolder(m_folders.userSettings + QLatin1Char('/') + QLatin1String(userFolderNames[m_product.kind]));
         if (userFolder.exists() && !QFileInfo(userFolder.path()).isSymLink())
             userFolder.removeRecursively();
     }

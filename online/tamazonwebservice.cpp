@@ -77,15 +77,6 @@ QByteArray inDeclaredEncoding(const QByteArray &answer)
     return TCodec::decode(answer).toUtf8();
 }
 
-// Whichever client sends: the service tells why it refused a request in the body of its error
-// answer, and no answer may grow without bound.
-template<typename Client>
-void prepare(Client &client)
-{
-    client.setKeepErrorAnswers(true);
-    client.setMaxAnswerBytes(TAmazonWebService::MaxAnswerBytes);
-}
-
 int boundedNumber(const QString &text, int maximum)
 {
     bool ok = false;
@@ -182,19 +173,9 @@ bool TAmazonWebService::sendWith(const QString &url, bool alternative)
     const QString mark = alternative ? QStringLiteral("m2_") : QStringLiteral("m1_");
     QByteArray answer;
     QString error;
-    if (alternative)
-        prepare(*IeHttp);
-    else
-        prepare(*Http);
     const bool received = alternative ? IeHttp->get(url, &answer, &error) : Http->get(url, &answer, &error);
     if (!received) {
-        // The service's own reason, when its error answer gives one, says more than the status.
-        const QByteArray errorAnswer = alternative ? IeHttp->lastErrorAnswer() : Http->lastErrorAnswer();
-        if (!errorAnswer.isEmpty() && !declaresDocumentType(errorAnswer))
-            parseAnswer(errorAnswer);
-        if (m_lastError.isEmpty() || m_lastError == tr("Incorrect XML file received"))
-            m_lastError = error;
-        m_items.clear();
+        m_lastError = error;
         return false;
     }
     if (answer.size() > MaxAnswerBytes) {
@@ -259,7 +240,7 @@ bool TAmazonWebService::parseAnswer(const QByteArray &answer)
         } else if (reader.name() == QLatin1String("Error")) {
             // An answer refusing the whole request (a wrong signature, an unknown key) holds its
             // error at the top.
-            readErrors(reader, true);
+            readErrors(reader, 1);
         } else {
             reader.skipCurrentElement();
         }
@@ -269,19 +250,19 @@ bool TAmazonWebService::parseAnswer(const QByteArray &answer)
     return !m_items.empty();
 }
 
-void TAmazonWebService::readErrors(QXmlStreamReader &reader, bool isError)
+void TAmazonWebService::readErrors(QXmlStreamReader &reader, int errorDepth)
 {
-    // The reader stands on the start of the element searched (depth 0); Message elements inside an
-    // Error element give the error text (the last one wins).
+    // The reader stands on the start of the element to search; Message elements inside an Error
+    // element give the error text (the last one wins).
     int depth = 0;
-    int errorDepth = isError ? 0 : -1;
+    int insideError = errorDepth;
     while (!reader.atEnd()) {
         const QXmlStreamReader::TokenType token = reader.readNext();
         if (token == QXmlStreamReader::StartElement) {
             ++depth;
-            if (reader.name() == QLatin1String("Error") && errorDepth < 0) {
-                errorDepth = depth;
-            } else if (reader.name() == QLatin1String("Message") && errorDepth >= 0) {
+            if (reader.name() == QLatin1String("Error") && insideError == 0)
+                insideError = depth;
+            else if (reader.name() == QLatin1String("Message") && insideError > 0) {
                 const QString message = reader.readElementText(QXmlStreamReader::SkipChildElements).trimmed();
                 if (!message.isEmpty())
                     m_lastError = message;
@@ -290,8 +271,8 @@ void TAmazonWebService::readErrors(QXmlStreamReader &reader, bool isError)
         } else if (token == QXmlStreamReader::EndElement) {
             if (depth == 0)
                 return;
-            if (depth == errorDepth)
-                errorDepth = -1;
+            if (depth == insideError)
+                insideError = 0;
             --depth;
         }
     }

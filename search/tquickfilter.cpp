@@ -10,7 +10,6 @@
 #include <QCoreApplication>
 
 #include <algorithm>
-#include <thread>
 
 bool TWordTestMemory::implies(const TRun &first, const TRun &second)
 {
@@ -131,40 +130,6 @@ bool TWordTestMemory::passes(int index, const TGridRow &record)
     return pass;
 }
 
-template <typename Record, typename Decide>
-int TQuickFilter::showWhere(const TRecordCollection<Record> &records, const Decide &decide)
-{
-    struct Part
-    {
-        int shown = 0;
-        bool changed = false;
-    };
-    const auto run = [&records, &decide](int from, int to, Part &part) {
-        for (int i = from; i < to; ++i) {
-            Record &record = *records.at(i);
-            const bool pass = decide(i, record);
-            part.changed = part.changed || record.Visible != pass;
-            record.Visible = pass;
-            part.shown += pass ? 1 : 0;
-        }
-    };
-    constexpr int ParallelFrom = 20000;
-    const int count = records.count();
-    const int half = count >= ParallelFrom ? count / 2 : 0;
-    Part first;
-    Part second;
-    {
-        std::thread helper;
-        if (half > 0)
-            helper = std::thread(run, 0, half, std::ref(first));
-        run(half, count, second);
-        if (helper.joinable())
-            helper.join();
-    }
-    m_changed = m_changed || first.changed || second.changed;
-    return first.shown + second.shown;
-}
-
 void TQuickFilter::show(TGridRow &record, bool pass)
 {
     m_changed = m_changed || record.Visible != pass;
@@ -199,7 +164,9 @@ int TQuickFilter::filterMovies(const TRecordCollection<TMovie> &movies)
                             s.KeywordFilter ? Keywords : none},
                            s.AllFilter, movies.count());
     }
-    return showWhere(movies, [&](int i, const TMovie &movie) {
+    int shown = 0;
+    for (int i = 0; i < movies.count(); ++i) {
+        TMovie &movie = *movies.at(i);
         bool pass = true;
         if (special) {
             if (lower == QLatin1String("+i"))
@@ -218,8 +185,10 @@ int TQuickFilter::filterMovies(const TRecordCollection<TMovie> &movies)
             if (box != TFlagFilter::Any && !s.Header.FlagLabel[size_t(flag)].isEmpty())
                 pass = movie.Flag(flag + 1) == (box == TFlagFilter::Set);
         }
-        return pass;
-    });
+        show(movie, pass);
+        shown += pass ? 1 : 0;
+    }
+    return shown;
 }
 
 int TQuickFilter::filterArtists(const TRecordCollection<TArtist> &artists)
@@ -234,7 +203,9 @@ int TQuickFilter::filterArtists(const TRecordCollection<TArtist> &artists)
                             {s.FullNameFilter ? int(ArtistCol::Artist) : none,
                              s.CommentsFilter ? int(ArtistCol::Comments) : none},
                             s.AllFilter, artists.count());
-    return showWhere(artists, [&](int i, const TArtist &artist) {
+    int shown = 0;
+    for (int i = 0; i < artists.count(); ++i) {
+        TArtist &artist = *artists.at(i);
         bool pass = true;
         if (lower == QLatin1String("+i")) {
             pass = !artist.Pictures.isEmpty();
@@ -254,8 +225,10 @@ int TQuickFilter::filterArtists(const TRecordCollection<TArtist> &artists)
             }
             pass = state.rolesExactly ? exact : some;
         }
-        return pass;
-    });
+        show(artist, pass);
+        shown += pass ? 1 : 0;
+    }
+    return shown;
 }
 
 bool TQuickFilter::loanStateShown(const TLoan &loan, const QDateTime &now) const

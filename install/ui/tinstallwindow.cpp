@@ -40,9 +40,9 @@ TInstallWindow::TInstallWindow(const TProductArchive &archive, const TInstallFol
     addPage(MenuFolder, buildMenuPage());
     addPage(Options, buildOptionsPage());
     addPage(Summary, buildSummaryPage());
-    addPage(Progress, buildProgressPage(tr("Installation in progress...")));
+    addPage(Progress, buildProgressPage());
     addPage(Finish, buildFinishPage());
-    addPage(Error, buildErrorPage(tr("One (or several) problems have been detected during installation process")));
+    addPage(Error, buildErrorPage());
 }
 
 QString TInstallWindow::productText() const
@@ -56,10 +56,12 @@ bool TInstallWindow::start()
     if (!question.isEmpty() && !askYesNo(question))
         return false;
     const QString problem = TSetup::activationProblem(m_setup.folders(), tr("installation"));
-    if (!problem.isEmpty())
-        showErrorPage(Error, {problem});
-    else
+    if (!problem.isEmpty()) {
+        m_errors->setPlainText(problem);
+        showPage(Error);
+    } else {
         showPage(Licence);
+    }
     return true;
 }
 
@@ -179,6 +181,20 @@ QWidget *TInstallWindow::buildSummaryPage()
     return page;
 }
 
+QWidget *TInstallWindow::buildProgressPage()
+{
+    auto *page = new QWidget;
+    auto *layout = new QVBoxLayout(page);
+    layout->addWidget(new QLabel(tr("Installation in progress...")));
+    layout->addWidget(new QLabel(tr("Current status :")));
+    m_status = new QLabel;
+    m_progress = new QProgressBar;
+    layout->addWidget(m_status);
+    layout->addWidget(m_progress);
+    layout->addStretch();
+    return page;
+}
+
 QWidget *TInstallWindow::buildFinishPage()
 {
     auto *page = new QWidget;
@@ -194,6 +210,18 @@ QWidget *TInstallWindow::buildFinishPage()
     layout->addWidget(m_run);
     layout->addWidget(m_viewNews);
     layout->addStretch();
+    return page;
+}
+
+QWidget *TInstallWindow::buildErrorPage()
+{
+    auto *page = new QWidget;
+    auto *layout = new QVBoxLayout(page);
+    layout->addWidget(new QLabel(tr("One (or several) problems have been detected during installation process")));
+    m_errors = new QPlainTextEdit;
+    m_errors->setObjectName(QStringLiteral("memErrors"));
+    m_errors->setReadOnly(true);
+    layout->addWidget(m_errors, 1);
     return page;
 }
 
@@ -290,7 +318,10 @@ bool TInstallWindow::acceptLicence()
 {
     const TProductIdentity &product = m_setup.product();
     if (product.isRunning()) {
-        informRunning(product, tr("%1 is actually opened. Please close it before starting installation process.").arg(product.productName));
+        QString text = tr("%1 is actually opened. Please close it before starting installation process.").arg(product.productName);
+        if (product.kind == 3)
+            text += tr("\rCaution : This problem can occurs also if the scheduling module is active (as launcher or service).\rTo stop it, launch the software and disable this module in the options window (scheduling tab) then close the software.");
+        inform(text);
         return false;
     }
     const TSetup::Previous previous = m_setup.readPreviousInstallation();
@@ -385,10 +416,25 @@ void TInstallWindow::runInstallation()
 {
     showPage(Progress);
     const TSetupChoices chosen = choices();
-    if (runSteps(m_setup.stepCount(chosen), [&](const StepReport &step) { return m_setup.install(chosen, step); }))
+    m_progress->setRange(0, m_setup.stepCount(chosen));
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool ok = m_setup.install(chosen, [this](int value, const QString &text) {
+        m_progress->setValue(value);
+        m_status->setText(text);
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    });
+    QApplication::restoreOverrideCursor();
+    if (ok) {
         showPage(Finish);
-    else
-        showErrorPage(Error, m_setup.errors());
+    } else {
+        showErrors();
+        showPage(Error);
+    }
+}
+
+void TInstallWindow::showErrors()
+{
+    m_errors->setPlainText(m_setup.errors().join(QLatin1Char('\n')));
 }
 
 void TInstallWindow::finish()

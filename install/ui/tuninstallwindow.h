@@ -7,6 +7,8 @@
 
 class QCheckBox;
 class QLabel;
+class QPlainTextEdit;
+class QProgressBar;
 
 class TUninstallWindow : public TWizardWindow
 {
@@ -30,13 +32,17 @@ protected:
 
 private:
     void runUninstallation();
+    void showErrors();
     void finish();
 
     TProductIdentity m_product;
     TUninstall m_engine;
     QLabel *m_confirmation = nullptr;
     QCheckBox *m_keep = nullptr;
+    QLabel *m_status = nullptr;
+    QProgressBar *m_progress = nullptr;
     QLabel *m_warnings = nullptr;
     QPushButton *m_viewReport = nullptr;
+    QPlainTextEdit *m_errors = nullptr;
     bool m_done = false;
 };

@@ -5,6 +5,7 @@
 #include "tconfiguration.h"
 #include "teancheck.h"
 #include "tmovie.h"
+#include "tonlineip.h"
 #include "tmoviedisplaylines.h"
 #include "tpictureframe.h"
 #include "tpicturedownloader.h"
@@ -490,7 +491,7 @@ void TWebServiceForm::buildDetails()
     auto *more = new QGridLayout(details);
     row = 0;
     more->addWidget(switchLabel(tr("Artistes"), Switch::Artists, zdsArtists), row++, 0, 1, 3);
-    more->addWidget(zdsArtists, row++, 0, 1, 3);
+    more->addWidget(listGroup(List::Artists), row++, 0, 1, 3);
     const auto addMore = [&more, &row](QWidget *label, QWidget *box, QWidget *extra = nullptr) {
         more->addWidget(label, row, 0);
         more->addWidget(box, row, 1, 1, extra ? 1 : 2);
@@ -509,10 +510,194 @@ void TWebServiceForm::buildDetails()
     addMore(switchLabel(tr("Nombre de disques"), Switch::DiscNb, zdsDiscNb), zdsDiscNb);
     more->addWidget(switchLabel(tr("Langues"), Switch::Languages, zdsLanguages), row, 0);
     more->addWidget(switchLabel(tr("Sous-titres"), Switch::Subtitles, zdsSubtitles), row++, 1, 1, 2);
-    more->addWidget(zdsLanguages, row, 0);
-    more->addWidget(zdsSubtitles, row++, 1, 1, 2);
+    more->addWidget(listGroup(List::Languages), row, 0);
+    more->addWidget(listGroup(List::Subtitles), row++, 1, 1, 2);
     more->addWidget(switchLabel(tr("Images"), Switch::Pictures, frmPicture), row++, 0, 1, 3);
     more->addWidget(frmPicture, row++, 0, 1, 3);
+}
+
+QWidget *TWebServiceForm::listGroup(List list)
+{
+    auto *group = new QWidget(pnlDetails);
+    auto *layout = new QHBoxLayout(group);
+    layout->setContentsMargins(0, 0, 0, 0);
+    QListWidget *box = listBox(list);
+    layout->addWidget(box, 1);
+    auto *buttons = new QVBoxLayout;
+    const QString names[] = {QStringLiteral("Add"), QStringLiteral("Remove"), QStringLiteral("Up"), QStringLiteral("Down")};
+    const QString texts[] = {QStringLiteral("+"), QStringLiteral("-"), QStringLiteral("^"), QStringLiteral("v")};
+    const QString hints[] = {tr("Ajouter"), tr("Supprimer"), tr("Monter"), tr("Descendre")};
+    const QString listName = list == List::Artists ? QStringLiteral("Artist")
+                             : list == List::Languages ? QStringLiteral("Language")
+                                                       : QStringLiteral("Subtitle");
+    for (int i = 0; i < 4; ++i) {
+        auto *button = new QPushButton(texts[i], group);
+        button->setObjectName(QStringLiteral("btn") + names[i] + listName);
+        button->setToolTip(hints[i]);
+        button->setFixedWidth(24);
+        buttons->addWidget(button);
+        m_listButtons.insert(int(list) * 4 + i, button);
+    }
+    buttons->addStretch();
+    layout->addLayout(buttons);
+    connect(listButton(list, 0), &QPushButton::clicked, this, [this, list] { addListEntry(list); });
+    connect(listButton(list, 1), &QPushButton::clicked, this, [this, list] { removeListEntry(list); });
+    connect(listButton(list, 2), &QPushButton::clicked, this, [this, list] { moveListEntry(list, true); });
+    connect(listButton(list, 3), &QPushButton::clicked, this, [this, list] { moveListEntry(list, false); });
+    connect(box, &QListWidget::itemDoubleClicked, this, [this, list, box] { editListEntry(list, box->currentRow()); });
+    connect(box, &QListWidget::currentRowChanged, this, &TWebServiceForm::updateControls);
+    return group;
+}
+
+QListWidget *TWebServiceForm::listBox(List list) const
+{
+    switch (list) {
+    case List::Artists: return zdsArtists;
+    case List::Languages: return zdsLanguages;
+    case List::Subtitles: break;
+    }
+    return zdsSubtitles;
+}
+
+int TWebServiceForm::entryCount(List list) const
+{
+    if (!m_current)
+        return 0;
+    switch (list) {
+    case List::Artists: return int(m_current->castLastNames.size());
+    case List::Languages: return int(m_current->audioLanguages.size());
+    case List::Subtitles: break;
+    }
+    return int(m_current->subtitles.size());
+}
+
+void TWebServiceForm::addListEntry(List list)
+{
+    if (!m_current)
+        return;
+    TCacheMovie &product = *m_current;
+    switch (list) {
+    case List::Artists: {
+        TMovieArtistEntry entry;
+        if (!m_listEditors.artist || !m_listEditors.artist(entry, this))
+            return;
+        product.castLastNames.append(entry.lastName);
+        product.castFirstNames.append(entry.firstName);
+        product.castNickNames.append(entry.nickName);
+        product.castRoles.append(entry.role);
+        product.castCharacters.append(entry.character);
+        break;
+    }
+    case List::Languages: {
+        QString language, format;
+        if (!m_listEditors.language || !m_listEditors.language(language, format, this) || language.isEmpty())
+            return;
+        product.audioLanguages.append(language);
+        product.audioFormats.append(format);
+        break;
+    }
+    case List::Subtitles: {
+        QString subtitle;
+        if (!m_listEditors.subtitle || !m_listEditors.subtitle(subtitle, this) || subtitle.isEmpty())
+            return;
+        product.subtitles.append(subtitle);
+        break;
+    }
+    }
+    showLists();
+    listBox(list)->setCurrentRow(entryCount(list) - 1);
+}
+
+void TWebServiceForm::editListEntry(List list, int row)
+{
+    if (!m_current || row < 0 || row >= entryCount(list))
+        return;
+    TCacheMovie &product = *m_current;
+    switch (list) {
+    case List::Artists: {
+        TMovieArtistEntry entry{product.castLastNames.at(row), product.castFirstNames.value(row),
+                                product.castNickNames.value(row), product.castRoles.value(row),
+                                product.castCharacters.value(row)};
+        if (!m_listEditors.artist || !m_listEditors.artist(entry, this))
+            return;
+        product.castLastNames[row] = entry.lastName;
+        product.castFirstNames[row] = entry.firstName;
+        product.castNickNames[row] = entry.nickName;
+        product.castRoles[row] = entry.role;
+        product.castCharacters[row] = entry.character;
+        break;
+    }
+    case List::Languages: {
+        QString language = product.audioLanguages.at(row);
+        QString format = product.audioFormats.value(row);
+        if (!m_listEditors.language || !m_listEditors.language(language, format, this) || language.isEmpty())
+            return;
+        product.audioLanguages[row] = language;
+        product.audioFormats[row] = format;
+        break;
+    }
+    case List::Subtitles: {
+        QString subtitle = product.subtitles.at(row);
+        if (!m_listEditors.subtitle || !m_listEditors.subtitle(subtitle, this) || subtitle.isEmpty())
+            return;
+        product.subtitles[row] = subtitle;
+        break;
+    }
+    }
+    showLists();
+    listBox(list)->setCurrentRow(row);
+}
+
+void TWebServiceForm::removeListEntry(List list)
+{
+    const int row = listBox(list)->currentRow();
+    if (!m_current || row < 0 || row >= entryCount(list))
+        return;
+    TCacheMovie &product = *m_current;
+    switch (list) {
+    case List::Artists:
+        for (QStringList *cast : {&product.castLastNames, &product.castFirstNames, &product.castNickNames,
+                                  &product.castRoles, &product.castCharacters})
+            cast->removeAt(row);
+        break;
+    case List::Languages:
+        product.audioLanguages.removeAt(row);
+        product.audioFormats.removeAt(row);
+        break;
+    case List::Subtitles:
+        product.subtitles.removeAt(row);
+        break;
+    }
+    showLists();
+    listBox(list)->setCurrentRow(std::min(row, entryCount(list) - 1));
+}
+
+void TWebServiceForm::moveListEntry(List list, bool up)
+{
+    const int row = listBox(list)->currentRow();
+    const int target = up ? row - 1 : row + 1;
+    if (!m_current || row < 0 || target < 0 || target >= entryCount(list))
+        return;
+    TCacheMovie &product = *m_current;
+    QList<QStringList *> lists;
+    switch (list) {
+    case List::Artists:
+        lists = {&product.castLastNames, &product.castFirstNames, &product.castNickNames, &product.castRoles,
+                 &product.castCharacters};
+        break;
+    case List::Languages:
+        lists = {&product.audioLanguages, &product.audioFormats};
+        break;
+    case List::Subtitles:
+        lists = {&product.subtitles};
+        break;
+    }
+    for (QStringList *values : lists) {
+        if (target < values->size() && row < values->size())
+            values->swapItemsAt(row, target);
+    }
+    showLists();
+    listBox(list)->setCurrentRow(target);
 }
 
 void TWebServiceForm::buildButtons()
@@ -1171,7 +1356,8 @@ void TWebServiceForm::paintSwitchLabels()
 
 void TWebServiceForm::updateControls()
 {
-    const bool online = !m_online || m_online();
+    const bool online =
+        m_online ? m_online() : TOnlineIP::canReach(m_service->configuration().endpoint(site()));
     const bool filled = m_byCode ? !zdsCode->text().isEmpty()
                                  : !zdsArtist->text().isEmpty() || !zdsTitle->text().isEmpty();
     btnSearch->setEnabled(!m_busy && online && filled);
@@ -1193,6 +1379,19 @@ void TWebServiceForm::updateControls()
     btnPreviousComment->setEnabled(m_current && m_current->reviewIndex > 0);
     btnNextComment->setEnabled(m_current && m_current->reviewIndex + 1 < int(m_current->reviews.size()));
     btnHelp->setVisible(m_addMode);
+    for (List list : {List::Artists, List::Languages, List::Subtitles}) {
+        if (!listButton(list, 0))
+            continue;
+        const int row = listBox(list)->currentRow();
+        const int count = entryCount(list);
+        const bool editor = list == List::Artists     ? bool(m_listEditors.artist)
+                            : list == List::Languages ? bool(m_listEditors.language)
+                                                      : bool(m_listEditors.subtitle);
+        listButton(list, 0)->setEnabled(m_current && editor);
+        listButton(list, 1)->setEnabled(row >= 0 && row < count);
+        listButton(list, 2)->setEnabled(row > 0 && row < count);
+        listButton(list, 3)->setEnabled(row >= 0 && row + 1 < count);
+    }
 }
 
 // --- Keys and closing ----------------------------------------------------------------------------

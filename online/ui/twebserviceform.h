@@ -53,7 +53,26 @@ public:
     QString configurationProblem();
     void setArtistFinder(TCacheMovie::ArtistFinder finder) { m_findArtist = std::move(finder); }
     void setAddCommit(AddCommit commit) { m_addCommit = std::move(commit); }
-    // The computer is online (the search button is enabled only then); always by default.
+    // The dialogs that edit one entry of the artists, languages and subtitles lists; without one,
+    // entries of that list can only be removed, moved and cleared.
+    struct ListEditors
+    {
+        std::function<bool(TMovieArtistEntry &entry, QWidget *parent)> artist;
+        std::function<bool(QString &language, QString &format, QWidget *parent)> language;
+        std::function<bool(QString &subtitle, QWidget *parent)> subtitle;
+    };
+    void setListEditors(ListEditors editors) { m_listEditors = std::move(editors); updateControls(); }
+    enum class List { Artists, Languages, Subtitles };
+    // The list commands: a new entry, the entry at row edited, the current one removed or moved.
+    void addListEntry(List list);
+    void editListEntry(List list, int row);
+    void removeListEntry(List list);
+    void moveListEntry(List list, bool up);
+    QListWidget *listBox(List list) const;
+    QPushButton *listButton(List list, int index) const { return m_listButtons.value(int(list) * 4 + index); }
+
+    // The computer is online (the search button is enabled only then); by default, the computer is
+    // on a network or the site's host is this computer.
     void setOnlineCheck(std::function<bool()> online) { m_online = std::move(online); }
     // "/xml": request and answer files for diagnosis.
     void setSaveXml(bool on) { m_saveXml = on; }
@@ -194,6 +213,8 @@ private:
     void commitChosen(bool keepPictureSources);
     void showProgress(qint64 received, qint64 total);
     void showOkAgain(bool on);
+    QWidget *listGroup(List list);
+    int entryCount(List list) const;
 
     TConfiguration &m_settings;
     TUserPrompts &m_prompts;
@@ -204,6 +225,8 @@ private:
     AddCommit m_addCommit;
     std::function<bool()> m_online;
     bool m_saveXml = false;
+    ListEditors m_listEditors;
+    QHash<int, QPushButton *> m_listButtons;
 
     std::vector<std::unique_ptr<TAmazonDVD>> m_results;
     std::vector<std::unique_ptr<TCacheMovie>> m_cache;

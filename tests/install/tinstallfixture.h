@@ -5,7 +5,6 @@
 #include "tfixtures.h"
 #include "tinstallfolders.h"
 #include "tinstalllog.h"
-#include "tsetup.h"
 #include "tregistrystore.h"
 #include "tversionblock.h"
 #include "tzipwriter.h"
@@ -80,30 +79,6 @@ protected:
     {
         QDir().mkpath(QFileInfo(file).path());
         TFixtures::writeBytes(file, bytes);
-    }
-
-    // Installs the archive as the wizard does with its default choices, after checking what the
-    // previous installation is to it; false with the engine's messages in `errors`.
-    bool installArchive(const QString &archivePath, TSetup::Previous expected, QStringList *errors = nullptr)
-    {
-        QString message;
-        TProductArchive archive;
-        EXPECT_TRUE(archive.open(archivePath, m_folders.temporary, &message)) << message.toStdString();
-        TSetup setup(archive, m_folders, path("source/vidorama-install"));
-        const TSetup::Previous previous = setup.readPreviousInstallation();
-        EXPECT_EQ(previous, expected);
-        TSetupChoices choices;
-        choices.mainFolder = previous == TSetup::Previous::None ? setup.defaultMainFolder() : setup.previousMainFolder();
-        choices.menuFolder = QStringLiteral("Vido'Rama");
-        setup.setMode(previous == TSetup::Previous::Older  ? TSetup::Mode::Upgrade
-                      : previous == TSetup::Previous::Same ? TSetup::Mode::Repair
-                                                           : TSetup::Mode::First);
-        choices.backupDatabases = setup.offersBackup();
-        const bool ok = setup.install(choices);
-        if (errors)
-            *errors = setup.errors();
-        EXPECT_EQ(ok, setup.errors().isEmpty());
-        return ok;
     }
 
     static QList<TInstallLog::Entry> logOf(const QString &file)

@@ -12,10 +12,29 @@ using Kind = TInstallLog::Kind;
 class SetupTest : public TInstallFixture
 {
 protected:
+    // Installs the archive of that version as the wizard would with its default choices.
     bool install(const QString &version, TSetup::Previous expected, QStringList *errors = nullptr,
                  QList<TZipWriter::Entry> extra = {})
     {
-        return installArchive(writeArchive(version, extra), expected, errors);
+        QString message;
+        TProductArchive archive;
+        EXPECT_TRUE(archive.open(writeArchive(version, extra), m_folders.temporary, &message)) << message.toStdString();
+        TSetup setup(archive, m_folders, path("source/vidorama-install"));
+        const TSetup::Previous previous = setup.readPreviousInstallation();
+        EXPECT_EQ(previous, expected);
+        TSetupChoices choices;
+        choices.mainFolder = previous == TSetup::Previous::None ? setup.defaultMainFolder() : setup.previousMainFolder();
+        choices.menuFolder = QStringLiteral("Vido'Rama");
+        setup.setMode(previous == TSetup::Previous::Older  ? TSetup::Mode::Upgrade
+                      : previous == TSetup::Previous::Same ? TSetup::Mode::Repair
+                                                           : TSetup::Mode::First);
+        choices.backupDatabases = setup.offersBackup();
+        QStringList steps;
+        const bool ok = setup.install(choices, [&steps](int, const QString &text) { steps.append(text); });
+        if (errors)
+            *errors = setup.errors();
+        EXPECT_EQ(ok, setup.errors().isEmpty());
+        return ok;
     }
     QString value(const QString &key, const char *name) const
     {
@@ -84,8 +103,7 @@ TEST_F(SetupTest, UpgradeAppendsARunAndBacksTheDatabasesUp)
     EXPECT_EQ(after.mid(0, before.size()), before);
     EXPECT_EQ(after[before.size()], (TInstallLog::Entry{Kind::Issue, QStringLiteral("2.3b")}));
     EXPECT_EQ(after[before.size() + 1], (TInstallLog::Entry{Kind::Type, QStringLiteral("Upgrade")}));
-    // The program is replaced; the sample database, which the user may have filled, is kept.
-    EXPECT_EQ(bytesOf(main + QStringLiteral("/Exemple/Exemple.FIL")), QByteArray("movies of 2.3a"));
+    EXPECT_EQ(bytesOf(main + QStringLiteral("/Exemple/Exemple.FIL")), QByteArray("movies of 2.3b"));
     // The store keeps the first installation's values; the program's version block is the new one.
     EXPECT_EQ(TVersionBlock::read(main + QStringLiteral("/vidorama")), QStringLiteral("2.3b"));
 

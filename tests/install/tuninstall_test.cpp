@@ -14,8 +14,19 @@ class UninstallTest : public TInstallFixture
 protected:
     void installTwice()
     {
-        ASSERT_TRUE(installArchive(writeArchive(QStringLiteral("2.3a")), TSetup::Previous::None));
-        ASSERT_TRUE(installArchive(writeArchive(QStringLiteral("2.3b")), TSetup::Previous::Older));
+        for (const char *version : {"2.3a", "2.3b"}) {
+            TProductArchive archive;
+            QString message;
+            ASSERT_TRUE(archive.open(writeArchive(QLatin1String(version)), m_folders.temporary, &message));
+            TSetup setup(archive, m_folders, path("source/vidorama-install"));
+            const bool upgrade = setup.readPreviousInstallation() == TSetup::Previous::Older;
+            setup.setMode(upgrade ? TSetup::Mode::Upgrade : TSetup::Mode::First);
+            TSetupChoices choices;
+            choices.mainFolder = upgrade ? setup.previousMainFolder() : setup.defaultMainFolder();
+            choices.menuFolder = QStringLiteral("Vido'Rama");
+            choices.backupDatabases = setup.offersBackup();
+            ASSERT_TRUE(setup.install(choices)) << setup.errors().join(QLatin1Char('\n')).toStdString();
+        }
     }
     QString uninstaller() const { return mainFolder() + QStringLiteral("/vidorama-uninst"); }
     std::unique_ptr<TUninstall> engine()

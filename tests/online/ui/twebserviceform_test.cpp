@@ -298,6 +298,62 @@ TEST_F(WebServiceFormTest, DirectorNamesAndPictureSwitchWorkOnTheShownProduct)
     EXPECT_FALSE((*label)->isEnabled());
 }
 
+TEST_F(WebServiceFormTest, ListEntriesAreEditedOnTheProductAndAdded)
+{
+    writeDupontAnswers();
+    using List = TWebServiceForm::List;
+    TWebServiceForm::ListEditors editors;
+    editors.artist = [](TMovieArtistEntry &entry, QWidget *) {
+        entry = {QStringLiteral("Nouveau"), QStringLiteral("Acteur"), QString(), QStringLiteral("Acteur"),
+                 QStringLiteral("Le héros")};
+        return true;
+    };
+    editors.subtitle = [](QString &subtitle, QWidget *) {
+        subtitle = QStringLiteral("Italien");
+        return true;
+    };
+    form.setListEditors(editors);
+    // A creator known to the artist database takes its names from there.
+    form.setArtistFinder([](const QString &name) -> std::optional<TMovieArtistEntry> {
+        if (name != QStringLiteral("Paul Martin"))
+            return std::nullopt;
+        return TMovieArtistEntry{QStringLiteral("Martin"), QStringLiteral("Paul"), QStringLiteral("Polo"), {}, {}};
+    });
+    form.prepareForAdd(QStringLiteral("Dupont"));
+    form.show();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return form.zdsMovies->count() == 3; }, 20000));
+    settle();
+    ASSERT_EQ(form.zdsArtists->count(), 3);
+
+    form.addListEntry(List::Artists);
+    ASSERT_EQ(form.zdsArtists->count(), 4);
+    EXPECT_TRUE(form.zdsArtists->item(3)->text().endsWith(QStringLiteral(" - Le héros")));
+    form.moveListEntry(List::Artists, true);
+    EXPECT_TRUE(form.zdsArtists->item(2)->text().endsWith(QStringLiteral(" - Le héros")));
+    form.zdsArtists->setCurrentRow(0);
+    form.removeListEntry(List::Artists);
+    EXPECT_EQ(form.zdsArtists->count(), 3);
+    form.addListEntry(List::Subtitles);
+    form.zdsLanguages->setCurrentRow(1);
+    form.removeListEntry(List::Languages);
+    // Without a language dialog no language is added.
+    EXPECT_FALSE(form.listButton(List::Languages, 0)->isEnabled());
+
+    form.zdsMovies->item(0)->setSelected(true);
+    form.btnOk->click();
+    settle();
+    ASSERT_EQ(added.size(), 1u);
+    const TMovie &movie = *added.at(0);
+    EXPECT_EQ(movie.ArtistLastNames.items(),
+              (QStringList{QStringLiteral("Dupont"), QStringLiteral("Nouveau"), QStringLiteral("Martin")}));
+    EXPECT_EQ(movie.ArtistCharacters.at(1), QStringLiteral("Le héros"));
+    EXPECT_EQ(movie.ArtistNickNames.at(2), QStringLiteral("Polo"));
+    EXPECT_EQ(movie.ArtistRoles.at(2), QStringLiteral("Compositeur"));
+    EXPECT_EQ(movie.Languages.items(), QStringList{QStringLiteral("Français")});
+    EXPECT_EQ(movie.Subtitles.items(),
+              (QStringList{QStringLiteral("Français (pour les malentendants)"), QStringLiteral("Italien")}));
+}
+
 TEST_F(WebServiceFormTest, CompletionByEanFollowsTheFieldSwitches)
 {
     write(QStringLiteral("3333297203432.xml"),
@@ -405,6 +461,30 @@ TEST_F(WebServiceFormTest, ASlowAnswerLeavesTheWindowLiveAndCanBeStopped)
     EXPECT_EQ(form.zdsMovies->count(), 0);
     EXPECT_EQ(form.lblPage->text(), QStringLiteral("<i>Recherche interrompue</i>"));
     EXPECT_FALSE(form.btnStop->isEnabled());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(WebServiceFormTest, TheDetailsPanelWidensTheWindowKeepingItsRightEdge)
+{
+    settings.DetailedMode = false;
+    form.prepareForAdd();
+    form.show();
+    EXPECT_EQ(form.width(), TWebServiceForm::CompactWidth);
+    EXPECT_FALSE(form.btnHideDetails->isEnabled());
+    EXPECT_FALSE(form.btnSearch->isEnabled()) << "no criterion typed";
+    const int left = form.x();
+    form.btnShowDetails->click();
+    EXPECT_EQ(form.width(), TWebServiceForm::DetailsWidth);
+    EXPECT_EQ(form.x(), left - 252);
+    EXPECT_FALSE(form.btnShowDetails->isEnabled());
+    form.btnHideDetails->click();
+    EXPECT_EQ(form.width(), TWebServiceForm::CompactWidth);
+    EXPECT_EQ(form.x(), left);
+    form.zdsTitle->setText(QStringLiteral("x"));
+    EXPECT_TRUE(form.btnSearch->isEnabled());
 }
 
 } // namespace

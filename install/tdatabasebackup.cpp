@@ -1,6 +1,5 @@
-#include "tsetupbackup.h"
-
 #include "tdatabasebackup.h"
+
 #include "tinifile.h"
 
 #include <QCoreApplication>
@@ -15,25 +14,30 @@ namespace {
 
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("TSetupBackup", text);
+    return QCoreApplication::translate("TSetup", text);
 }
 
+const QStringList databaseExtensions = {QStringLiteral("liv"), QStringLiteral("dsk"), QStringLiteral("fil"),
+                                        QStringLiteral("cha"), QStringLiteral("aut"), QStringLiteral("int"),
+                                        QStringLiteral("rea"), QStringLiteral("pre"), QStringLiteral("emp")};
 
+// The per-user folder of each catalogue program, by product kind.
+const char *const userFolderNames[] = {"Liravo", "Sonodis", "Vidorama"};
 
 } // namespace
 
-TSetupBackup::TSetupBackup(const QString &mainFolder, const TProductIdentity &product, const QString &userSettings)
+TDatabaseBackup::TDatabaseBackup(const QString &mainFolder, const TProductIdentity &product, const QString &userSettings)
     : m_mainFolder(QDir::cleanPath(mainFolder)), m_product(product), m_userSettings(userSettings)
 {
     m_target = m_mainFolder + QLatin1Char('/') + folderName();
 }
 
-QString TSetupBackup::settingsFile() const
+QString TDatabaseBackup::settingsFile() const
 {
     const QString wanted = m_product.stem() + QStringLiteral(".ini");
     QStringList folders = {m_mainFolder};
     if (m_product.keepsDatabases())
-        folders.append(m_userSettings + QLatin1Char('/') + m_product.userFolderName());
+        folders.append(m_userSettings + QLatin1Char('/') + QLatin1String(userFolderNames[m_product.kind]));
     for (const QString &folder : folders) {
         const QFileInfoList files = QDir(folder).entryInfoList(QDir::Files);
         for (const QFileInfo &file : files) {
@@ -44,7 +48,7 @@ QString TSetupBackup::settingsFile() const
     return QString();
 }
 
-QStringList TSetupBackup::databaseFolders(const QString &settingsFile, bool *databaseFound) const
+QStringList TDatabaseBackup::databaseFolders(const QString &settingsFile, bool *databaseFound) const
 {
     *databaseFound = false;
     TIniFile ini;
@@ -87,7 +91,7 @@ QStringList TSetupBackup::databaseFolders(const QString &settingsFile, bool *dat
     return folders;
 }
 
-bool TSetupBackup::copy(const QString &source, QString *error)
+bool TDatabaseBackup::copy(const QString &source, QString *error)
 {
     const QString target = m_target + QLatin1Char('/') + QFileInfo(source).fileName();
     // A database of the same name found in two folders: the last one copied is kept, as listed.
@@ -97,11 +101,11 @@ bool TSetupBackup::copy(const QString &source, QString *error)
         *error = tr("CopyFile error (%1)").arg(file.errorString());
         return false;
     }
-    m_lines.append(TDatabaseBackup::restoreLine(QFileInfo(source).fileName(), QFileInfo(source).absolutePath()).chopped(2));
+    m_lines.append(QFileInfo(source).fileName().leftJustified(35, QLatin1Char(' ')) + QFileInfo(source).absolutePath());
     return true;
 }
 
-bool TSetupBackup::run(const QString &installedVersion, const QString &newVersion, bool repair, QString *error)
+bool TDatabaseBackup::run(const QString &installedVersion, const QString &newVersion, bool repair, QString *error)
 {
     m_lines.clear();
     QString failure;
@@ -129,7 +133,7 @@ bool TSetupBackup::run(const QString &installedVersion, const QString &newVersio
         scanned.append(canonical);
         const QFileInfoList files = QDir(folder).entryInfoList(QDir::Files);
         for (const QFileInfo &file : files) {
-            if (TDatabaseBackup::isDatabaseFile(file.fileName()) && !copy(file.absoluteFilePath(), &failure))
+            if (databaseExtensions.contains(file.suffix().toLower()) && !copy(file.absoluteFilePath(), &failure))
                 return fatal(failure);
         }
     }

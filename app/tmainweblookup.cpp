@@ -1,0 +1,121 @@
+#include "tmainweblookup.h"
+
+#include "tartistform.h"
+#include "tartistnamecompletion.h"
+#include "tcatalogue.h"
+#include "tconfiguration.h"
+#include "teditmovieform.h"
+#include "tmain.h"
+#include "tlanguageform.h"
+#include "tmovieeditchoices.h"
+#include "tmovieeditor.h"
+#include "tsubtitleform.h"
+#include "ttexthelpers.h"
+#include "twebserviceform.h"
+
+#include <QAction>
+
+TMainWebLookup::TMainWebLookup(TMain &window) : QObject(&window), m_window(window)
+{
+    TEditMovieForm::setWebLookup([this](TEditMovieForm &editor) { completeMovie(editor); });
+}
+
+TMainWebLookup::~TMainWebLookup()
+{
+    TEditMovieForm::setWebLookup(nullptr);
+}
+
+TWebServiceForm &TMainWebLookup::form()
+{
+    if (m_form)
+        return *m_form;
+    TCatalogue &catalogue = m_window.catalogue();
+    m_form = new TWebServiceForm(catalogue.settings(), m_window.prompts(), &m_window);
+    m_form->setConfiguration(TLookupConfiguration::load(catalogue.settings().secretStore()));
+    m_form->setArtistFinder([&catalogue](const QString &name) -> std::optional<TMovieArtistEntry> {
+        const TArtist *artist = catalogue.artists.findByDisplayName(name);
+        if (!artist)
+            return std::nullopt;
+        return TMovieArtistEntry{artist->LastName(), artist->FirstName(), artist->NickName(), QString(), QString()};
+    });
+    m_form->setAddCommit([&catalogue](const QList<const TCacheMovie *> &products, bool keepPictureSources) {
+        const TConfiguration &settings = catalogue.settings();
+        std::vector<std::unique_ptr<TMovie>> movies;
+        for (const TCacheMovie *product : products) {
+            auto movie = std::make_unique<TMovie>(settings);
+            product->writeTo(*movie, settings, TAmazonCurrency::sign(product->service()
+                                                                         ? product->service()->MainCurrency
+                                                                         : TAmazonMainCurrency::mcEUR));
+            movies.push_back(std::move(movie));
+        }
+        TMovieEditor(catalogue).commitAddMovies(std::move(movies), keepPictureSources);
+    });
+    // The artist, language and subtitle dialogs of the movie editor edit the entries of the lists.
+    TWebServiceForm::ListEditors editors;
+    editors.artist = [&catalogue, this](TMovieArtistEntry &entry, QWidget *parent) {
+        const TArtistNameCompletion completion(catalogue.artists, catalogue.movies);
+        return TArtistForm::edit(entry, &completion, catalogue.settings(), m_form->gradient(), parent);
+    };
+    editors.language = [&catalogue](QString &language, QString &format, QWidget *parent) {
+        const TMovieEditChoices choices = TMovieEditChoices::build(catalogue.movies, catalogue.artists);
+        return TLanguageForm::edit(language, format, choices.languages, choices.formats, parent);
+    };
+    editors.subtitle = [&catalogue](QString &subtitle, QWidget *parent) {
+        const TMovieEditChoices choices = TMovieEditChoices::build(catalogue.movies, catalogue.artists);
+        return TSubtitleForm::edit(subtitle, choices.subtitles, parent);
+    };
+    m_form->setListEditors(std::move(editors));
+    return *m_form;
+}
+
+bool TMainWebLookup::checkConfiguration()
+{
+    const QString problem = form().configurationProblem();
+    if (problem.isEmpty())
+        return true;
+    m_window.prompts().tell(TPromptKind::Information, problem);
+    return false;
+}
+
+QStringList TMainWebLookup::connectActions()
+{
+    connect(m_window.action(QStringLiteral("actMovieImport")), &QAction::triggered, this,
+            [this] { addMovies(QString()); });
+    connect(m_window.action(QStringLiteral("actArtistImport")), &QAction::triggered, this, [this] {
+        const QList<TArtist *> artists = m_window.catalogue().selectedArtists();
+        addMovies(artists.isEmpty() ? QString() : artists.first()->DisplayName());
+    });
+    return {QStringLiteral("actMovieImport"), QStringLiteral("actArtistImport")};
+}
+
+void TMainWebLookup::addMovies(const QString &artistName)
+{
+    if (!checkConfiguration())
+        return;
+    TWebServiceForm &lookup = form();
+    lookup.setSaveXml(m_saveXml);
+    lookup.setGradient(TGradientDialog::colorsOf(m_window.catalogue().settings(), TViewCode::Movies));
+    lookup.prepareForAdd(artistName);
+    const int before = m_window.catalogue().movies.count();
+    lookup.exec();
+    if (m_window.catalogue().movies.count() != before)
+        m_window.setCurrentTab(TMainTab::Movies);
+    m_window.refreshStatus();
+}
+
+void TMainWebLookup::completeMovie(TEditMovieForm &editor)
+{
+    if (!checkConfiguration())
+        return;
+    const TConfiguration &settings = m_window.catalogue().settings();
+    const TMovieEditValues values = editor.values();
+    TWebServiceForm &lookup = form();
+    lookup.setSaveXml(m_saveXml);
+    lookup.setGradient(editor.gradient());
+    lookup.prepareForCompletion(editor.windowTitle(), values.text(MovieCol::Code),
+                                BuildFullName(values.text(MovieCol::LastName), values.text(MovieCol::FirstName),
+                                              QString(), false, settings),
+                                values.text(MovieCol::Title));
+    if (lookup.exec() == QDialog::Accepted)
+        editor.completeFrom(lookup.completion(), settings.ReplaceExistingValues);
+}

@@ -1173,8 +1173,9 @@ void TMain::listenForHandOvers(TSingleInstance &instance)
 
 void TMain::openHandedOver(const QString &path)
 {
-    // A dialog open on the current database (an editor, a question) finishes first.
-    if (QApplication::activeModalWidget()) {
+    // A dialog open on the current database (an editor, a question) or a run of reminders, which
+    // dates the loans when it ends, finishes first.
+    if (QApplication::activeModalWidget() || m_reminders->running()) {
         QTimer::singleShot(250, this, [this, path] { openHandedOver(path); });
         return;
     }

@@ -41,34 +41,10 @@
 
 namespace {
 
-// Answers the next message box with the button of that caption, recording its text. It waits for
-// the box to open: other events may run before the question is asked.
+// Answers the next message box with the button of that caption, recording its text.
 void answerNextBox(const QString &caption, QStringList *texts = nullptr)
 {
-    auto *timer = new QTimer;
-    auto tries = std::make_shared<int>(0);
-    QObject::connect(timer, &QTimer::timeout, [timer, tries, caption, texts] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box) {
-            if (++*tries > 500) {
-                ADD_FAILURE() << "no message box opened";
-                timer->deleteLater();
-            }
-            return;
-        }
-        timer->stop();
-        timer->deleteLater();
-        if (texts)
-            texts->append(box->text());
-        for (QAbstractButton *button : box->buttons()) {
-            if (button->text() == caption) {
-                button->click();
-                return;
-            }
-        }
-        box->reject();
-    });
-    timer->start(10);
+    TModalDialogs::answerMessageBoxes({caption}, texts);
 }
 
 class MainWindowTest : public testing::Test

@@ -25,36 +25,7 @@
 
 namespace {
 
-// Answers the next message boxes in turn with the buttons of those captions, recording their texts.
-void answerBoxes(QStringList captions, QStringList *texts)
-{
-    if (captions.isEmpty())
-        return;
-    auto *timer = new QTimer;
-    auto tries = std::make_shared<int>(0);
-    QObject::connect(timer, &QTimer::timeout, [timer, tries, captions, texts] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box) {
-            if (++*tries > 3000) {
-                ADD_FAILURE() << "no message box opened";
-                timer->deleteLater();
-            }
-            return;
-        }
-        timer->stop();
-        timer->deleteLater();
-        texts->append(box->text());
-        answerBoxes(captions.mid(1), texts);
-        for (QAbstractButton *button : box->buttons()) {
-            if (button->text() == captions.first()) {
-                button->click();
-                return;
-            }
-        }
-        box->reject();
-    });
-    timer->start(10);
-}
+using TModalDialogs::answerMessageBoxes;
 
 // A small catalogue on 12/12/2026: Martin has two loans due for a reminder, Blanc one but no
 // address, Roux one not due yet, Durand one already reminded.
@@ -154,7 +125,7 @@ TEST_F(MainRemindersTest, SendsToEveryDueBorrowerAndTheDatesAreFoundAfterARestar
         QAction *send = window.action(QStringLiteral("actLoanSendReminders"));
         ASSERT_TRUE(send->isEnabled());
         QStringList texts;
-        answerBoxes({QStringLiteral("&Oui"), QStringLiteral("OK")}, &texts);
+        answerMessageBoxes({QStringLiteral("&Oui"), QStringLiteral("OK")}, &texts);
         send->trigger();
         EXPECT_EQ(texts, (QStringList{QStringLiteral("Confirmez-vous l'envoi des courriels de relance ?"),
                                       QStringLiteral("Nombre de courriels de relance envoyés = 1\n"
@@ -192,7 +163,7 @@ TEST_F(MainRemindersTest, SendsToEveryDueBorrowerAndTheDatesAreFoundAfterARestar
     window.loadDatabases(database);
     window.show();
     QStringList texts;
-    answerBoxes({QStringLiteral("&Oui"), QStringLiteral("OK")}, &texts);
+    answerMessageBoxes({QStringLiteral("&Oui"), QStringLiteral("OK")}, &texts);
     window.action(QStringLiteral("actLoanSendReminders"))->trigger();
     EXPECT_EQ(texts.value(1), QStringLiteral("Aucun courriel de relance n'a été envoyé\n"
                                              "Nombre de courriels non envoyés faute d'adresse = 1"));
@@ -213,12 +184,12 @@ TEST_F(MainRemindersTest, SelectionCommandFollowsTheDueLoansOfTheSelectedBorrowe
     ASSERT_TRUE(send->isEnabled());
 
     QStringList texts;
-    answerBoxes({QStringLiteral("&Non")}, &texts);
+    answerMessageBoxes({QStringLiteral("&Non")}, &texts);
     send->trigger();
     EXPECT_TRUE(server.messages().isEmpty()) << "No sends nothing";
 
     // Without summary the run ends with a beep, no box.
-    answerBoxes({QStringLiteral("&Oui")}, &texts);
+    answerMessageBoxes({QStringLiteral("&Oui")}, &texts);
     send->trigger();
     ASSERT_EQ(server.messages().size(), 1);
     EXPECT_TRUE(server.messages().first().contains("RCPT TO:<martin@example.org>"));
@@ -286,7 +257,7 @@ TEST(MainRemindersSilentServer, ARunCanBeCancelledWhileTheServerIsSilent)
             cancel->click();
         });
         QStringList texts;
-        answerBoxes({QStringLiteral("&Oui"), QStringLiteral("OK")}, &texts);
+        answerMessageBoxes({QStringLiteral("&Oui"), QStringLiteral("OK")}, &texts);
         QElapsedTimer run;
         run.start();
         window.reminders().run(TMainReminders::Scope::AllBorrowers);

@@ -5,7 +5,9 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QStringList>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -57,6 +59,40 @@ inline void clickOk(QDialog &dialog)
     auto *buttons = dialog.findChild<QDialogButtonBox *>();
     ASSERT_NE(buttons, nullptr) << "the dialog has no OK button";
     buttons->button(QDialogButtonBox::Ok)->click();
+}
+
+// Answers the next message boxes in turn with the buttons of those captions (a caption no button
+// has rejects the box), recording their texts when asked. Each waits for its box, about thirty
+// seconds at most: other events, or a run on another thread, may come before the question.
+inline void answerMessageBoxes(QStringList captions, QStringList *texts = nullptr)
+{
+    if (captions.isEmpty())
+        return;
+    auto *timer = new QTimer;
+    auto tries = std::make_shared<int>(0);
+    QObject::connect(timer, &QTimer::timeout, [timer, tries, captions, texts] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box) {
+            if (++*tries > 3000) {
+                ADD_FAILURE() << "no message box opened";
+                timer->deleteLater();
+            }
+            return;
+        }
+        timer->stop();
+        timer->deleteLater();
+        if (texts)
+            texts->append(box->text());
+        answerMessageBoxes(captions.mid(1), texts);
+        for (QAbstractButton *button : box->buttons()) {
+            if (button->text() == captions.first()) {
+                button->click();
+                return;
+            }
+        }
+        box->reject();
+    });
+    timer->start(10);
 }
 
 } // namespace TModalDialogs

@@ -342,8 +342,7 @@ QWidget *TMain::listSide(TGrid &grid)
         const QString base = grid.name().mid(3);
         toggle->setObjectName(QStringLiteral("btn") + base + QStringLiteral("Switch"));
         toggle->setCheckable(true);
-        toggle->setText(tr("Mode image"));
-        toggle->setToolTip(tr("Affichage sous forme de liste ou d'images"));
+        showPictureSwitchTexts(*toggle);
         toggle->setChecked(*pictureMode);
         stack->setCurrentIndex(*pictureMode ? 1 : 0);
         connect(toggle, &QToolButton::toggled, this, [this, stack, pictureMode, pictures, &grid](bool on) {
@@ -571,6 +570,30 @@ void TMain::gridKey(TGrid &grid, QKeyEvent *event)
         a->trigger();
 }
 
+void TMain::showPictureSwitchTexts(QToolButton &toggle)
+{
+    toggle.setText(tr("Mode image"));
+    toggle.setToolTip(tr("Affichage sous forme de liste ou d'images"));
+}
+
+QStringList TMain::moviePanelPageCaptions()
+{
+    return {tr("Général"), tr("Détails"), tr("Caractéristiques")};
+}
+
+void TMain::retranslatePanels()
+{
+    const TColumnSpecs movieColumns = TMovie::columnSpecs(m_settings);
+    for (TRecordPanel *panel : {m_moviePanel, m_searchPanel})
+        panel->retranslate(tr("Film courant"), movieColumns, moviePanelPageCaptions());
+    m_artistPanel->retranslate(tr("Artiste courant"), TArtist::columnSpecs(m_settings), {});
+    m_loanPanel->retranslate(tr("Prêt courant"), TLoan::columnSpecs(), {});
+    m_borrowerPanel->retranslate(tr("Emprunteur courant"), TBorrower::columnSpecs(), {});
+    for (TRecordPanel *panel : {m_moviePanel, m_searchPanel, m_artistPanel, m_loanPanel, m_borrowerPanel})
+        TMainPanels::retranslate(*panel, *m_catalogue);
+    showCurrentRecords();
+}
+
 void TMain::buildTabs()
 {
     m_tabs = new QTabWidget(this);
@@ -578,13 +601,14 @@ void TMain::buildTabs()
     TCatalogue &c = *m_catalogue;
     const TColumnSpecs movieColumns = TMovie::columnSpecs(m_settings);
     using namespace MovieCol;
+    const QStringList moviePageCaptions = moviePanelPageCaptions();
     const QList<TRecordPanel::Page> moviePages = {
-        {tr("Général"),
+        {moviePageCaptions.at(0),
          {Director, Title, OriginalTitle, Rating, Category, MediaType, Characteristics, Nationality, Code, Number,
           Duration, RegionCode, TheatricalYear, PublishedYear, Publisher, Location, AcquisitionDate, CostDisplay,
           QuoteDisplay, Flag1, Flag2, Flag3, Flag4, Reserved, FutureBorrower}},
-        {tr("Détails"), {Weight, Dimensions, Comments, Summary, ArtistLastName}},
-        {tr("Caractéristiques"), {Language, Format, Subtitle, Bonus, DiscNb, AspectRatio}},
+        {moviePageCaptions.at(1), {Weight, Dimensions, Comments, Summary, ArtistLastName}},
+        {moviePageCaptions.at(2), {Language, Format, Subtitle, Bonus, DiscNb, AspectRatio}},
     };
     const auto addTab = [this](const QString &name, const QString &caption, QWidget *list, QWidget *panel,
                                TWindowRect TConfiguration::*rect) {
@@ -1394,6 +1418,12 @@ void TMain::retranslate()
     for (int i = 0; i < m_tabs->count() && i < int(std::size(tabs)); ++i)
         m_tabs->setTabText(i, tr(tabs[i]));
     m_catalogue->renameColumns();
+    quickFilterBar().retranslate();
+    for (auto *toggle : findChildren<QToolButton *>()) {
+        if (toggle->objectName().endsWith(QLatin1String("Switch")))
+            showPictureSwitchTexts(*toggle);
+    }
+    retranslatePanels();
     refreshStatus();
 }
 

@@ -25,6 +25,7 @@ class TMainReminders;
 class TMainWebLookup;
 class TMainToolPanel;
 class TQuickFilterBar;
+class QToolButton;
 class TRecordPanel;
 class TSingleInstance;
 class TGridView;
@@ -125,6 +126,10 @@ private:
     // After a save: the title loses its star and the hint panel says where the base went.
     void showSaved(TMovieDatabase::SaveResult result);
     void retranslate();
+    // The current-record panels' titles, captions and buttons in the language now in use.
+    void retranslatePanels();
+    static QStringList moviePanelPageCaptions();
+    static void showPictureSwitchTexts(QToolButton &toggle);
     void openHandedOver(const QString &path);
     // Runs a command that reads databases: the grids refill meanwhile without the panels
     // following each of their selections; the panels and the status are shown once at the end.

@@ -17,12 +17,37 @@
 #include "tviewmovieform.h"
 
 #include <QCoreApplication>
+#include <QPushButton>
 
 namespace {
 
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("TMain", text);
+    return QCoreApplication::translate("TMainPanels", text);
+}
+
+// The captions of the panels' buttons, by the buttons' names.
+constexpr std::pair<const char *, const char *> buttonCaptions[] = {
+    {"btnDisplayMovieDirector", QT_TRANSLATE_NOOP("TMainPanels", "Voir le réalisateur")},
+    {"btnDisplayMovieLoan", QT_TRANSLATE_NOOP("TMainPanels", "Affichage du prêt du film")},
+    {"btnDisplayLoanDirector", QT_TRANSLATE_NOOP("TMainPanels", "Voir le réalisateur")},
+    {"btnDisplayLoanMovie", QT_TRANSLATE_NOOP("TMainPanels", "Voir le film")},
+    {"btnDisplayLoanBorrower", QT_TRANSLATE_NOOP("TMainPanels", "Voir l'emprunteur")},
+};
+
+QString buttonCaption(const char *name)
+{
+    for (const auto &[button, caption] : buttonCaptions) {
+        if (qstrcmp(button, name) == 0)
+            return tr(caption);
+    }
+    return {};
+}
+
+QPushButton *addNamedButton(TRecordPanel &panel, const char *name, std::function<bool(const TGridRow &)> enabled,
+                            std::function<void()> clicked)
+{
+    return panel.addButton(QLatin1String(name), buttonCaption(name), std::move(enabled), std::move(clicked));
 }
 
 // The code box of a movie is light red when its code fails the EAN check.
@@ -73,8 +98,8 @@ void setUpMoviePanel(TRecordPanel &panel, TCatalogue &catalogue, TGrid &grid, TV
             return std::nullopt;
         return eanFailureColour;
     });
-    panel.addButton(
-        QStringLiteral("btnDisplayMovieDirector"), tr("Voir le réalisateur"),
+    addNamedButton(
+        panel, "btnDisplayMovieDirector",
         [&catalogue, &grid](const TGridRow &) {
             const TMovie *movie = singleMovie(catalogue, grid);
             return movie && catalogue.settings().ArtistMode && catalogue.artists.findByDisplayName(movie->Director());
@@ -84,8 +109,8 @@ void setUpMoviePanel(TRecordPanel &panel, TCatalogue &catalogue, TGrid &grid, TV
             if (const TArtist *artist = movie ? catalogue.artists.findByDisplayName(movie->Director()) : nullptr)
                 TViewArtistForm::view(*artist, catalogue.settings(), cataloguePanelContext(catalogue, view), owner);
         });
-    panel.addButton(
-        QStringLiteral("btnDisplayMovieLoan"), tr("Affichage du prêt du film"),
+    addNamedButton(
+        panel, "btnDisplayMovieLoan",
         [&catalogue, &grid](const TGridRow &) {
             const TMovie *movie = singleMovie(catalogue, grid);
             return movie && catalogue.settings().LoanMode && movie->Loaned && movie->CurrentLoan;
@@ -98,6 +123,18 @@ void setUpMoviePanel(TRecordPanel &panel, TCatalogue &catalogue, TGrid &grid, TV
     showFlagRows(panel, catalogue);
 }
 
+void retranslate(TRecordPanel &panel, const TCatalogue &catalogue)
+{
+    for (const auto &[name, caption] : buttonCaptions) {
+        if (auto *button = panel.findChild<QPushButton *>(QLatin1String(name)))
+            button->setText(tr(caption));
+    }
+    if (panel.findChild<QPushButton *>(QStringLiteral("btnDisplayMovieDirector"))) {
+        panel.setCaption(MovieCol::ArtistLastName, tr("Artistes"));
+        showFlagRows(panel, catalogue);
+    }
+}
+
 void showFlagRows(TRecordPanel &panel, const TCatalogue &catalogue)
 {
     const int flags[] = {MovieCol::Flag1, MovieCol::Flag2, MovieCol::Flag3, MovieCol::Flag4};
@@ -107,8 +144,8 @@ void showFlagRows(TRecordPanel &panel, const TCatalogue &catalogue)
 
 void setUpLoanPanel(TRecordPanel &panel, TCatalogue &catalogue, QWidget *owner)
 {
-    panel.addButton(
-        QStringLiteral("btnDisplayLoanDirector"), tr("Voir le réalisateur"),
+    addNamedButton(
+        panel, "btnDisplayLoanDirector",
         [&catalogue](const TGridRow &) {
             const TLoan *loan = singleLoan(catalogue);
             return loan && catalogue.settings().ArtistMode && catalogue.artists.findByDisplayName(loan->MovieDirector());
@@ -119,8 +156,8 @@ void setUpLoanPanel(TRecordPanel &panel, TCatalogue &catalogue, QWidget *owner)
                 TViewArtistForm::view(*artist, catalogue.settings(), cataloguePanelContext(catalogue, TViewCode::Loans),
                                       owner);
         });
-    panel.addButton(
-        QStringLiteral("btnDisplayLoanMovie"), tr("Voir le film"),
+    addNamedButton(
+        panel, "btnDisplayLoanMovie",
         [&catalogue](const TGridRow &) {
             const TLoan *loan = singleLoan(catalogue);
             return loan && loan->Movie;
@@ -129,8 +166,8 @@ void setUpLoanPanel(TRecordPanel &panel, TCatalogue &catalogue, QWidget *owner)
             if (const TLoan *loan = singleLoan(catalogue); loan && loan->Movie)
                 TViewMovieForm::show(*loan->Movie, catalogue, TViewCode::Loans, owner);
         });
-    panel.addButton(
-        QStringLiteral("btnDisplayLoanBorrower"), tr("Voir l'emprunteur"),
+    addNamedButton(
+        panel, "btnDisplayLoanBorrower",
         [&catalogue](const TGridRow &) {
             const TLoan *loan = singleLoan(catalogue);
             return loan && catalogue.settings().BorrowerMode

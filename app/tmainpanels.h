@@ -18,4 +18,7 @@ void showFlagRows(TRecordPanel &panel, const TCatalogue &catalogue);
 void setUpLoanPanel(TRecordPanel &panel, TCatalogue &catalogue, QWidget *owner);
 // The artist panel: the name with the nickname, the birth date with the age.
 void setUpArtistPanel(TRecordPanel &panel, const TCatalogue &catalogue);
+// What the set-up functions named, again in the language now in use (after the panel's own
+// retranslate): the cast caption, the buttons, the flag rows.
+void retranslate(TRecordPanel &panel, const TCatalogue &catalogue);
 } // namespace TMainPanels

@@ -200,6 +200,15 @@ void TRecordPanel::setCaption(int cell, const QString &caption)
         m_cells.at(cell).caption->setText(caption + QStringLiteral(" :"));
 }
 
+void TRecordPanel::retranslate(const QString &title, const TColumnSpecs &columns, const QStringList &pageCaptions)
+{
+    setTitle(title);
+    for (int i = 0; i < m_cells.size() && i < columns.size(); ++i)
+        setCaption(i, columns.at(i).caption);
+    for (int i = 0; m_pages && i < m_pages->count() && i < pageCaptions.size(); ++i)
+        m_pages->setTabText(i, pageCaptions.at(i));
+}
+
 QString TRecordPanel::valueText(int cell) const
 {
     if (cell < 0 || cell >= m_cells.size())

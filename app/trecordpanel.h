@@ -53,6 +53,8 @@ public:
                            std::function<void()> clicked);
     // Renames the caption of a cell (the flag and publisher labels belong to each database).
     void setCaption(int cell, const QString &caption);
+    // The title, the cells' captions and the pages' captions again, in the language now in use.
+    void retranslate(const QString &title, const TColumnSpecs &columns, const QStringList &pageCaptions);
     // Read-only picture and link panels (and the keyword panel when asked) below the fields,
     // filled from the movie or artist shown; pictureFolder gives the folder of new pictures.
     void addPanels(const TPanelContext &context, bool keywords, std::function<QString()> pictureFolder);

@@ -10,15 +10,19 @@
 
 namespace {
 
-QToolButton *switchButton(const char *name, const QString &caption, const QString &hint)
+QToolButton *switchButton(const char *name)
 {
     auto *button = new QToolButton;
     button->setObjectName(QString::fromLatin1(name));
     button->setCheckable(true);
+    return button;
+}
+
+void setTexts(QToolButton *button, const QString &caption, const QString &hint)
+{
     button->setText(caption);
     button->setToolTip(hint);
     button->setStatusTip(hint);
-    return button;
 }
 
 } // namespace
@@ -27,19 +31,14 @@ TQuickFilterBar::TQuickFilterBar(TConfiguration &settings, QObject *parent) : QO
 {
     m_box = new QLineEdit;
     m_box->setObjectName(QStringLiteral("zdsFilter"));
-    m_box->setPlaceholderText(tr("Rechercher..."));
     m_box->setClearButtonEnabled(false);
     m_box->setMinimumWidth(180);
     m_box->setContextMenuPolicy(Qt::CustomContextMenu);
     auto *menu = new QMenu(m_box);
     menu->setObjectName(QStringLiteral("mnpFilter"));
     auto *group = new QActionGroup(menu);
-    m_and = menu->addAction(tr("ET logique"));
-    m_and->setStatusTip(
-        tr("Applique un ET logique entre les différents mots saisis dans la zone de filtrage automatique"));
-    m_or = menu->addAction(tr("OU logique"));
-    m_or->setStatusTip(
-        tr("Applique un OU logique entre les différents mots saisis dans la zone de filtrage automatique"));
+    m_and = menu->addAction(QString());
+    m_or = menu->addAction(QString());
     for (QAction *choice : {m_and, m_or}) {
         choice->setCheckable(true);
         group->addAction(choice);
@@ -56,7 +55,6 @@ TQuickFilterBar::TQuickFilterBar(TConfiguration &settings, QObject *parent) : QO
     m_clear = new QToolButton;
     m_clear->setObjectName(QStringLiteral("btnClearFilter"));
     m_clear->setText(QStringLiteral("✕"));
-    m_clear->setToolTip(tr("Efface la zone de filtrage rapide"));
     m_clear->setEnabled(false);
     connect(m_clear, &QToolButton::clicked, this, [this] {
         m_box->clear();
@@ -77,20 +75,38 @@ TQuickFilterBar::TQuickFilterBar(TConfiguration &settings, QObject *parent) : QO
         m_flags[size_t(i)] = box;
     }
 
-    m_roles = {switchButton("btnArtistFilterDirector", tr("Réalisateur"), tr("Affiche les réalisateurs")),
-               switchButton("btnArtistFilterActor", tr("Acteur"), tr("Affiche les acteurs")),
-               switchButton("btnArtistFilterScreenwriter", tr("Scénariste"), tr("Affiche les scénaristes")),
-               switchButton("btnArtistFilterComposer", tr("Compositeur"), tr("Affiche les compositeurs")),
-               switchButton("btnArtistFilterProducer", tr("Producteur"), tr("Affiche les producteurs"))};
-    m_rolesAnd = switchButton("btnArtistFilterAnd", tr("ET"),
-                              tr("Affiche les artistes ayant exactement les fonctions sélectionnées"));
+    m_roles = {switchButton("btnArtistFilterDirector"), switchButton("btnArtistFilterActor"),
+               switchButton("btnArtistFilterScreenwriter"), switchButton("btnArtistFilterComposer"),
+               switchButton("btnArtistFilterProducer")};
+    m_rolesAnd = switchButton("btnArtistFilterAnd");
     for (QWidget *button : switches(Switches::Artists))
         connect(static_cast<QToolButton *>(button), &QToolButton::clicked, this, [this] { emit filterChanged(false); });
 
-    m_oldLoans = switchButton("btnFilterOldLoan", tr("Prêts rendus"), tr("Masque/affiche les prêts déjà rendus"));
-    m_currentLoans = switchButton("btnFilterCurrentLoan", tr("Prêts en cours"), tr("Masque/affiche les prêts en cours"));
+    m_oldLoans = switchButton("btnFilterOldLoan");
+    m_currentLoans = switchButton("btnFilterCurrentLoan");
     for (QToolButton *button : {m_oldLoans, m_currentLoans})
         connect(button, &QToolButton::clicked, this, [this] { emit filterChanged(true); });
+    retranslate();
+}
+
+void TQuickFilterBar::retranslate()
+{
+    m_box->setPlaceholderText(tr("Rechercher..."));
+    m_and->setText(tr("ET logique"));
+    m_and->setStatusTip(
+        tr("Applique un ET logique entre les différents mots saisis dans la zone de filtrage automatique"));
+    m_or->setText(tr("OU logique"));
+    m_or->setStatusTip(
+        tr("Applique un OU logique entre les différents mots saisis dans la zone de filtrage automatique"));
+    m_clear->setToolTip(tr("Efface la zone de filtrage rapide"));
+    setTexts(m_roles[0], tr("Réalisateur"), tr("Affiche les réalisateurs"));
+    setTexts(m_roles[1], tr("Acteur"), tr("Affiche les acteurs"));
+    setTexts(m_roles[2], tr("Scénariste"), tr("Affiche les scénaristes"));
+    setTexts(m_roles[3], tr("Compositeur"), tr("Affiche les compositeurs"));
+    setTexts(m_roles[4], tr("Producteur"), tr("Affiche les producteurs"));
+    setTexts(m_rolesAnd, tr("ET"), tr("Affiche les artistes ayant exactement les fonctions sélectionnées"));
+    setTexts(m_oldLoans, tr("Prêts rendus"), tr("Masque/affiche les prêts déjà rendus"));
+    setTexts(m_currentLoans, tr("Prêts en cours"), tr("Masque/affiche les prêts en cours"));
 }
 
 QList<QWidget *> TQuickFilterBar::filterControls() const

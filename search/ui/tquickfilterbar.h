@@ -40,6 +40,8 @@ public:
     // Nothing passes a real text: the box turns light red.
     void setNothingShown(bool nothing);
     QLineEdit *filterBox() const { return m_box; }
+    // Every caption and hint again, in the language now in use.
+    void retranslate();
 
 signals:
     // The filter must run again: on every list, or on the loans only. A text typed quickly runs

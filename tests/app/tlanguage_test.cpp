@@ -2,6 +2,7 @@
 #include "tlanguage.h"
 #include "tmain.h"
 #include "tmodaldialogs.h"
+#include "tquickfilterbar.h"
 #include "toptionsform.h"
 #include "treplaceform.h"
 
@@ -9,6 +10,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QTabWidget>
@@ -69,6 +74,14 @@ TEST_F(LanguageTest, ChoosingEnglishInTheOptionsTranslatesTheOpenWindow)
     EXPECT_EQ(window.action(QStringLiteral("actFileOpen"))->text(), QStringLiteral("&Open..."));
     EXPECT_EQ(window.menuBar()->actions().first()->text(), QStringLiteral("&File"));
     EXPECT_EQ(window.findChild<QTabWidget *>(QStringLiteral("pcPrincipal"))->tabText(0), QStringLiteral("Movies"));
+    // The current-record panels and the tool panel too, without reopening anything.
+    auto *moviePanel = window.findChild<QGroupBox *>(QStringLiteral("pnlMovie"));
+    EXPECT_EQ(moviePanel->title(), QStringLiteral("Current movie"));
+    EXPECT_EQ(moviePanel->findChild<QTabWidget *>()->tabText(0), QStringLiteral("General"));
+    EXPECT_EQ(moviePanel->findChild<QPushButton *>(QStringLiteral("btnDisplayMovieDirector"))->text(),
+              QStringLiteral("Show the director"));
+    EXPECT_EQ(window.quickFilterBar().filterBox()->placeholderText(), QStringLiteral("Search..."));
+    EXPECT_EQ(window.findChild<QToolButton *>(QStringLiteral("btnMoviesSwitch"))->text(), QStringLiteral("Picture mode"));
     // A flag label still holding the French default takes the English one.
     EXPECT_EQ(settings.Header.FlagLabel[0], QStringLiteral("to be completed"));
 }

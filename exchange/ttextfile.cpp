@@ -28,7 +28,7 @@ QString decode(const QByteArray &bytes)
     return TCodec::decode(bytes);
 }
 
-Read readLines(const QString &path)
+Read readLines(const QString &path, const std::function<void(qint64 read, qint64 size)> &progress)
 {
     Read read;
     QFile file(path);
@@ -36,7 +36,26 @@ Read readLines(const QString &path)
         read.error = file.errorString();
         return read;
     }
-    read.lines = splitLines(decode(file.readAll()));
+    QByteArray bytes;
+    if (!progress) {
+        bytes = file.readAll();
+    } else {
+        const qint64 size = file.size();
+        bytes.reserve(qsizetype(size));
+        constexpr qint64 piece = 1 << 20;
+        while (!file.atEnd()) {
+            const QByteArray chunk = file.read(piece);
+            if (chunk.isEmpty())
+                break;
+            bytes.append(chunk);
+            progress(bytes.size(), size);
+        }
+    }
+    if (file.error() != QFileDevice::NoError) {
+        read.error = file.errorString();
+        return read;
+    }
+    read.lines = splitLines(decode(bytes));
     return read;
 }
 

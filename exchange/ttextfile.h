@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace TTextFile {
 struct Read
 {
@@ -14,5 +16,6 @@ struct Read
     QString error;
 };
 QString decode(const QByteArray &bytes);
-Read readLines(const QString &path);
+// `progress`, when given, hears the bytes read so far and the file's size as the file is read.
+Read readLines(const QString &path, const std::function<void(qint64 read, qint64 size)> &progress = {});
 } // namespace TTextFile

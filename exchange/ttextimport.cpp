@@ -129,7 +129,8 @@ QStringList columns(const QString &line, const TImportSettings &settings, int lo
     return SplitLine(line, settings.indicatorCharacter(), settings.separators(), settings.ignoreConsecutive);
 }
 
-QList<QStringList> rows(const QStringList &lines, const TImportSettings &settings)
+QList<QStringList> rows(const QStringList &lines, const TImportSettings &settings,
+                        const std::function<void(qsizetype)> &progress)
 {
     QList<QStringList> result;
     const int longest = longestLine(lines);
@@ -145,6 +146,8 @@ QList<QStringList> rows(const QStringList &lines, const TImportSettings &setting
             row.append(fixed ? value.trimmed() : value);
         }
         result.append(row);
+        if (progress && (l - from) % 4096 == 4095)
+            progress(l - from + 1);
     }
     return result;
 }

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 struct TImportSettings
 {
     enum class Format { Delimited, Fixed };
@@ -53,8 +55,10 @@ QStringList cutFixed(const QString &line, const QList<int> &widths, int longest)
 // The pieces of one line as the chosen format cuts it (not trimmed).
 QStringList columns(const QString &line, const TImportSettings &settings, int longest);
 // One row per line from the first line to import: the value of each mapped field (a fixed-width
-// piece trimmed of blanks), empty for unmapped fields and missing columns.
-QList<QStringList> rows(const QStringList &lines, const TImportSettings &settings);
+// piece trimmed of blanks), empty for unmapped fields and missing columns. `progress`, when
+// given, hears every few thousand lines how many lines were cut.
+QList<QStringList> rows(const QStringList &lines, const TImportSettings &settings,
+                        const std::function<void(qsizetype)> &progress = {});
 // A list field's value: cut at the separator's first character and trimmed when the separator
 // occurs in it, else the whole value as one entry.
 QStringList cutList(const QString &value, const QString &separator);

@@ -9,6 +9,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -26,6 +27,8 @@
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTableWidget>
+#include <QThread>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -190,7 +193,7 @@ void TImportForm::buildPanels()
         rebuildPreview();
     });
     connect(automatic, &QPushButton::clicked, this, [this] {
-        m_settings.widths = TTextImport::detectFixedWidths(m_lines, m_settings.firstLine);
+        m_settings.widths = detectedWidths();
         rebuildPreview();
     });
     connect(m_ruler, &TRulerHeader::splitRequested, this, &TImportForm::splitColumn);
@@ -205,19 +208,36 @@ void TImportForm::buildPanels()
 
 std::optional<TImportForm::Result> TImportForm::RunImportWizard(const QString &path, const QStringList &titles)
 {
-    QStringList lines;
+    // Reading, cutting into lines and looking for fixed columns take long on large files: they
+    // run aside, the window going on and the gauge moving.
+    m_caption = tr("Importation") + QStringLiteral(" - ") + QFileInfo(path).fileName();
+    TTextFile::Read read;
+    QList<int> widths;
+    const int firstLine = m_settings.firstLine;
     if (QFileInfo::exists(path)) {
-        const TTextFile::Read read = TTextFile::readLines(path);
+        runAside(m_caption, std::max<qint64>(1, QFileInfo(path).size()), [&](std::atomic<qint64> &done) {
+            read = TTextFile::readLines(path, [&done](qint64 bytes, qint64) { done = bytes; });
+            if (read.error.isEmpty())
+                widths = TTextImport::detectFixedWidths(read.lines, firstLine);
+        });
         if (!read.error.isEmpty()) {
             m_prompts.tell(TPromptKind::Error, read.error);
             return std::nullopt;
         }
-        lines = read.lines;
     }
-    start(lines, titles);
+    m_detected = widths;
+    m_detectedFrom = firstLine;
+    start(read.lines, titles);
     if (exec() != QDialog::Accepted)
         return std::nullopt;
-    return Result{rows(), m_settings.activeMultiValueSeparator()};
+    Result result{{}, m_settings.activeMultiValueSeparator()};
+    const QStringList lines = m_lines;
+    const TImportSettings settings = m_settings;
+    runAside(m_caption, std::max<qint64>(1, lines.size() - std::max(0, settings.firstLine - 1)),
+             [&](std::atomic<qint64> &done) {
+                 result.rows = TTextImport::rows(lines, settings, [&done](qsizetype cut) { done = cut; });
+             });
+    return result;
 }
 
 void TImportForm::start(const QStringList &lines, const QStringList &titles)
@@ -232,12 +252,48 @@ void TImportForm::start(const QStringList &lines, const QStringList &titles)
     m_saveMode = false;
     setProfileMode(false);
     // The format is guessed from the file: fixed width when its columns show.
-    const QList<int> widths = TTextImport::detectFixedWidths(lines, m_settings.firstLine);
+    const QList<int> widths = detectedWidths();
     m_settings.format = widths.size() >= 2 ? TImportSettings::Format::Fixed : TImportSettings::Format::Delimited;
     m_settings.widths.clear();
     m_settings.firstLine = std::min(m_settings.firstLine, std::max<int>(1, int(lines.size())));
     fillPanels();
     showStep(0);
+}
+
+QList<int> TImportForm::detectedWidths()
+{
+    const int firstLine = m_settings.firstLine;
+    if (m_detectedFrom != firstLine) {
+        QList<int> widths;
+        const QStringList lines = m_lines;
+        runAside(m_caption, 1, [&](std::atomic<qint64> &) { widths = TTextImport::detectFixedWidths(lines, firstLine); });
+        m_detected = widths;
+        m_detectedFrom = firstLine;
+    }
+    return m_detected;
+}
+
+void TImportForm::runAside(const QString &caption, qint64 total,
+                           const std::function<void(std::atomic<qint64> &done)> &work)
+{
+    TBusyScope busy(m_prompts);
+    std::atomic<qint64> done{0};
+    constexpr int scale = 1000;
+    m_prompts.progressStart(caption, 0, scale);
+    std::unique_ptr<QThread> worker(QThread::create([&work, &done] { work(done); }));
+    QEventLoop loop;
+    QTimer gauge;
+    gauge.setInterval(50);
+    QObject::connect(&gauge, &QTimer::timeout, &loop, [this, &done, total] {
+        m_prompts.progressStep(int(std::min<qint64>(scale, done.load() * scale / std::max<qint64>(1, total))));
+    });
+    QObject::connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
+    worker->start();
+    gauge.start();
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    worker->wait();
+    m_prompts.progressStep(scale);
+    m_prompts.progressEnd();
 }
 
 void TImportForm::fillPanels()
@@ -289,7 +345,7 @@ void TImportForm::showStep(int step)
     m_next->setEnabled(step != 3);
     m_finish->setEnabled(step == 3);
     if (step == 2 && m_settings.widths.isEmpty())
-        m_settings.widths = TTextImport::detectFixedWidths(m_lines, m_settings.firstLine);
+        m_settings.widths = detectedWidths();
     if (step == 3)
         fillColumnList();
     rebuildPreview();

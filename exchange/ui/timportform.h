@@ -7,6 +7,8 @@
 #include <QDialog>
 #include <QStringList>
 
+#include <atomic>
+#include <functional>
 #include <optional>
 
 class QButtonGroup;
@@ -63,12 +65,21 @@ private:
     void splitColumn(int column, int characters);
     void mergeColumn(int column);
     QStringList previewColumns(const QString &line) const;
+    // The widths found in the file from the first line to import; remembered for that first line.
+    QList<int> detectedWidths();
+    // Runs the work on a thread of its own while the window's events go on (the user's input held
+    // back, the busy cursor shown) and the gauge follows `done` out of `total`. The work touches
+    // nothing of the window.
+    void runAside(const QString &caption, qint64 total, const std::function<void(std::atomic<qint64> &done)> &work);
 
     TUserPrompts &m_prompts;
     TImportSettings m_settings;
     QStringList m_lines;
     QStringList m_titles;
     int m_longest = 0;
+    QList<int> m_detected;
+    int m_detectedFrom = 0;
+    QString m_caption;
     int m_step = 0;
     bool m_filling = false;
     bool m_saveMode = false;

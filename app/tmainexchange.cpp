@@ -5,6 +5,7 @@
 #include "timportform.h"
 #include "tconfiguration.h"
 #include "tmain.h"
+#include "tquickfilterbar.h"
 
 #include <QAction>
 
@@ -56,13 +57,12 @@ QStringList TMainExchange::connectActions()
         source.settings = &m_window.catalogue().settings();
         source.selection = selection;
         source.databaseFile = file;
-        bool filtered = false;
-        for (const auto &record : records) {
+        for (const auto &record : records)
             source.records.append(record.get());
-            filtered = filtered || !record->Visible;
-        }
         source.databaseCount = int(source.records.size());
-        exportForm().run(source, filtered);
+        // "Tenir compte du filtrage" is offered while the quick filter's box holds a text; the
+        // switches alone (returned loans hidden by default) do not make a filtering to export.
+        exportForm().run(source, !m_window.quickFilterBar().state().text.isEmpty());
     };
     TCatalogue &c = m_window.catalogue();
     TConfiguration &settings = c.settings();

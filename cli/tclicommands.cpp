@@ -56,6 +56,12 @@ int TCliKind::search(const QString &path, const QString &, TConfiguration &)
     return TCliCommands::Usage;
 }
 
+int TCliKind::select(const QString &path, const QString &criteriaFile, TConfiguration &settings,
+                     QList<const TGridRow *> &)
+{
+    return TCliKind::search(path, criteriaFile, settings);
+}
+
 std::unique_ptr<TCliKind> cliKindFor(const QString &path)
 {
     const QString suffix = QFileInfo(path).suffix().toLower();

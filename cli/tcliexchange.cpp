@@ -39,7 +39,8 @@ std::optional<QString> takeOption(QStringList &words, const QString &name, bool 
 int usage()
 {
     TCliOutput::printError(QStringLiteral(
-        "usage: vidorama-cli export --format csv|xml|html [--profile P.EXC] [--template T.html] DB OUT\n"
+        "usage: vidorama-cli export --format csv|xml|html [--profile P.EXC] [--template T.html] "
+        "[--criteria FILE.json] DB OUT\n"
         "       vidorama-cli import [--profile P.IMC] DB IN"));
     return TCliCommands::Usage;
 }
@@ -76,6 +77,7 @@ int exportDatabase(QStringList words, TConfiguration &settings)
     const std::optional<QString> format = takeOption(words, QStringLiteral("--format"), &missingValue);
     const std::optional<QString> profile = takeOption(words, QStringLiteral("--profile"), &missingValue);
     const std::optional<QString> templateFile = takeOption(words, QStringLiteral("--template"), &missingValue);
+    const std::optional<QString> criteria = takeOption(words, QStringLiteral("--criteria"), &missingValue);
     if (missingValue || !format || words.size() != 3)
         return usage();
     TExportSettings options;
@@ -99,6 +101,17 @@ int exportDatabase(QStringList words, TConfiguration &settings)
     if (status == TCliCommands::Refused)
         return status;
     const TCliDatabase db = kind->database();
+    // With criteria, the search result is exported, as "Sélection des films..." does.
+    QList<const TGridRow *> selection;
+    if (criteria) {
+        const int selected = kind->select(dbPath, *criteria, settings, selection);
+        if (selected != TCliCommands::Done)
+            return selected;
+        if (selection.isEmpty()) {
+            TCliOutput::printError(QStringLiteral("vidorama-cli: the criteria select no movie; nothing is written"));
+            return TCliCommands::Refused;
+        }
+    }
     const QList<TExportField> fields = TExportFields::fields(db.kind, *db.settings);
     const QStringList titles = TExportFields::titles(fields);
 
@@ -137,7 +150,8 @@ int exportDatabase(QStringList words, TConfiguration &settings)
     TConsolePrompts prompts;
     TExportSource source;
     source.kind = db.kind;
-    source.records = recordsOf(db);
+    source.records = criteria ? selection : recordsOf(db);
+    source.selection = bool(criteria);
     source.settings = db.settings;
     source.databaseFile = TCliOutput::commandLinePath(dbPath);
     source.databaseCount = int(source.records.size());

@@ -37,6 +37,10 @@ public:
     // Prints the records that the criteria of the JSON file select, one dump line each (movie
     // files only).
     virtual int search(const QString &path, const QString &criteriaFile, TConfiguration &settings);
+    // After load(): the records that the criteria of the JSON file select, in file order, into
+    // `selection` (movie files only); the status of the command.
+    virtual int select(const QString &path, const QString &criteriaFile, TConfiguration &settings,
+                       QList<const class TGridRow *> &selection);
     // Reads the database for an export or an import; a missing file is an empty database when
     // allowed (an import creates it).
     virtual int load(const QString &path, TConfiguration &settings, bool missingIsEmpty) = 0;

@@ -106,32 +106,28 @@ public:
 
     int search(const QString &path, const QString &criteriaFile, TConfiguration &settings) override
     {
-        QFile file(TCliOutput::commandLinePath(criteriaFile));
-        if (!file.open(QIODevice::ReadOnly)) {
-            TCliOutput::printError(QStringLiteral("vidorama-cli: cannot read the criteria file ") + criteriaFile);
+        const std::optional<TSearchCriteria> criteria = readCriteria(criteriaFile, settings);
+        if (!criteria)
             return TCliCommands::Usage;
-        }
-        QString error;
-        std::optional<TSearchCriteria> criteria = TSearchCriteria::fromJson(file.readAll(), settings.RatingType, &error);
-        if (!criteria) {
-            TCliOutput::printError(QStringLiteral("vidorama-cli: ") + criteriaFile + QStringLiteral(": ") + error);
-            return TCliCommands::Usage;
-        }
         const TMovieFile::ReadResult result = read(path, settings);
         if (statusOf(result.status) == TCliCommands::Refused)
             return TCliCommands::Refused;
-        readCompanions(TCliOutput::commandLinePath(path), m_fileSettings);
-        // A date criterion that is no date is left out, as the search dialog does, and named.
-        for (const QString &message : criteria->dropInvalidDates(m_fileSettings))
-            TCliOutput::printError(message);
-        const TSearchEvaluator evaluator(m_fileSettings, *criteria, &m_artists, TClock::current().now());
         std::setvbuf(stdout, nullptr, _IOFBF, 1 << 20);
-        for (const auto &movie : m_movies) {
-            if (evaluator.selects(*movie))
-                TCliOutput::printLine(movieLine(*movie));
-        }
+        for (const TMovie *movie : selectMovies(path, *criteria))
+            TCliOutput::printLine(movieLine(*movie));
         std::fflush(stdout);
         return statusOf(result.status);
+    }
+
+    int select(const QString &path, const QString &criteriaFile, TConfiguration &settings,
+               QList<const TGridRow *> &selection) override
+    {
+        const std::optional<TSearchCriteria> criteria = readCriteria(criteriaFile, settings);
+        if (!criteria)
+            return TCliCommands::Usage;
+        for (const TMovie *movie : selectMovies(path, *criteria))
+            selection.append(movie);
+        return TCliCommands::Done;
     }
 
     int load(const QString &path, TConfiguration &settings, bool missingIsEmpty) override
@@ -167,6 +163,36 @@ public:
     }
 
 private:
+    std::optional<TSearchCriteria> readCriteria(const QString &criteriaFile, const TConfiguration &settings)
+    {
+        QFile file(TCliOutput::commandLinePath(criteriaFile));
+        if (!file.open(QIODevice::ReadOnly)) {
+            TCliOutput::printError(QStringLiteral("vidorama-cli: cannot read the criteria file ") + criteriaFile);
+            return std::nullopt;
+        }
+        QString error;
+        std::optional<TSearchCriteria> criteria = TSearchCriteria::fromJson(file.readAll(), settings.RatingType, &error);
+        if (!criteria)
+            TCliOutput::printError(QStringLiteral("vidorama-cli: ") + criteriaFile + QStringLiteral(": ") + error);
+        return criteria;
+    }
+
+    // The movies read from the file at `path` that the criteria select, in file order.
+    QList<const TMovie *> selectMovies(const QString &path, TSearchCriteria criteria)
+    {
+        readCompanions(TCliOutput::commandLinePath(path), m_fileSettings);
+        // A date criterion that is no date is left out, as the search dialog does, and named.
+        for (const QString &message : criteria.dropInvalidDates(m_fileSettings))
+            TCliOutput::printError(message);
+        const TSearchEvaluator evaluator(m_fileSettings, criteria, &m_artists, TClock::current().now());
+        QList<const TMovie *> selected;
+        for (const auto &movie : m_movies) {
+            if (evaluator.selects(*movie))
+                selected.append(movie.get());
+        }
+        return selected;
+    }
+
     // The artists, borrowers and loans that the search criteria look at: the program's artist and
     // borrower files, and the loan file beside the movie file, tied to the movies by Id and to the
     // borrowers by name.

@@ -1,4 +1,5 @@
 #include "tclirun.h"
+#include "tcodec.h"
 #include "tconfiguration.h"
 #include "tfixtures.h"
 #include "tloancollection.h"
@@ -7,6 +8,7 @@
 #include "tmoviefile.h"
 #include "tscriptedprompts.h"
 
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -90,6 +92,52 @@ TEST_F(SearchCliTest, BadCriteriaAreAWrongCall)
     const CliRun missing = runCli({QStringLiteral("search"), database, QStringLiteral("--criteria"),
                                    dir.filePath(QStringLiteral("absent.json"))});
     EXPECT_EQ(missing.exitCode, 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SearchCliTest, ExportsTheSearchResultAsTheSelectionCommandDoes)
+{
+    TFixtures::writeBytes(criteriaFile,
+                          R"json([{"page": "Général (1/2)", "field": "Durée", "operator": "<", "value": "90"}])json");
+    const QString csv = dir.filePath(QStringLiteral("courts.csv"));
+    CliRun run = runCli({QStringLiteral("export"), QStringLiteral("--format"), QStringLiteral("csv"),
+                         QStringLiteral("--criteria"), criteriaFile, database, csv});
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    const QStringList lines = TCodec::decode(TFixtures::readBytes(csv)).split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lines.size(), 4) << "header, two movies, and the end of the last line";
+    EXPECT_TRUE(lines.at(1).contains(QStringLiteral(";Court;")));
+    EXPECT_TRUE(lines.at(2).contains(QStringLiteral(";Sans durée;")));
+
+    // The document of a selection has a root without the database's name and description.
+    const QString xml = dir.filePath(QStringLiteral("courts.xml"));
+    run = runCli({QStringLiteral("export"), QStringLiteral("--format"), QStringLiteral("xml"),
+                  QStringLiteral("--criteria"), criteriaFile, database, xml});
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    const QByteArray document = TFixtures::readBytes(xml);
+    EXPECT_TRUE(document.contains("<VidoRama Version=\"1.0\">\r\n")) << document.left(200).toStdString();
+    EXPECT_EQ(document.count("<Movie Id="), 2);
+
+    const QString html = dir.filePath(QStringLiteral("courts.html"));
+    run = runCli({QStringLiteral("export"), QStringLiteral("--format"), QStringLiteral("html"),
+                  QStringLiteral("--criteria"), criteriaFile, database, html});
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    EXPECT_TRUE(TCodec::decode(TFixtures::readBytes(html)).contains(QStringLiteral("2 film(s) sélectionné(s)")));
+
+    // No movie selected: nothing written; criteria on another kind of file: refused.
+    TFixtures::writeBytes(criteriaFile,
+                          R"json([{"page": "Général (1/2)", "field": "Durée", "operator": ">", "value": "500"}])json");
+    const QString none = dir.filePath(QStringLiteral("aucun.csv"));
+    run = runCli({QStringLiteral("export"), QStringLiteral("--format"), QStringLiteral("csv"),
+                  QStringLiteral("--criteria"), criteriaFile, database, none});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_FALSE(QFileInfo::exists(none));
+    run = runCli({QStringLiteral("export"), QStringLiteral("--format"), QStringLiteral("csv"),
+                  QStringLiteral("--criteria"), criteriaFile, TFixtures::path(QStringLiteral("borrowers-v3.emp")), none});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_FALSE(QFileInfo::exists(none));
 }
 
 } // namespace

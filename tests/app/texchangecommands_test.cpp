@@ -3,6 +3,8 @@
 #include "texportform.h"
 #include "tfixtures.h"
 #include "timportform.h"
+#include "trulerheader.h"
+#include "ttemplateform.h"
 #include "tmain.h"
 #include "tmodaldialogs.h"
 
@@ -10,15 +12,25 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QHeaderView>
+#include <QImage>
+#include <QMenu>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextCursor>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 namespace {
@@ -57,6 +69,18 @@ void answerBox(const QString &caption, QStringList *texts, std::function<void()>
     });
 }
 
+// Answers the next two message boxes with yes: the file dialog's own question about replacing a
+// file, then the program's.
+void answerYesTwice()
+{
+    whenOpen<QMessageBox>([](QMessageBox &first) {
+        answerBox(QStringLiteral("&Oui"), nullptr);
+        QAbstractButton *yes = first.button(QMessageBox::Yes);
+        ASSERT_NE(yes, nullptr);
+        yes->click();
+    });
+}
+
 void click(QWidget &dialog, const char *name)
 {
     auto *button = dialog.findChild<QAbstractButton *>(QString::fromLatin1(name));
@@ -74,6 +98,62 @@ void map(TImportForm &form, const QString &title, int column)
     QListWidgetItem *item = columns->item(column);
     ASSERT_NE(item, nullptr);
     QTest::mouseClick(columns->viewport(), Qt::LeftButton, {}, columns->visualItemRect(item).center());
+}
+
+// Chooses "Charger" or "Sauver" in the profile button's menu, then clicks the button, the file
+// dialog answered with the path.
+void runProfile(QWidget &dialog, const QString &mode, const QString &path, std::function<void()> then = {})
+{
+    auto *button = dialog.findChild<QToolButton *>(QStringLiteral("btnConfiguration"));
+    ASSERT_NE(button, nullptr);
+    for (QAction *action : button->menu()->actions()) {
+        if (action->text() == mode)
+            action->trigger();
+    }
+    ASSERT_EQ(button->text(), mode);
+    chooseFile(path, then);
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+// Opens the editor's context menu, runs `check` on it and triggers the entry of that caption.
+void contextCommand(TTemplateForm &form, const QString &caption, std::function<void(QMenu &)> check = {})
+{
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        shown = true;
+        if (check)
+            check(*menu);
+        for (QAction *action : menu->actions()) {
+            if (action->text() == caption)
+                action->trigger();
+        }
+        menu->close();
+    });
+    emit form.editor()->customContextMenuRequested(QPoint(5, 5));
+    EXPECT_TRUE(shown) << "no context menu";
+}
+
+// Selects the first occurrence of the text in the editor.
+void selectText(QPlainTextEdit &editor, const QString &text)
+{
+    const qsizetype at = editor.toPlainText().indexOf(text);
+    ASSERT_GE(at, 0) << text.toStdString();
+    QTextCursor cursor(editor.document());
+    cursor.setPosition(int(at));
+    cursor.setPosition(int(at + text.size()), QTextCursor::KeepAnchor);
+    editor.setTextCursor(cursor);
+}
+
+template <typename Predicate> bool waitFor(Predicate done)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < 5000)
+        QTest::qWait(10);
+    return done();
 }
 
 class ExchangeCommandsTest : public testing::Test
@@ -222,3 +302,290 @@ TEST_F(ExchangeCommandsTest, ExportsToAnXmlFileAndTheClipboardAndImportsTheDocum
 }
 
 } // namespace
+
+TEST_F(ExchangeCommandsTest, FixedWidthColumnsSetOnTheRulerFeedTheFields)
+{
+    TMain window(settings);
+    window.loadDatabases(database);
+    window.show();
+    const QString fixed = dir.filePath(QStringLiteral("colonnes.txt"));
+    TFixtures::writeBytes(fixed, "Alien     Scott    1979\r\nBrazil    Gilliam  1985\r\n");
+    std::vector<int> widths;
+    chooseFile(fixed, [&] {
+        answerBox(QStringLiteral("&Non"), nullptr, [&] {
+            whenOpen<TImportForm>([&](TImportForm &form) {
+                EXPECT_TRUE(form.findChild<QRadioButton *>(QStringLiteral("rbFixed"))->isChecked())
+                    << "the columns of the file were seen";
+                click(form, "btnNext");
+                ASSERT_EQ(form.step(), 2);
+                EXPECT_EQ(form.settings().widths, QList<int>({10, 9, 4})) << "found in the file";
+                // Back to one column, then two splits made on the ruler.
+                click(form, "btnReset");
+                auto *ruler = form.findChild<TRulerHeader *>();
+                ASSERT_NE(ruler, nullptr);
+                const auto clickAt = [ruler](int column, int character, Qt::MouseButton button) {
+                    const int x = ruler->sectionViewportPosition(column) + character * ruler->pitch() - ruler->pitch() / 2;
+                    QTest::mouseClick(ruler->viewport(), button, {}, QPoint(x, ruler->height() / 2));
+                };
+                clickAt(0, 11, Qt::LeftButton);
+                EXPECT_EQ(form.settings().widths, QList<int>({10, 13}));
+                clickAt(1, 5, Qt::LeftButton);
+                clickAt(2, 5, Qt::LeftButton);
+                EXPECT_EQ(form.settings().widths, QList<int>({10, 4, 4, 5}));
+                // A right click merges a column into the one before it.
+                clickAt(2, 1, Qt::RightButton);
+                EXPECT_EQ(form.settings().widths, QList<int>({10, 8, 5}));
+                for (const int w : form.settings().widths)
+                    widths.push_back(w);
+                click(form, "btnNext");
+                map(form, QStringLiteral("Titre"), 1);
+                map(form, QStringLiteral("Nom du réalisateur"), 2);
+                map(form, QStringLiteral("Année de sortie"), 3);
+                click(form, "btnFinish");
+            });
+        });
+    });
+    window.action(QStringLiteral("actFileImportMovieDatabase"))->trigger();
+    ASSERT_EQ(widths, std::vector<int>({10, 8, 5}));
+    const auto &movies = window.catalogue().movies;
+    ASSERT_EQ(movies.count(), 4);
+    EXPECT_EQ(movies.at(2)->Title(), QStringLiteral("Alien")) << "pieces are trimmed of blanks";
+    EXPECT_EQ(movies.at(2)->LastName(), QStringLiteral("Scott"));
+    EXPECT_EQ(movies.at(3)->LastName(), QStringLiteral("Gilliam"));
+    EXPECT_EQ(movies.at(3)->TheatricalYear(), QStringLiteral("1985"));
+}
+
+TEST_F(ExchangeCommandsTest, AnImportProfileSavedFromTheWizardIsLoadedBack)
+{
+    TMain window(settings);
+    window.loadDatabases(database);
+    window.show();
+    const QString csv = dir.filePath(QStringLiteral("films.csv"));
+    TFixtures::writeBytes(csv, "\"Alien, le huitième passager\",Scott\r\n\"Brazil\",Gilliam\r\n");
+    const QString profile = dir.filePath(QStringLiteral("virgules.IMC"));
+    chooseFile(csv, [&] {
+        answerBox(QStringLiteral("&Non"), nullptr, [&] {
+            whenOpen<TImportForm>([&](TImportForm &form) {
+                click(form, "btnNext");
+                form.findChild<QCheckBox *>(QStringLiteral("cbxSemicolon"))->setChecked(false);
+                form.findChild<QCheckBox *>(QStringLiteral("cbxComma"))->setChecked(true);
+                form.findChild<QComboBox *>(QStringLiteral("cbxTextIndicator"))->setCurrentIndex(1);
+                form.findChild<QLineEdit *>(QStringLiteral("edtMultipleFields"))->setText(QStringLiteral("+"));
+                click(form, "btnNext");
+                map(form, QStringLiteral("Titre"), 1);
+                // The separator after a closing quote gives an empty piece: the name is the third.
+                map(form, QStringLiteral("Nom du réalisateur"), 3);
+                runProfile(form, QStringLiteral("Sauver"), profile);
+                // Everything changed back, then the profile brings the settings and the mapping again.
+                click(form, "btnPrevious");
+                form.findChild<QCheckBox *>(QStringLiteral("cbxComma"))->setChecked(false);
+                form.findChild<QCheckBox *>(QStringLiteral("cbxSemicolon"))->setChecked(true);
+                form.findChild<QComboBox *>(QStringLiteral("cbxTextIndicator"))->setCurrentIndex(0);
+                click(form, "btnNext");
+                map(form, QStringLiteral("Titre"), 0);
+                runProfile(form, QStringLiteral("Charger"), profile);
+                EXPECT_EQ(form.step(), 3);
+                EXPECT_TRUE(form.findChild<QCheckBox *>(QStringLiteral("cbxComma"))->isChecked());
+                EXPECT_FALSE(form.findChild<QCheckBox *>(QStringLiteral("cbxSemicolon"))->isChecked());
+                EXPECT_EQ(form.findChild<QComboBox *>(QStringLiteral("cbxTextIndicator"))->currentIndex(), 1);
+                click(form, "btnFinish");
+            });
+        });
+    });
+    window.action(QStringLiteral("actFileImportMovieDatabase"))->trigger();
+    const QString written = TCodec::decode(TFixtures::readBytes(profile));
+    EXPECT_TRUE(written.contains(QStringLiteral("<ImportProfile Version=\"1.0\">"))) << written.toStdString();
+    EXPECT_TRUE(written.contains(QStringLiteral("<OriginDataFormat>DELIMITED</OriginDataFormat>")));
+    EXPECT_TRUE(written.contains(QStringLiteral("<Comma>-1</Comma>")));
+    EXPECT_TRUE(written.contains(QStringLiteral("<TextIndicator>QUOTE</TextIndicator>")));
+    EXPECT_TRUE(written.contains(QStringLiteral("<MultipleFields>+</MultipleFields>")));
+    EXPECT_TRUE(written.contains(QStringLiteral("<Field Value=\"3\">Nom du réalisateur</Field>")));
+    const auto &movies = window.catalogue().movies;
+    ASSERT_EQ(movies.count(), 4);
+    EXPECT_EQ(movies.at(2)->Title(), QStringLiteral("Alien, le huitième passager"));
+    EXPECT_EQ(movies.at(3)->LastName(), QStringLiteral("Gilliam"));
+}
+
+TEST_F(ExchangeCommandsTest, AnExportProfileSavedFromTheDialogIsLoadedBackAtTheNextShowing)
+{
+    TMain window(settings);
+    window.loadDatabases(database);
+    window.show();
+    const QString profile = dir.filePath(QStringLiteral("barres.EXC"));
+    whenOpen<TExportForm>([&](TExportForm &form) {
+        form.findChild<QRadioButton *>(QStringLiteral("rbOther"))->setChecked(true);
+        form.findChild<QLineEdit *>(QStringLiteral("edtOther"))->setText(QStringLiteral("|"));
+        form.findChild<QLineEdit *>(QStringLiteral("edtMultipleValues"))->setText(QStringLiteral("+"));
+        form.findChild<QCheckBox *>(QStringLiteral("cbxHeader"))->setChecked(false);
+        form.addEntries({QStringLiteral("Titre"), QStringLiteral("Note")});
+        runProfile(form, QStringLiteral("Sauver"), profile);
+        click(form, "btnCancel");
+    });
+    window.action(QStringLiteral("actFileExportMovieDatabase"))->trigger();
+    ASSERT_TRUE(QFileInfo::exists(profile));
+
+    const QString out = dir.filePath(QStringLiteral("export/films.txt"));
+    QDir().mkpath(QFileInfo(out).path());
+    whenOpen<TExportForm>([&](TExportForm &form) {
+        EXPECT_TRUE(form.selectedEntries().isEmpty()) << "a new showing starts from the opening values";
+        runProfile(form, QStringLiteral("Charger"), profile);
+        const TExportSettings s = form.currentSettings();
+        EXPECT_EQ(s.separator, TExportSettings::Separator::Other);
+        EXPECT_EQ(s.otherSeparator, QStringLiteral("|"));
+        EXPECT_EQ(s.multiValueSeparator, QStringLiteral("+"));
+        EXPECT_FALSE(s.header);
+        EXPECT_EQ(form.selectedEntries(), QStringList({QStringLiteral("Titre"), QStringLiteral("Note")}));
+        chooseFile(out);
+        click(form, "btnOK");
+    });
+    window.action(QStringLiteral("actFileExportMovieDatabase"))->trigger();
+    const QString text = TCodec::decode(TFixtures::readBytes(out));
+    EXPECT_TRUE(text.startsWith(QStringLiteral("2001 : l'odyssée de l'espace|"))) << text.toStdString();
+    EXPECT_EQ(text.count(QStringLiteral("\r\n")), 2) << "no header line";
+    // A profile loaded during the showing is not the one saved: no default folder is written.
+    EXPECT_FALSE(TCodec::decode(TFixtures::readBytes(profile)).contains(QStringLiteral("DefaultFolder")));
+
+    // Saved and used in the same showing, the profile remembers the folder of the export.
+    whenOpen<TExportForm>([&](TExportForm &form) {
+        form.addEntries({QStringLiteral("Titre")});
+        // The file dialog asks about replacing the file, then the program does.
+        runProfile(form, QStringLiteral("Sauver"), profile, [] { answerYesTwice(); });
+        chooseFile(out, [] { answerYesTwice(); });
+        click(form, "btnOK");
+    });
+    window.action(QStringLiteral("actFileExportMovieDatabase"))->trigger();
+    EXPECT_TRUE(TCodec::decode(TFixtures::readBytes(profile))
+                    .contains(QStringLiteral("DefaultFolder=\"") + QFileInfo(out).absolutePath() + QStringLiteral("\"")));
+}
+
+TEST_F(ExchangeCommandsTest, AnHtmlPageIsWrittenWithItsPicturesCopiedBesideIt)
+{
+    TMain window(settings);
+    window.loadDatabases(database);
+    window.show();
+    const QString pictures = dir.filePath(QStringLiteral("Mes images"));
+    QDir().mkpath(pictures);
+    const QString picture = pictures + QStringLiteral("/affiche été.png");
+    QImage image(40, 20, QImage::Format_RGB32);
+    image.fill(Qt::darkBlue);
+    ASSERT_TRUE(image.save(picture));
+    window.catalogue().movies.at(0)->Pictures.add(picture);
+    const QString page = dir.filePath(QStringLiteral("page web.html"));
+    whenOpen<TExportForm>([&](TExportForm &form) {
+        form.findChild<QRadioButton *>(QStringLiteral("rbHtml"))->setChecked(true);
+        form.addEntries({QStringLiteral("Titre"), QStringLiteral("Image")});
+        EXPECT_TRUE(form.findChild<QCheckBox *>(QStringLiteral("cbxCopyPictures"))->isChecked());
+        chooseFile(page);
+        click(form, "btnOK");
+    });
+    window.action(QStringLiteral("actFileExportMovieDatabase"))->trigger();
+    const QString html = TCodec::decode(TFixtures::readBytes(page));
+    ASSERT_FALSE(html.isEmpty());
+    EXPECT_FALSE(html.contains(QRegularExpression(QStringLiteral("\\{\\w")))) << "every placeholder is filled: "
+                                                                          << html.toStdString();
+    EXPECT_TRUE(html.contains(QStringLiteral("<strong>2001 : l'odyssée de l'espace</strong>")));
+    EXPECT_TRUE(html.contains(QStringLiteral("<strong>Cléo de 5 à 7</strong>")));
+    EXPECT_TRUE(html.contains(QStringLiteral(
+        "<div align=\"center\"><img src=\"./page%20web/affiche%20%C3%A9t%C3%A9.png\"width=40 height=20 /></div>")))
+        << html.toStdString();
+    EXPECT_EQ(html.count(QStringLiteral("&nbsp;")), 1) << "the movie without pictures";
+    EXPECT_TRUE(html.contains(QStringLiteral("Nombre d'enregistrements : <strong>2 film(s)</strong>")));
+    EXPECT_TRUE(html.contains(QStringLiteral("Nom de la base : <strong>Films.FIL</strong>")));
+    const QString copy = dir.filePath(QStringLiteral("page web/affiche été.png"));
+    ASSERT_TRUE(QFileInfo::exists(copy));
+    EXPECT_EQ(QImage(copy).size(), QSize(40, 20));
+}
+
+TEST_F(ExchangeCommandsTest, TheTemplateEditorEditsPutsBackTheDefaultAndHandsItsTextToTheExport)
+{
+    TMain window(settings);
+    window.loadDatabases(database);
+    window.show();
+    const QString page = dir.filePath(QStringLiteral("modele.html"));
+    QString defaultText;
+    bool question = false;
+    whenOpen<TExportForm>([&](TExportForm &form) {
+        form.findChild<QRadioButton *>(QStringLiteral("rbHtml"))->setChecked(true);
+        form.addEntries({QStringLiteral("Titre")});
+        whenOpen<TTemplateForm>([&](TTemplateForm &editor) {
+            QPlainTextEdit &text = *editor.editor();
+            defaultText = text.toPlainText();
+            auto *reset = editor.findChild<QPushButton *>(QStringLiteral("btnDefault"));
+            EXPECT_FALSE(reset->isEnabled()) << "the text is the default template";
+            // Without a selection the wrapping commands, cut and copy are off.
+            text.moveCursor(QTextCursor::Start);
+            contextCommand(editor, QString(), [](QMenu &menu) {
+                for (QAction *action : menu.actions()) {
+                    if (action->text() == QStringLiteral("Mise en gras") || action->text() == QStringLiteral("Couper")
+                        || action->text() == QStringLiteral("Justifier"))
+                        EXPECT_FALSE(action->isEnabled()) << action->text().toStdString();
+                }
+            });
+            selectText(text, QStringLiteral("Nombre d'enregistrements : "));
+            contextCommand(editor, QStringLiteral("Mise en gras"));
+            EXPECT_TRUE(text.toPlainText().contains(QStringLiteral("<strong>Nombre d'enregistrements : </strong>")));
+            EXPECT_TRUE(reset->isEnabled());
+            click(editor, "btnDefault");
+            EXPECT_EQ(text.toPlainText(), defaultText);
+            EXPECT_FALSE(reset->isEnabled());
+            selectText(text, QStringLiteral("Date de l'exportation : "));
+            contextCommand(editor, QStringLiteral("Mise en italique"));
+            selectText(text, QStringLiteral("#333333"));
+            editor.insertColour(QColor(0x12, 0xab, 0xef));
+            click(editor, "btnOK");
+        });
+        click(form, "btnEditTemplate");
+        // The edited template is kept when the user refuses to overwrite it.
+        whenOpen<QMessageBox>([&](QMessageBox &box) {
+            question = box.text().startsWith(QStringLiteral("Faut-il écraser le modèle HTML"));
+            for (QAbstractButton *button : box.buttons()) {
+                if (button->text() == QStringLiteral("&Non"))
+                    button->click();
+            }
+        });
+        form.findChild<QRadioButton *>(QStringLiteral("rbRows"))->setChecked(true);
+        chooseFile(page);
+        click(form, "btnOK");
+    });
+    window.action(QStringLiteral("actFileExportMovieDatabase"))->trigger();
+    EXPECT_TRUE(question);
+    EXPECT_TRUE(defaultText.startsWith(QStringLiteral("<html>\n <head>")));
+    const QString html = TCodec::decode(TFixtures::readBytes(page));
+    EXPECT_TRUE(html.contains(QStringLiteral("<em>Date de l'exportation : </em><strong>"))) << html.toStdString();
+    EXPECT_TRUE(html.contains(QStringLiteral("#12ABEF")));
+    EXPECT_TRUE(html.contains(QStringLiteral("<td class=\"record\" nowrap><strong>Cléo de 5 à 7</strong></td>")))
+        << "the edited template, in columns, is kept";
+}
+
+TEST_F(ExchangeCommandsTest, OnlyTheRecordsLeftByTheQuickFilterBoxAreExportedWhenAsked)
+{
+    QFile::copy(TFixtures::path(QStringLiteral("loans-v3.pre")), dir.filePath(QStringLiteral("Films.PRE")));
+    TMain window(settings);
+    window.loadDatabases(database);
+    window.show();
+    bool offered = true;
+    // The returned loan is hidden by the loan switches, with no text in the box: nothing filtered.
+    whenOpen<TExportForm>([&](TExportForm &form) {
+        offered = form.findChild<QCheckBox *>(QStringLiteral("cbxFiltered"))->isEnabled();
+        click(form, "btnCancel");
+    });
+    window.action(QStringLiteral("actFileExportLoanDatabase"))->trigger();
+    EXPECT_FALSE(offered);
+
+    auto *box = window.findChild<QLineEdit *>(QStringLiteral("zdsFilter"));
+    ASSERT_NE(box, nullptr);
+    QTest::keyClicks(box, QStringLiteral("Cleo"));
+    ASSERT_TRUE(waitFor([&] { return !window.catalogue().movies.at(0)->Visible; }));
+    const QString out = dir.filePath(QStringLiteral("filtre.txt"));
+    whenOpen<TExportForm>([&](TExportForm &form) {
+        auto *filtered = form.findChild<QCheckBox *>(QStringLiteral("cbxFiltered"));
+        EXPECT_TRUE(filtered->isEnabled());
+        EXPECT_FALSE(filtered->isChecked());
+        filtered->setChecked(true);
+        form.addEntries({QStringLiteral("Titre")});
+        chooseFile(out);
+        click(form, "btnOK");
+    });
+    window.action(QStringLiteral("actFileExportMovieDatabase"))->trigger();
+    EXPECT_EQ(TCodec::decode(TFixtures::readBytes(out)), QStringLiteral("Titre;\r\nCléo de 5 à 7;\r\n"));
+}

@@ -3,6 +3,7 @@
 #include "tcatalogue.h"
 #include "tclock.h"
 #include "tconfiguration.h"
+#include "tamazoncurrency.h"
 #include "tstatistics.h"
 
 #include <QDialogButtonBox>
@@ -13,6 +14,28 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <memory>
+
+namespace {
+
+// Prices in other currencies converted with the lookup's exchange-rate table (its built-in rates:
+// the statistics never go online); none when the main currency itself is unknown to the table.
+TStatistics::TCurrencyConverter currencyConverter(const QString &mainCurrency)
+{
+    const std::optional<TAmazonMainCurrency> main = TAmazonCurrency::fromCodeOrSign(mainCurrency);
+    if (!main)
+        return {};
+    const auto table = std::make_shared<const TAmazonCurrency>();
+    return [table, main = *main](double amount, const QString &currency) -> std::optional<double> {
+        const std::optional<TAmazonMainCurrency> from = TAmazonCurrency::fromCodeOrSign(currency);
+        if (!from)
+            return std::nullopt;
+        return table->convertAmount(amount, *from, main);
+    };
+}
+
+} // namespace
 
 TInformationsForm::TInformationsForm(TCatalogue &catalogue, QWidget *parent) : QDialog(parent), m_catalogue(catalogue)
 {
@@ -37,7 +60,8 @@ TInformationsForm::TInformationsForm(TCatalogue &catalogue, QWidget *parent) : Q
         addRow(tab, tr("Poids correspondant"), weightText(totals.weight));
     };
     QFormLayout *movies = addTab(tr("Films"));
-    const TMovieTotals movieTotals = TStatistics::movieTotals(catalogue.movies, settings);
+    const TStatistics::TCurrencyConverter converter = currencyConverter(settings.Currency);
+    const TMovieTotals movieTotals = TStatistics::movieTotals(catalogue.movies, settings, converter);
     movieRows(movies, movieTotals);
     addRow(movies, tr("Nombre d'indicateurs personnalisables"), flagsText(movieTotals, settings).trimmed());
     addRow(movies, tr("Base des films"),
@@ -83,7 +107,7 @@ TInformationsForm::TInformationsForm(TCatalogue &catalogue, QWidget *parent) : Q
     addRow(borrowers, tr("Base des emprunteurs"), catalogue.borrowerDatabase.path());
 
     QFormLayout *search = addTab(tr("Recherche"));
-    movieRows(search, TStatistics::movieTotals(catalogue.search, settings));
+    movieRows(search, TStatistics::movieTotals(catalogue.search, settings, converter));
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

@@ -91,17 +91,24 @@ double weightValue(const QString &weight, bool *ok)
     return value.value_or(0);
 }
 
-TMovieTotals movieTotals(const TRecordCollection<TMovie> &movies, const TConfiguration &settings)
+TMovieTotals movieTotals(const TRecordCollection<TMovie> &movies, const TConfiguration &settings,
+                         const TCurrencyConverter &toMainCurrency)
 {
+    const auto valueOf = [&](const QString &amount, const QString &currency) -> double {
+        if (mainCurrency(currency, settings))
+            return number(amount).value_or(0);
+        if (!toMainCurrency)
+            return 0;
+        const std::optional<double> value = number(amount);
+        return value ? toMainCurrency(*value, currency.trimmed()).value_or(0) : 0;
+    };
     TMovieTotals totals;
     totals.count = movies.count();
     double grams = 0;
     for (int i = 0; i < movies.count(); ++i) {
         const TMovie &movie = *movies.at(i);
-        if (mainCurrency(movie.Currency(), settings))
-            totals.value += number(movie.Cost()).value_or(0);
-        if (mainCurrency(movie.QuoteCurrency(), settings))
-            totals.quote += number(movie.Quote()).value_or(0);
+        totals.value += valueOf(movie.Cost(), movie.Currency());
+        totals.quote += valueOf(movie.Quote(), movie.QuoteCurrency());
         grams += weightValue(movie.Weight(), nullptr);
         for (int f = 0; f < 4; ++f)
             totals.flags[size_t(f)] += movie.Flag(f + 1) ? 1 : 0;

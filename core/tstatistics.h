@@ -2,6 +2,8 @@
 // The counts and totals of the "Informations" dialog: the movies (count, value, quote, weight,
 // custom flags), the artists by role, the loans, the borrowers and the last search result. The
 // texts are formatted as the dialog shows them ("Aucun" for a count of 0).
+#include <functional>
+#include <optional>
 #include <QString>
 #include <QStringList>
 
@@ -55,9 +57,15 @@ struct TBorrowerTotals
 
 namespace TStatistics {
 
-// Costs and quotes in the main currency (the Currency setting, or none given) are summed; a value
-// that is not a number, or in another currency, is left out (no converter).
-TMovieTotals movieTotals(const TRecordCollection<TMovie> &movies, const TConfiguration &settings);
+// An amount in a currency (the text of a movie's currency field) in the main currency; nothing
+// for a currency it does not know.
+using TCurrencyConverter = std::function<std::optional<double>(double amount, const QString &currency)>;
+
+// Costs and quotes in the main currency (the Currency setting, or none given) are summed, and
+// those in another currency that the converter knows, converted; a value that is not a number,
+// or in a currency without converter, is left out.
+TMovieTotals movieTotals(const TRecordCollection<TMovie> &movies, const TConfiguration &settings,
+                         const TCurrencyConverter &toMainCurrency = {});
 TArtistTotals artistTotals(const TArtistCollection &artists, const TMovieCollection &movies);
 TLoanTotals loanTotals(const TLoanCollection &loans, const QDateTime &now);
 TBorrowerTotals borrowerTotals(const TBorrowerCollection &borrowers, const TLoanCollection &loans,

@@ -145,6 +145,17 @@ bool TAmazonCurrency::readRates(const QByteArray &document)
     return true;
 }
 
+std::optional<TAmazonMainCurrency> TAmazonCurrency::fromCodeOrSign(const QString &text)
+{
+    const std::optional<TAmazonMainCurrency> byCode = fromCode(text);
+    return byCode ? byCode : fromSign(text);
+}
+
+double TAmazonCurrency::convertAmount(double amount, TAmazonMainCurrency from, TAmazonMainCurrency to) const
+{
+    return amount / rate(from) * rate(to);
+}
+
 TAmazonPrice TAmazonCurrency::convert(const TAmazonPrice &price, TAmazonMainCurrency main) const
 {
     const std::optional<TAmazonMainCurrency> from = fromCode(price.currency);
@@ -155,10 +166,9 @@ TAmazonPrice TAmazonCurrency::convert(const TAmazonPrice &price, TAmazonMainCurr
     const double amount = locale.toDouble(price.amount, &ok);
     if (!ok)
         return price;
-    const double euros = amount / rate(*from);
     TAmazonPrice converted;
     converted.currency = code(main);
-    converted.amount = QString::number(euros * rate(main), 'f', 2);
+    converted.amount = QString::number(convertAmount(amount, *from, main), 'f', 2);
     converted.amount.replace(QLatin1Char('.'), locale.decimalPoint());
     return converted;
 }

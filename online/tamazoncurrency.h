@@ -31,6 +31,11 @@ public:
     // The day's rates were read; they are read at most once.
     bool ratesLoaded() const { return m_ratesLoaded; }
 
+    // A code or a sign; nullopt for an unknown one.
+    static std::optional<TAmazonMainCurrency> fromCodeOrSign(const QString &text);
+    // The amount in the other currency, unrounded.
+    double convertAmount(double amount, TAmazonMainCurrency from, TAmazonMainCurrency to) const;
+
     // Reads the reference-rate document: the rates of USD, JPY, GBP, CAD and CNY replace the
     // table's. False (the table unchanged) when the document holds none of them.
     bool readRates(const QByteArray &document);

@@ -27,8 +27,10 @@ protected:
         for (const char *title : {"La brume", "Le soleil", "La brume du soir"}) {
             auto movie = std::make_unique<TMovie>(settings);
             movie->SetTitle(QString::fromUtf8(title));
-            movie->SetCost(QStringLiteral("10"));
-            movie->SetCurrency(QStringLiteral("€"));
+            // The third one is bought in dollars: 13,325 $ are 10 € at the built-in rate.
+            const bool dollars = qstrcmp(title, "La brume du soir") == 0;
+            movie->SetCost(dollars ? QStringLiteral("13,325") : QStringLiteral("10"));
+            movie->SetCurrency(dollars ? QStringLiteral("USD") : QStringLiteral("€"));
             movie->Grid = &window.catalogue().grdMovies;
             window.catalogue().movies.add(std::move(movie));
         }
@@ -98,7 +100,8 @@ TEST_F(ReplaceInformationsTest, InformationsShowTheCounts)
         EXPECT_EQ(form.pages()->tabText(0), QStringLiteral("Général"));
         EXPECT_EQ(form.value(QStringLiteral("Films"), QStringLiteral("Nombre total de films")), QStringLiteral("3"));
         EXPECT_EQ(form.value(QStringLiteral("Films"), QStringLiteral("Valeur correspondante")),
-                  QStringLiteral("30,00 €"));
+                  QStringLiteral("30,00 €"))
+            << "the dollar price converted";
         EXPECT_EQ(form.value(QStringLiteral("Films"), QStringLiteral("Base des films")), QStringLiteral("Nouvelle base"));
         EXPECT_EQ(form.value(QStringLiteral("Prêts"), QStringLiteral("Nombre total de prêts")), QStringLiteral("Aucun"));
         EXPECT_EQ(form.value(QStringLiteral("Recherche"), QStringLiteral("Nombre total de films")),

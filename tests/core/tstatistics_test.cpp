@@ -47,6 +47,12 @@ TEST(StatisticsTest, MovieTotalsOnASmallFixture)
     EXPECT_EQ(TStatistics::weightText(totals.weight), QStringLiteral("0,25 Kg"));
     EXPECT_EQ(TStatistics::flagsText(totals, settings),
               QStringLiteral("2 Vu (50,00%)\r\n0 Prêté (0,00%)\r\n"));
+
+    // With a converter that knows the dollar, the dollar price counts converted; the text still not.
+    const TStatistics::TCurrencyConverter converter = [](double amount, const QString &currency) {
+        return currency == QLatin1String("$") ? std::optional<double>(amount / 2) : std::nullopt;
+    };
+    EXPECT_DOUBLE_EQ(TStatistics::movieTotals(movies, settings, converter).value, 15.0 + 49.5);
 }
 
 TEST(StatisticsTest, TextsAsATable)

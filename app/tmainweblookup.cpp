@@ -70,7 +70,12 @@ TWebServiceForm &TMainWebLookup::form()
 
 bool TMainWebLookup::checkConfiguration()
 {
-    const QString problem = form().configurationProblem();
+    QString problem = form().configurationProblem();
+    if (!problem.isEmpty()) {
+        // The configuration may have been completed since the window was made.
+        form().setConfiguration(TLookupConfiguration::load(m_window.catalogue().settings().secretStore()));
+        problem = form().configurationProblem();
+    }
     if (problem.isEmpty())
         return true;
     m_window.prompts().tell(TPromptKind::Information, problem);

@@ -138,6 +138,16 @@ TEST_F(WebLookupCommandsTest, WithoutConfigurationTheCommandSaysWhatToConfigure)
     EXPECT_TRUE(text.contains(QStringLiteral("La recherche sur Internet n'est pas configurée"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("VIDORAMA_LOOKUP_ACCESS_KEY"))) << text.toStdString();
     EXPECT_EQ(window.catalogue().movies.count(), 2);
+
+    // Once configured, the next command opens the window without a restart.
+    startService();
+    bool opened = false;
+    TModalDialogs::whenOpen<TWebServiceForm>([&opened](TWebServiceForm &form) {
+        opened = true;
+        form.reject();
+    });
+    window.action(QStringLiteral("actMovieImport"))->trigger();
+    EXPECT_TRUE(opened);
 }
 
 TEST_F(WebLookupCommandsTest, AddsTwoMoviesThenCompletesAThirdWithTheirPictures)

@@ -35,9 +35,13 @@ TInstallFolders TInstallFolders::system()
     if (folders.administrator) {
         folders.programs = QStringLiteral("/opt");
         folders.menu = QStringLiteral("/usr/local/share/applications");
+        folders.menuMerges = QStringLiteral("/etc/xdg/menus/applications-merged");
+        folders.menuDirectories = QStringLiteral("/usr/local/share/desktop-directories");
     } else {
         folders.programs = home + QStringLiteral("/.local/opt");
         folders.menu = QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation);
+        folders.menuMerges = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/menus/applications-merged");
+        folders.menuDirectories = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/desktop-directories");
     }
     // The folders a fresh account may not have yet are made; a missing desktop only leaves out
     // the desktop icon.

@@ -10,7 +10,7 @@ namespace {
 
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("TSetup", text);
+    return QCoreApplication::translate("TProductArchive", text);
 }
 
 bool isExecutableEntry(const TZipArchive::Entry &entry)

@@ -22,6 +22,12 @@ QString TProductIdentity::stem() const
     return productName.toLower().remove(QLatin1Char('\''));
 }
 
+QString TProductIdentity::userFolderName() const
+{
+    static const char *const names[] = {"Liravo", "Sonodis", "Vidorama"};
+    return keepsDatabases() ? QLatin1String(names[kind]) : QString();
+}
+
 int TProductIdentity::kindOf(const QString &executableName)
 {
     static const char *const names[] = {"liravo", "sonodis", "vidorama", "ordavel", "pyxalert", "quorblan"};

@@ -18,6 +18,9 @@ struct TProductIdentity
     // The product name without apostrophes, in lower case: the stem of its settings file and of
     // its running process.
     QString stem() const;
+    // The folder of the catalogue programs' settings in the per-user configuration folder
+    // ("Vidorama"); empty for the other products.
+    QString userFolderName() const;
 
     // 0 liravo, 1 sonodis, 2 vidorama, 3 ordavel, 4 pyxalert, 5 quorblan (the file name in lower
     // case, with or without ".exe"); -1 for any other name.

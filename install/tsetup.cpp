@@ -1,6 +1,7 @@
 #include "tsetup.h"
 
 #include "tdatabasebackup.h"
+#include "tsetupbackup.h"
 #include "tproductversion.h"
 #include "tregistrystore.h"
 #include "tshortcut.h"
@@ -272,7 +273,7 @@ bool TSetup::createMainFolder()
 
 bool TSetup::backup()
 {
-    TDatabaseBackup backup(m_choices.mainFolder, product(), m_folders.userSettings);
+    TSetupBackup backup(m_choices.mainFolder, product(), m_folders.userSettings);
     const bool repair = m_mode == Mode::Repair;
     QString error;
     if (!backup.run(repair ? product().productVersion : m_previousVersion, product().productVersion, repair, &error))
@@ -305,6 +306,10 @@ bool TSetup::unpack()
         if (placed != root && !placed.startsWith(root + QLatin1Char('/')))
             return fail(tr("Fatal error during unpack files : %1").arg(tr("%1 leads out of the main folder").arg(entry.name)), closing);
         if (entry.isFolder)
+            continue;
+        // An upgrade or a repair keeps the databases the user already has (the sample's too): the
+        // archive's copies would replace his records.
+        if (QFileInfo(path).isFile() && !QFileInfo(path).isSymLink() && TDatabaseBackup::isDatabaseFile(QFileInfo(path).fileName()))
             continue;
         if (QFileInfo(path).isSymLink())
             QFile::remove(path);
@@ -353,6 +358,20 @@ bool TSetup::createShortcuts()
     if (ok && !menuFolder.isEmpty()) {
         const QString name = tr("Uninstall");
         ok = shortcut(menuFolder + QLatin1Char('/') + name + TShortcut::extension(), name, main + QLatin1Char('/') + m_archive.uninstallerName());
+    }
+    // The menu shows the folder through a merged menu file and its description.
+    if (ok && !menuFolder.isEmpty()) {
+        QStringList ids;
+        for (const QString &entry : QDir(menuFolder).entryList({QStringLiteral("*") + TShortcut::extension()}, QDir::Files, QDir::Name))
+            ids.append(TShortcut::desktopFileId(m_folders.menu, menuFolder + QLatin1Char('/') + entry));
+        const QString stem = product().stem() + QLatin1Char('-') + m_choices.menuFolder;
+        const QString menuFile = m_folders.menuMerges + QLatin1Char('/') + stem + QStringLiteral(".menu");
+        const QString directoryFile = m_folders.menuDirectories + QLatin1Char('/') + stem + QStringLiteral(".directory");
+        ok = TShortcut::writeMenuFolder(menuFile, directoryFile, m_choices.menuFolder, ids, &error);
+        if (ok) {
+            m_log.append(TInstallLog::Kind::File, menuFile);
+            m_log.append(TInstallLog::Kind::File, directoryFile);
+        }
     }
     // Only a folder of its own is logged: without one the menu's own folder must stay.
     if (!menuFolder.isEmpty())

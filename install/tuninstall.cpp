@@ -1,5 +1,7 @@
 #include "tuninstall.h"
 
+#include "tdatabasebackup.h"
+#include "tsetupbackup.h"
 #include "tregistrystore.h"
 #include "tsetup.h"
 #include "tshortcut.h"
@@ -24,11 +26,6 @@ QString tr(const char *text)
 
 constexpr qint64 reportLimit = 2097152;
 
-const QStringList databaseExtensions = {QStringLiteral("liv"), QStringLiteral("dsk"), QStringLiteral("fil"),
-                                        QStringLiteral("cha"), QStringLiteral("aut"), QStringLiteral("int"),
-                                        QStringLiteral("rea"), QStringLiteral("pre"), QStringLiteral("emp")};
-
-const char *const userFolderNames[] = {"Liravo", "Sonodis", "Vidorama"};
 
 QString now()
 {
@@ -169,7 +166,8 @@ bool TUninstall::isInside(const QString &path, const QString &folder) const
 }
 
 // What the installer makes: the main folder and what lies in it, its menu folders (one level
-// below the menu) and their entries, its desktop entries, and the two keys of the product.
+// below the menu) with their entries and the files that declare them, its desktop entries, and
+// the two keys of the product.
 bool TUninstall::isAllowed(const TInstallLog::Entry &entry) const
 {
     using Kind = TInstallLog::Kind;
@@ -187,7 +185,10 @@ bool TUninstall::isAllowed(const TInstallLog::Entry &entry) const
         return isCleanPath()
                && ((isInside(value, m_mainFolder) && value != m_mainFolder)
                    || (isShortcut(value) && isMenuFolder(QFileInfo(value).path()))
-                   || (isShortcut(value) && QFileInfo(value).path() == QDir::cleanPath(m_folders.desktop)));
+                   || (isShortcut(value) && QFileInfo(value).path() == QDir::cleanPath(m_folders.desktop))
+                   || (value.endsWith(QLatin1String(".menu")) && QFileInfo(value).path() == QDir::cleanPath(m_folders.menuMerges))
+                   || (value.endsWith(QLatin1String(".directory"))
+                       && QFileInfo(value).path() == QDir::cleanPath(m_folders.menuDirectories)));
     case Kind::Directory:
         return isCleanPath() && (isInside(value, m_mainFolder) || isMenuFolder(value));
     case Kind::DirectoryContents:
@@ -213,13 +214,13 @@ bool TUninstall::isKept(const QString &path) const
     if (!m_keepDatabases)
         return false;
     const QFileInfo file(path);
-    if (isInside(path, m_mainFolder + QLatin1Char('/') + QStringLiteral("BackupUpgrade")))
+    if (isInside(path, m_mainFolder + QLatin1Char('/') + TSetupBackup::folderName()))
         return true;
     QString name = file.fileName().toLower();
     if (name.endsWith(QLatin1String(".old")) || name.endsWith(QLatin1String(".lck")))
         name.chop(4);
-    const QString suffix = QFileInfo(name).suffix();
-    return databaseExtensions.contains(suffix) || (suffix == QLatin1String("ini") && QFileInfo(name).completeBaseName() == m_product.stem());
+    return TDatabaseBackup::isDatabaseFile(name)
+           || (QFileInfo(name).suffix() == QLatin1String("ini") && QFileInfo(name).completeBaseName() == m_product.stem());
 }
 
 bool TUninstall::isUninstallerFile(const QString &path) const
@@ -349,7 +350,7 @@ bool TUninstall::run(const std::function<void(int, const QString &)> &step)
         }
     }
     if (m_product.keepsDatabases() && !m_keepDatabases) {
-        QDir userFolder(m_folders.userSettings + QLatin1Char('/') + QLatin1String(userFolderNames[m_product.kind]));
+        QDir userFolder(m_folders.userSettings + QLatin1Char('/') + m_product.userFolderName());
         if (userFolder.exists() && !QFileInfo(userFolder.path()).isSymLink())
             userFolder.removeRecursively();
     }

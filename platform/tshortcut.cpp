@@ -35,6 +35,48 @@ QString escapedValue(const QString &text)
     return value;
 }
 
+namespace {
+
+bool writeText(const QString &file, const QString &text, QString *error)
+{
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    QSaveFile out(file);
+    if (!out.open(QIODevice::WriteOnly) || out.write(text.toUtf8()) < 0 || !out.commit()) {
+        if (error)
+            *error = out.errorString();
+        return false;
+    }
+    return true;
+}
+
+QString xmlText(const QString &text)
+{
+    QString escaped = text.toHtmlEscaped();
+    return escaped.replace(QLatin1Char('\''), QStringLiteral("&apos;"));
+}
+
+} // namespace
+
+QString desktopFileId(const QString &applicationsFolder, const QString &shortcutFile)
+{
+    return QDir(applicationsFolder).relativeFilePath(shortcutFile).replace(QLatin1Char('/'), QLatin1Char('-'));
+}
+
+bool writeMenuFolder(const QString &menuFile, const QString &directoryFile, const QString &folderName,
+                     const QStringList &desktopFileIds, QString *error)
+{
+    const QString directory = QStringLiteral("[Desktop Entry]\nType=Directory\nName=%1\n").arg(escapedValue(folderName));
+    QString menu = QStringLiteral("<!DOCTYPE Menu PUBLIC \"-//freedesktop//DTD Menu 1.0//EN\"\n"
+                                  " \"http://www.freedesktop.org/standards/menu-spec/1.0/menu.dtd\">\n"
+                                  "<Menu>\n  <Name>Applications</Name>\n  <Menu>\n    <Name>%1</Name>\n"
+                                  "    <Directory>%2</Directory>\n    <Include>\n")
+                       .arg(xmlText(folderName), xmlText(QFileInfo(directoryFile).fileName()));
+    for (const QString &id : desktopFileIds)
+        menu += QStringLiteral("      <Filename>%1</Filename>\n").arg(xmlText(id));
+    menu += QStringLiteral("    </Include>\n  </Menu>\n</Menu>\n");
+    return writeText(directoryFile, directory, error) && writeText(menuFile, menu, error);
+}
+
 bool write(const QString &shortcutFile, const TShortcutTarget &shortcut, QString *error)
 {
     const QFileInfo target(shortcut.target);
@@ -50,13 +92,8 @@ bool write(const QString &shortcutFile, const TShortcutTarget &shortcut, QString
     if (!shortcut.comment.isEmpty())
         text += QStringLiteral("Comment=%1\n").arg(escapedValue(shortcut.comment));
     text += QStringLiteral("Categories=Office;Database;\n");
-    QDir().mkpath(QFileInfo(shortcutFile).absolutePath());
-    QSaveFile file(shortcutFile);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0 || !file.commit()) {
-        if (error)
-            *error = file.errorString();
+    if (!writeText(shortcutFile, text, error))
         return false;
-    }
     QFile::setPermissions(shortcutFile, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
                                             | QFile::ReadOther | QFile::ReadUser | QFile::WriteUser | QFile::ExeUser);
     return true;

@@ -3,6 +3,7 @@
 // document with its default program) in a working folder. Menu entries are such files under an
 // "applications" folder, desktop icons such files on the desktop folder.
 #include <QString>
+#include <QStringList>
 
 struct TShortcutTarget
 {
@@ -20,6 +21,12 @@ QString extension();
 QString quotedProgram(const QString &programPath);
 // A text as a desktop entry value: backslashes doubled, line breaks written as escapes.
 QString escapedValue(const QString &text);
+// The desktop-file id of an entry in a folder under the applications folder ("Folder-Name.desktop").
+QString desktopFileId(const QString &applicationsFolder, const QString &shortcutFile);
+// Declares a folder of the menu holding those entries: a ".directory" file naming it and a ".menu"
+// file merged into the desktop's applications menu. False with the reason when one cannot be written.
+bool writeMenuFolder(const QString &menuFile, const QString &directoryFile, const QString &folderName,
+                     const QStringList &desktopFileIds, QString *error = nullptr);
 // Writes the desktop entry (replacing a file already there) and makes it executable, as desktops
 // want of a trusted launcher; false with the reason when the file cannot be written.
 bool write(const QString &shortcutFile, const TShortcutTarget &shortcut, QString *error = nullptr);

@@ -17,6 +17,8 @@ packages=(
   openssl
   # fonts of the printed pages, and poppler's tools that the print tests read PDF files with
   fonts-dejavu-core poppler-utils
+  # the Debian package of scripts/package.sh: dpkg-shlibdeps finds its dependencies
+  dpkg-dev file
   # the tests' own session bus and Secret Service; QtKeychain loads libsecret when it runs
   dbus-daemon gnome-keyring libsecret-1-0
 )

@@ -40,9 +40,9 @@ TInstallWindow::TInstallWindow(const TProductArchive &archive, const TInstallFol
     addPage(MenuFolder, buildMenuPage());
     addPage(Options, buildOptionsPage());
     addPage(Summary, buildSummaryPage());
-    addPage(Progress, buildProgressPage());
+    addPage(Progress, buildProgressPage(tr("Installation in progress...")));
     addPage(Finish, buildFinishPage());
-    addPage(Error, buildErrorPage());
+    addPage(Error, buildErrorPage(tr("One (or several) problems have been detected during installation process")));
 }
 
 QString TInstallWindow::productText() const
@@ -56,12 +56,10 @@ bool TInstallWindow::start()
     if (!question.isEmpty() && !askYesNo(question))
         return false;
     const QString problem = TSetup::activationProblem(m_setup.folders(), tr("installation"));
-    if (!problem.isEmpty()) {
-        m_errors->setPlainText(problem);
-        showPage(Error);
-    } else {
+    if (!problem.isEmpty())
+        showErrorPage(Error, {problem});
+    else
         showPage(Licence);
-    }
     return true;
 }
 
@@ -181,20 +179,6 @@ QWidget *TInstallWindow::buildSummaryPage()
     return page;
 }
 
-QWidget *TInstallWindow::buildProgressPage()
-{
-    auto *page = new QWidget;
-    auto *layout = new QVBoxLayout(page);
-    layout->addWidget(new QLabel(tr("Installation in progress...")));
-    layout->addWidget(new QLabel(tr("Current status :")));
-    m_status = new QLabel;
-    m_progress = new QProgressBar;
-    layout->addWidget(m_status);
-    layout->addWidget(m_progress);
-    layout->addStretch();
-    return page;
-}
-
 QWidget *TInstallWindow::buildFinishPage()
 {
     auto *page = new QWidget;
@@ -210,18 +194,6 @@ QWidget *TInstallWindow::buildFinishPage()
     layout->addWidget(m_run);
     layout->addWidget(m_viewNews);
     layout->addStretch();
-    return page;
-}
-
-QWidget *TInstallWindow::buildErrorPage()
-{
-    auto *page = new QWidget;
-    auto *layout = new QVBoxLayout(page);
-    layout->addWidget(new QLabel(tr("One (or several) problems have been detected during installation process")));
-    m_errors = new QPlainTextEdit;
-    m_errors->setObjectName(QStringLiteral("memErrors"));
-    m_errors->setReadOnly(true);
-    layout->addWidget(m_errors, 1);
     return page;
 }
 
@@ -318,10 +290,7 @@ bool TInstallWindow::acceptLicence()
 {
     const TProductIdentity &product = m_setup.product();
     if (product.isRunning()) {
-        QString text = tr("%1 is actually opened. Please close it before starting installation process.").arg(product.productName);
-        if (product.kind == 3)
-            text += tr("\rCaution : This problem can occurs also if the scheduling module is active (as launcher or service).\rTo stop it, launch the software and disable this module in the options window (scheduling tab) then close the software.");
-        inform(text);
+        informRunning(product, tr("%1 is actually opened. Please close it before starting installation process.").arg(product.productName));
         return false;
     }
     const TSetup::Previous previous = m_setup.readPreviousInstallation();
@@ -416,25 +385,10 @@ void TInstallWindow::runInstallation()
 {
     showPage(Progress);
     const TSetupChoices chosen = choices();
-    m_progress->setRange(0, m_setup.stepCount(chosen));
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool ok = m_setup.install(chosen, [this](int value, const QString &text) {
-        m_progress->setValue(value);
-        m_status->setText(text);
-        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    });
-    QApplication::restoreOverrideCursor();
-    if (ok) {
+    if (runSteps(m_setup.stepCount(chosen), [&](const StepReport &step) { return m_setup.install(chosen, step); }))
         showPage(Finish);
-    } else {
-        showErrors();
-        showPage(Error);
-    }
-}
-
-void TInstallWindow::showErrors()
-{
-    m_errors->setPlainText(m_setup.errors().join(QLatin1Char('\n')));
+    else
+        showErrorPage(Error, m_setup.errors());
 }
 
 void TInstallWindow::finish()

@@ -9,7 +9,6 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
-class QProgressBar;
 class QRadioButton;
 class QTextEdit;
 
@@ -40,13 +39,10 @@ private:
     QWidget *buildMenuPage();
     QWidget *buildOptionsPage();
     QWidget *buildSummaryPage();
-    QWidget *buildProgressPage();
     QWidget *buildFinishPage();
-    QWidget *buildErrorPage();
     // The licence page's Next: the running product, then the previous installation; false to stay.
     bool acceptLicence();
     void runInstallation();
-    void showErrors();
     void finish();
     TSetupChoices choices() const;
     QString productText() const;
@@ -69,11 +65,8 @@ private:
     QLabel *m_maintenance = nullptr;
     QCheckBox *m_backup = nullptr;
     QPlainTextEdit *m_summary = nullptr;
-    QLabel *m_status = nullptr;
-    QProgressBar *m_progress = nullptr;
     QLabel *m_finishText = nullptr;
     QCheckBox *m_run = nullptr;
     QCheckBox *m_viewNews = nullptr;
-    QPlainTextEdit *m_errors = nullptr;
     bool m_done = false;
 };

@@ -35,16 +35,7 @@ TUninstallWindow::TUninstallWindow(const TProductIdentity &product, const TInsta
     layout->addStretch();
     addPage(Confirmation, confirmation);
 
-    auto *progress = new QWidget;
-    layout = new QVBoxLayout(progress);
-    layout->addWidget(new QLabel(tr("Uninstall in progress...")));
-    layout->addWidget(new QLabel(tr("Current status :")));
-    m_status = new QLabel;
-    m_progress = new QProgressBar;
-    layout->addWidget(m_status);
-    layout->addWidget(m_progress);
-    layout->addStretch();
-    addPage(Progress, progress);
+    addPage(Progress, buildProgressPage(tr("Uninstall in progress...")));
 
     auto *finish = new QWidget;
     layout = new QVBoxLayout(finish);
@@ -61,14 +52,7 @@ TUninstallWindow::TUninstallWindow(const TProductIdentity &product, const TInsta
     connect(m_viewReport, &QPushButton::clicked, this,
             [this] { QDesktopServices::openUrl(QUrl::fromLocalFile(m_engine.reportPath())); });
 
-    auto *error = new QWidget;
-    layout = new QVBoxLayout(error);
-    layout->addWidget(new QLabel(tr("One (or several) problems have been detected during uninstallation process")));
-    m_errors = new QPlainTextEdit;
-    m_errors->setObjectName(QStringLiteral("memErrors"));
-    m_errors->setReadOnly(true);
-    layout->addWidget(m_errors, 1);
-    addPage(Error, error);
+    addPage(Error, buildErrorPage(tr("One (or several) problems have been detected during uninstallation process")));
 }
 
 bool TUninstallWindow::start()
@@ -77,15 +61,12 @@ bool TUninstallWindow::start()
     if (!question.isEmpty() && !askYesNo(question))
         return false;
     const QString problem = TSetup::activationProblem(m_engine.folders(), tr("uninstallation"));
-    if (!problem.isEmpty()) {
-        m_errors->setPlainText(problem);
-        showPage(Error);
-    } else if (!m_engine.readLog()) {
-        showErrors();
-        showPage(Error);
-    } else {
+    if (!problem.isEmpty())
+        showErrorPage(Error, {problem});
+    else if (!m_engine.readLog())
+        showErrorPage(Error, m_engine.errors());
+    else
         showPage(Confirmation);
-    }
     return true;
 }
 
@@ -158,33 +139,15 @@ void TUninstallWindow::nextPressed()
 void TUninstallWindow::runUninstallation()
 {
     if (m_product.isRunning()) {
-        QString text = tr("%1 is actually opened. Please close it before starting uninstall process.").arg(m_product.productName);
-        if (m_product.kind == 3)
-            text += tr("\rCaution : This problem can occurs also if the scheduling module is active (as launcher or service).\rTo stop it, launch the software and disable this module in the options window (scheduling tab) then close the software.");
-        inform(text);
+        informRunning(m_product, tr("%1 is actually opened. Please close it before starting uninstall process.").arg(m_product.productName));
         return;
     }
     m_engine.setKeepDatabases(m_keep->isChecked());
     showPage(Progress);
-    m_progress->setRange(0, m_engine.stepCount());
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool ok = m_engine.run([this](int value, const QString &text) {
-        m_progress->setValue(value);
-        m_status->setText(text);
-        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    });
-    QApplication::restoreOverrideCursor();
-    if (ok) {
+    if (runSteps(m_engine.stepCount(), [this](const StepReport &step) { return m_engine.run(step); }))
         showPage(Finish);
-    } else {
-        showErrors();
-        showPage(Error);
-    }
-}
-
-void TUninstallWindow::showErrors()
-{
-    m_errors->setPlainText(m_engine.errors().join(QLatin1Char('\n')));
+    else
+        showErrorPage(Error, m_engine.errors());
 }
 
 void TUninstallWindow::finish()

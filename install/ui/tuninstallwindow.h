@@ -7,8 +7,6 @@
 
 class QCheckBox;
 class QLabel;
-class QPlainTextEdit;
-class QProgressBar;
 
 class TUninstallWindow : public TWizardWindow
 {
@@ -32,17 +30,13 @@ protected:
 
 private:
     void runUninstallation();
-    void showErrors();
     void finish();
 
     TProductIdentity m_product;
     TUninstall m_engine;
     QLabel *m_confirmation = nullptr;
     QCheckBox *m_keep = nullptr;
-    QLabel *m_status = nullptr;
-    QProgressBar *m_progress = nullptr;
     QLabel *m_warnings = nullptr;
     QPushButton *m_viewReport = nullptr;
-    QPlainTextEdit *m_errors = nullptr;
     bool m_done = false;
 };

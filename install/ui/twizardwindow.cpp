@@ -5,7 +5,10 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QApplication>
 #include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -70,6 +73,51 @@ TWizardWindow::TWizardWindow(QWidget *parent) : QWidget(parent)
     resize(560, 420);
 }
 
+QWidget *TWizardWindow::buildProgressPage(const QString &inProgress)
+{
+    auto *page = new QWidget;
+    auto *layout = new QVBoxLayout(page);
+    layout->addWidget(new QLabel(inProgress));
+    layout->addWidget(new QLabel(tr("Current status :")));
+    m_status = new QLabel;
+    m_progress = new QProgressBar;
+    layout->addWidget(m_status);
+    layout->addWidget(m_progress);
+    layout->addStretch();
+    return page;
+}
+
+QWidget *TWizardWindow::buildErrorPage(const QString &introduction)
+{
+    auto *page = new QWidget;
+    auto *layout = new QVBoxLayout(page);
+    layout->addWidget(new QLabel(introduction));
+    m_errors = new QPlainTextEdit;
+    m_errors->setObjectName(QStringLiteral("memErrors"));
+    m_errors->setReadOnly(true);
+    layout->addWidget(m_errors, 1);
+    return page;
+}
+
+bool TWizardWindow::runSteps(int steps, const std::function<bool(const StepReport &)> &work)
+{
+    m_progress->setRange(0, steps);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool ok = work([this](int value, const QString &text) {
+        m_progress->setValue(value);
+        m_status->setText(text);
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    });
+    QApplication::restoreOverrideCursor();
+    return ok;
+}
+
+void TWizardWindow::showErrorPage(int number, const QStringList &errors)
+{
+    m_errors->setPlainText(errors.join(QLatin1Char('\n')));
+    showPage(number);
+}
+
 void TWizardWindow::warning(const QString &title, const QString &text)
 {
     QMessageBox::warning(nullptr, title, shown(text));
@@ -132,4 +180,12 @@ bool TWizardWindow::askYesNo(const QString &text, bool warning)
 void TWizardWindow::inform(const QString &text)
 {
     QMessageBox::information(this, windowTitle(), shown(text));
+}
+
+void TWizardWindow::informRunning(const TProductIdentity &product, const QString &text)
+{
+    QString shownText = text;
+    if (product.kind == 3)
+        shownText += tr("\rCaution : This problem can occurs also if the scheduling module is active (as launcher or service).\rTo stop it, launch the software and disable this module in the options window (scheduling tab) then close the software.");
+    inform(shownText);
 }

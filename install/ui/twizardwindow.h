@@ -2,11 +2,15 @@
 // The frame shared by the installer's and the uninstaller's wizards: a header with its two lines
 // and the product's icon, the pages, a footer naming the product, and the buttons Back, Next,
 // Install (or Uninstall), Finish and Cancel. Closing before the work is done asks first.
+#include "tproductidentity.h"
+
 #include <QWidget>
 
 #include <functional>
 
 class QLabel;
+class QPlainTextEdit;
+class QProgressBar;
 class QPushButton;
 class QStackedWidget;
 
@@ -46,9 +50,22 @@ protected:
     virtual void updateButtons() = 0;
     void closeEvent(QCloseEvent *event) override;
 
+    // The progress page (its first line says what is in progress) and the error page (its first
+    // line introduces the problems); both programs have them.
+    QWidget *buildProgressPage(const QString &inProgress);
+    QWidget *buildErrorPage(const QString &introduction);
+    using StepReport = std::function<void(int value, const QString &text)>;
+    // Runs the work of the progress page with the hourglass, the bar going from 0 to `steps`
+    // and the step's text shown; the window keeps painting meanwhile.
+    bool runSteps(int steps, const std::function<bool(const StepReport &)> &work);
+    // Shows the error page with the problems found.
+    void showErrorPage(int number, const QStringList &errors);
+
     // Asks a question with Yes and No (the window's own texts); true for Yes.
     bool askYesNo(const QString &text, bool warning = false);
     void inform(const QString &text);
+    // Tells that the product runs; the scheduling program adds how to stop its module.
+    void informRunning(const TProductIdentity &product, const QString &text);
 
 private:
     QLabel *m_title = nullptr;
@@ -62,6 +79,9 @@ private:
     QPushButton *m_finish = nullptr;
     QPushButton *m_cancel = nullptr;
     QString m_cancelQuestion;
+    QLabel *m_status = nullptr;
+    QProgressBar *m_progress = nullptr;
+    QPlainTextEdit *m_errors = nullptr;
     int m_current = -1;
     bool m_closing = false;
 };

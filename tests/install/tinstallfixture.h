@@ -5,6 +5,7 @@
 #include "tfixtures.h"
 #include "tinstallfolders.h"
 #include "tinstalllog.h"
+#include "tsetup.h"
 #include "tregistrystore.h"
 #include "tversionblock.h"
 #include "tzipwriter.h"
@@ -22,11 +23,13 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_root.isValid());
-        for (const char *folder : {"tmp", "opt", "applications", "Desktop", "config", "source", "registry"})
+        for (const char *folder : {"tmp", "opt", "applications", "menus", "desktop-directories", "Desktop", "config", "source", "registry"})
             QDir(m_root.path()).mkpath(QLatin1String(folder));
         m_folders.temporary = path("tmp");
         m_folders.programs = path("opt");
         m_folders.menu = path("applications");
+        m_folders.menuMerges = path("menus");
+        m_folders.menuDirectories = path("desktop-directories");
         m_folders.desktop = path("Desktop");
         m_folders.userSettings = path("config");
         m_folders.administrator = true;
@@ -79,6 +82,30 @@ protected:
     {
         QDir().mkpath(QFileInfo(file).path());
         TFixtures::writeBytes(file, bytes);
+    }
+
+    // Installs the archive as the wizard does with its default choices, after checking what the
+    // previous installation is to it; false with the engine's messages in `errors`.
+    bool installArchive(const QString &archivePath, TSetup::Previous expected, QStringList *errors = nullptr)
+    {
+        QString message;
+        TProductArchive archive;
+        EXPECT_TRUE(archive.open(archivePath, m_folders.temporary, &message)) << message.toStdString();
+        TSetup setup(archive, m_folders, path("source/vidorama-install"));
+        const TSetup::Previous previous = setup.readPreviousInstallation();
+        EXPECT_EQ(previous, expected);
+        TSetupChoices choices;
+        choices.mainFolder = previous == TSetup::Previous::None ? setup.defaultMainFolder() : setup.previousMainFolder();
+        choices.menuFolder = QStringLiteral("Vido'Rama");
+        setup.setMode(previous == TSetup::Previous::Older  ? TSetup::Mode::Upgrade
+                      : previous == TSetup::Previous::Same ? TSetup::Mode::Repair
+                                                           : TSetup::Mode::First);
+        choices.backupDatabases = setup.offersBackup();
+        const bool ok = setup.install(choices);
+        if (errors)
+            *errors = setup.errors();
+        EXPECT_EQ(ok, setup.errors().isEmpty());
+        return ok;
     }
 
     static QList<TInstallLog::Entry> logOf(const QString &file)

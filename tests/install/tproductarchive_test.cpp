@@ -1,4 +1,5 @@
 #include "tinstallfixture.h"
+#include "tlanguagefiles.h"
 #include "tproductarchive.h"
 #include "tproductversion.h"
 
@@ -72,4 +73,15 @@ TEST_F(ProductArchiveTest, RefusesAnArchiveWithoutAProduct)
     const QString noProgram = path("source/empty.zip");
     ASSERT_TRUE(TZipWriter::write(noProgram, {{QStringLiteral("license.txt"), "x", 0644, false}}));
     EXPECT_FALSE(archive.open(noProgram, path("tmp"), &message));
+}
+
+TEST_F(ProductArchiveTest, OffersTheLanguagesWhoseFilesLieBesideTheProgram)
+{
+    const QString program = path("source/vidorama-install");
+    EXPECT_EQ(TLanguageFiles::languages(program), QStringList());
+    for (const char *name : {"vidorama-install", "vidorama-install.fr", "vidorama-install.de", "vidorama-install.zip",
+                             "vidorama-install.backup", "vidorama-uninst.it"})
+        put(path("source/") + QLatin1String(name), "x");
+    EXPECT_EQ(TLanguageFiles::languages(program), (QStringList{QStringLiteral("de"), QStringLiteral("fr")}));
+    EXPECT_EQ(TLanguageFiles::fileOf(program, QStringLiteral("fr")), path("source/vidorama-install.fr"));
 }

@@ -12,29 +12,10 @@ using Kind = TInstallLog::Kind;
 class SetupTest : public TInstallFixture
 {
 protected:
-    // Installs the archive of that version as the wizard would with its default choices.
     bool install(const QString &version, TSetup::Previous expected, QStringList *errors = nullptr,
                  QList<TZipWriter::Entry> extra = {})
     {
-        QString message;
-        TProductArchive archive;
-        EXPECT_TRUE(archive.open(writeArchive(version, extra), m_folders.temporary, &message)) << message.toStdString();
-        TSetup setup(archive, m_folders, path("source/vidorama-install"));
-        const TSetup::Previous previous = setup.readPreviousInstallation();
-        EXPECT_EQ(previous, expected);
-        TSetupChoices choices;
-        choices.mainFolder = previous == TSetup::Previous::None ? setup.defaultMainFolder() : setup.previousMainFolder();
-        choices.menuFolder = QStringLiteral("Vido'Rama");
-        setup.setMode(previous == TSetup::Previous::Older  ? TSetup::Mode::Upgrade
-                      : previous == TSetup::Previous::Same ? TSetup::Mode::Repair
-                                                           : TSetup::Mode::First);
-        choices.backupDatabases = setup.offersBackup();
-        QStringList steps;
-        const bool ok = setup.install(choices, [&steps](int, const QString &text) { steps.append(text); });
-        if (errors)
-            *errors = setup.errors();
-        EXPECT_EQ(ok, setup.errors().isEmpty());
-        return ok;
+        return installArchive(writeArchive(version, extra), expected, errors);
     }
     QString value(const QString &key, const char *name) const
     {
@@ -64,6 +45,8 @@ TEST_F(SetupTest, FirstInstallationUnpacksLogsAndRegisters)
                  {Kind::File, menu + QStringLiteral("/Vido'Rama.desktop")},
                  {Kind::File, path("Desktop/Vido'Rama.desktop")},
                  {Kind::File, menu + QStringLiteral("/Uninstall.desktop")},
+                 {Kind::File, path("menus/vidorama-Vido'Rama.menu")},
+                 {Kind::File, path("desktop-directories/vidorama-Vido'Rama.directory")},
                  {Kind::Directory, menu},
                  {Kind::RegistryValue, own + QStringLiteral("\\Main folder")},
                  {Kind::RegistryKey, own}};
@@ -83,6 +66,13 @@ TEST_F(SetupTest, FirstInstallationUnpacksLogsAndRegisters)
     const QString entry = QString::fromUtf8(bytesOf(menu + QStringLiteral("/Vido'Rama.desktop")));
     EXPECT_TRUE(entry.contains(QStringLiteral("Exec=\"") + main + QStringLiteral("/vidorama\"\n"))) << entry.toStdString();
     EXPECT_TRUE(entry.contains(QStringLiteral("Path=") + main + QLatin1Char('\n')));
+    // The menu shows the folder with the program and the uninstaller in it.
+    const QString menuFile = QString::fromUtf8(bytesOf(path("menus/vidorama-Vido'Rama.menu")));
+    EXPECT_TRUE(menuFile.contains(QStringLiteral("<Name>Vido&apos;Rama</Name>\n    <Directory>vidorama-Vido&apos;Rama.directory</Directory>\n"
+                                                 "    <Include>\n      <Filename>Vido&apos;Rama-Uninstall.desktop</Filename>\n"
+                                                 "      <Filename>Vido&apos;Rama-Vido&apos;Rama.desktop</Filename>\n")))
+        << menuFile.toStdString();
+    EXPECT_TRUE(bytesOf(path("desktop-directories/vidorama-Vido'Rama.directory")).contains("Type=Directory\nName=Vido'Rama\n"));
     // The log was written in the temporary folder and moved.
     EXPECT_FALSE(QFile::exists(path("tmp/install.dat")));
 }
@@ -103,7 +93,8 @@ TEST_F(SetupTest, UpgradeAppendsARunAndBacksTheDatabasesUp)
     EXPECT_EQ(after.mid(0, before.size()), before);
     EXPECT_EQ(after[before.size()], (TInstallLog::Entry{Kind::Issue, QStringLiteral("2.3b")}));
     EXPECT_EQ(after[before.size() + 1], (TInstallLog::Entry{Kind::Type, QStringLiteral("Upgrade")}));
-    EXPECT_EQ(bytesOf(main + QStringLiteral("/Exemple/Exemple.FIL")), QByteArray("movies of 2.3b"));
+    // The program is replaced; the sample database, which the user may have filled, is kept.
+    EXPECT_EQ(bytesOf(main + QStringLiteral("/Exemple/Exemple.FIL")), QByteArray("movies of 2.3a"));
     // The store keeps the first installation's values; the program's version block is the new one.
     EXPECT_EQ(TVersionBlock::read(main + QStringLiteral("/vidorama")), QStringLiteral("2.3b"));
 

@@ -14,19 +14,8 @@ class UninstallTest : public TInstallFixture
 protected:
     void installTwice()
     {
-        for (const char *version : {"2.3a", "2.3b"}) {
-            TProductArchive archive;
-            QString message;
-            ASSERT_TRUE(archive.open(writeArchive(QLatin1String(version)), m_folders.temporary, &message));
-            TSetup setup(archive, m_folders, path("source/vidorama-install"));
-            const bool upgrade = setup.readPreviousInstallation() == TSetup::Previous::Older;
-            setup.setMode(upgrade ? TSetup::Mode::Upgrade : TSetup::Mode::First);
-            TSetupChoices choices;
-            choices.mainFolder = upgrade ? setup.previousMainFolder() : setup.defaultMainFolder();
-            choices.menuFolder = QStringLiteral("Vido'Rama");
-            choices.backupDatabases = setup.offersBackup();
-            ASSERT_TRUE(setup.install(choices)) << setup.errors().join(QLatin1Char('\n')).toStdString();
-        }
+        ASSERT_TRUE(installArchive(writeArchive(QStringLiteral("2.3a")), TSetup::Previous::None));
+        ASSERT_TRUE(installArchive(writeArchive(QStringLiteral("2.3b")), TSetup::Previous::Older));
     }
     QString uninstaller() const { return mainFolder() + QStringLiteral("/vidorama-uninst"); }
     std::unique_ptr<TUninstall> engine()
@@ -64,6 +53,7 @@ TEST_F(UninstallTest, RemovesEverythingTheLogNamesAndKeepsTheDatabases)
                                                  QStringLiteral("Mes films.FIL"), QStringLiteral("Mes films.FIL.old"),
                                                  QStringLiteral("Vidorama.ini"), QStringLiteral("vidorama-uninst")}).join(QLatin1Char('\n')).toStdString());
     EXPECT_EQ(treeOf(path("applications")), "");
+    EXPECT_EQ(treeOf(path("menus")) + treeOf(path("desktop-directories")), "");
     EXPECT_EQ(treeOf(path("Desktop")), "");
     EXPECT_EQ(treeOf(path("registry")), QStringList({QStringLiteral("SOFTWARE"), QStringLiteral("Software"),
                                                      QStringLiteral("Software/Microsoft"), QStringLiteral("Software/Microsoft/Windows"),

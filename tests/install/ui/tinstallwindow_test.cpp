@@ -1,5 +1,6 @@
 #include "../tinstallfixture.h"
 #include "tinstallwindow.h"
+#include "tlanguagefiles.h"
 #include "tmodaldialogs.h"
 #include "tuninstallwindow.h"
 
@@ -12,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTranslator>
 #include <gtest/gtest.h>
 
 namespace {
@@ -123,6 +125,24 @@ TEST_F(InstallWindowTest, UninstallsThroughTheWizard)
     while (QFile::exists(mainFolder()) && waited.elapsed() < 10000)
         QTest::qWait(50);
     EXPECT_FALSE(QFile::exists(mainFolder()));
+}
+
+TEST_F(InstallWindowTest, TheFrenchLanguageFileTranslatesTheWizard)
+{
+    const QString program = QStringLiteral(VR_BUILD_DIR "/install/vidorama-install");
+    ASSERT_EQ(TLanguageFiles::languages(program), QStringList{QStringLiteral("fr")});
+    QTranslator french;
+    ASSERT_TRUE(french.load(TLanguageFiles::fileOf(program, QStringLiteral("fr"))));
+    QCoreApplication::installTranslator(&french);
+    TProductArchive archive;
+    QString message;
+    ASSERT_TRUE(archive.open(writeArchive(QStringLiteral("2.3b")), m_folders.temporary, &message));
+    TInstallWindow window(archive, m_folders, QString());
+    ASSERT_TRUE(window.start());
+    QCoreApplication::removeTranslator(&french);
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Installation de VIDO'RAMA version 2.3b"));
+    EXPECT_EQ(window.nextButton()->text(), QStringLiteral("Suivant >"));
+    EXPECT_EQ(window.findChild<QRadioButton *>(QStringLiteral("rbAccept"))->text(), QStringLiteral("J'accepte le contrat"));
 }
 
 } // namespace

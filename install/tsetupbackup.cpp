@@ -1,5 +1,6 @@
-#include "tdatabasebackup.h"
+#include "tsetupbackup.h"
 
+#include "tdatabasebackup.h"
 #include "tinifile.h"
 
 #include <QCoreApplication>
@@ -14,30 +15,25 @@ namespace {
 
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("TSetup", text);
+    return QCoreApplication::translate("TSetupBackup", text);
 }
 
-const QStringList databaseExtensions = {QStringLiteral("liv"), QStringLiteral("dsk"), QStringLiteral("fil"),
-                                        QStringLiteral("cha"), QStringLiteral("aut"), QStringLiteral("int"),
-                                        QStringLiteral("rea"), QStringLiteral("pre"), QStringLiteral("emp")};
 
-// The per-user folder of each catalogue program, by product kind.
-const char *const userFolderNames[] = {"Liravo", "Sonodis", "Vidorama"};
 
 } // namespace
 
-TDatabaseBackup::TDatabaseBackup(const QString &mainFolder, const TProductIdentity &product, const QString &userSettings)
+TSetupBackup::TSetupBackup(const QString &mainFolder, const TProductIdentity &product, const QString &userSettings)
     : m_mainFolder(QDir::cleanPath(mainFolder)), m_product(product), m_userSettings(userSettings)
 {
     m_target = m_mainFolder + QLatin1Char('/') + folderName();
 }
 
-QString TDatabaseBackup::settingsFile() const
+QString TSetupBackup::settingsFile() const
 {
     const QString wanted = m_product.stem() + QStringLiteral(".ini");
     QStringList folders = {m_mainFolder};
     if (m_product.keepsDatabases())
-        folders.append(m_userSettings + QLatin1Char('/') + QLatin1String(userFolderNames[m_product.kind]));
+        folders.append(m_userSettings + QLatin1Char('/') + m_product.userFolderName());
     for (const QString &folder : folders) {
         const QFileInfoList files = QDir(folder).entryInfoList(QDir::Files);
         for (const QFileInfo &file : files) {
@@ -48,7 +44,7 @@ QString TDatabaseBackup::settingsFile() const
     return QString();
 }
 
-QStringList TDatabaseBackup::databaseFolders(const QString &settingsFile, bool *databaseFound) const
+QStringList TSetupBackup::databaseFolders(const QString &settingsFile, bool *databaseFound) const
 {
     *databaseFound = false;
     TIniFile ini;
@@ -91,7 +87,7 @@ QStringList TDatabaseBackup::databaseFolders(const QString &settingsFile, bool *
     return folders;
 }
 
-bool TDatabaseBackup::copy(const QString &source, QString *error)
+bool TSetupBackup::copy(const QString &source, QString *error)
 {
     const QString target = m_target + QLatin1Char('/') + QFileInfo(source).fileName();
     // A database of the same name found in two folders: the last one copied is kept, as listed.
@@ -101,11 +97,11 @@ bool TDatabaseBackup::copy(const QString &source, QString *error)
         *error = tr("CopyFile error (%1)").arg(file.errorString());
         return false;
     }
-    m_lines.append(QFileInfo(source).fileName().leftJustified(35, QLatin1Char(' ')) + QFileInfo(source).absolutePath());
+    m_lines.append(TDatabaseBackup::restoreLine(QFileInfo(source).fileName(), QFileInfo(source).absolutePath()).chopped(2));
     return true;
 }
 
-bool TDatabaseBackup::run(const QString &installedVersion, const QString &newVersion, bool repair, QString *error)
+bool TSetupBackup::run(const QString &installedVersion, const QString &newVersion, bool repair, QString *error)
 {
     m_lines.clear();
     QString failure;
@@ -133,7 +129,7 @@ bool TDatabaseBackup::run(const QString &installedVersion, const QString &newVer
         scanned.append(canonical);
         const QFileInfoList files = QDir(folder).entryInfoList(QDir::Files);
         for (const QFileInfo &file : files) {
-            if (databaseExtensions.contains(file.suffix().toLower()) && !copy(file.absoluteFilePath(), &failure))
+            if (TDatabaseBackup::isDatabaseFile(file.fileName()) && !copy(file.absoluteFilePath(), &failure))
                 return fatal(failure);
         }
     }

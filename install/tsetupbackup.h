@@ -7,14 +7,14 @@
 #include <QString>
 #include <QStringList>
 
-class TDatabaseBackup
+class TSetupBackup
 {
 public:
     static QString folderName() { return QStringLiteral("BackupUpgrade"); }
 
     // `userSettings` is the per-user configuration folder, where the product keeps its settings
     // when its main folder is not writable.
-    TDatabaseBackup(const QString &mainFolder, const TProductIdentity &product, const QString &userSettings);
+    TSetupBackup(const QString &mainFolder, const TProductIdentity &product, const QString &userSettings);
     // `installedVersion` is the version copied; `newVersion` the one an upgrade brings.
     bool run(const QString &installedVersion, const QString &newVersion, bool repair, QString *error);
     // The lines of the note's list: the file name padded to 35 characters, then its folder.

@@ -665,6 +665,7 @@ void TMain::buildTabs()
     m_borrowerPanel =
         new TRecordPanel(tr("Emprunteur courant"), borrowerColumns, {{QString(), allCells(borrowerColumns)}});
     m_borrowerPanel->setObjectName(QStringLiteral("pnlBorrower"));
+    TMainPanels::setUpBorrowerPanel(*m_borrowerPanel, c);
     auto *borrowerSide = new QSplitter(Qt::Vertical);
     borrowerSide->addWidget(m_borrowerPanel);
     borrowerSide->addWidget(listSide(c.grdBorrowerLoans));
@@ -1151,8 +1152,9 @@ void TMain::showCurrentRecords()
     const QList<TLoan *> loans = c.selectedLoans(c.grdLoans);
     m_loanPanel->showRecord(loans.isEmpty() ? nullptr : loans.first());
     const QList<TBorrower *> borrowers = c.selectedBorrowers();
-    m_borrowerPanel->showRecord(borrowers.isEmpty() ? nullptr : borrowers.first());
+    // The borrower panel shows what the loans of the selection hold: they are gathered first.
     c.showBorrowerLoans(borrowers);
+    m_borrowerPanel->showRecord(borrowers.isEmpty() ? nullptr : borrowers.first());
     c.showArtistMovies(artists);
 }
 

@@ -17,6 +17,7 @@
 #include "tviewmovieform.h"
 
 #include <QCoreApplication>
+#include <QIcon>
 #include <QPushButton>
 
 namespace {
@@ -63,6 +64,17 @@ TMovie *singleMovie(TCatalogue &catalogue, TGrid &grid)
         return nullptr;
     TMovie *movie = movies.first();
     return movie->SourceMovie ? movie->SourceMovie : movie;
+}
+
+// The reminder icons show only while reminders are on.
+bool remindersShown(const TConfiguration &settings)
+{
+    return settings.BorrowerMode && settings.ReminderEmails;
+}
+
+QIcon reminderIcon()
+{
+    return QIcon::fromTheme(QStringLiteral("mail-send"), QIcon(QStringLiteral(":/icons/mail-send.svg")));
 }
 
 TLoan *singleLoan(TCatalogue &catalogue)
@@ -144,6 +156,10 @@ void showFlagRows(TRecordPanel &panel, const TCatalogue &catalogue)
 
 void setUpLoanPanel(TRecordPanel &panel, TCatalogue &catalogue, QWidget *owner)
 {
+    panel.addIcon(QStringLiteral("imgLoanReminder"), reminderIcon(), [&catalogue](const TGridRow *row) {
+        const auto *loan = dynamic_cast<const TLoan *>(row);
+        return loan && remindersShown(catalogue.settings()) ? loan->reminderHint() : QString();
+    });
     addNamedButton(
         panel, "btnDisplayLoanDirector",
         [&catalogue](const TGridRow &) {
@@ -179,6 +195,13 @@ void setUpLoanPanel(TRecordPanel &panel, TCatalogue &catalogue, QWidget *owner)
                     loan ? catalogue.borrowers.findByName(loan->BorrowerLastName(), loan->BorrowerFirstName()) : nullptr)
                 TViewBorrowerForm::view(*borrower, owner);
         });
+}
+
+void setUpBorrowerPanel(TRecordPanel &panel, const TCatalogue &catalogue)
+{
+    panel.addIcon(QStringLiteral("imgBorrowerReminder"), reminderIcon(), [&catalogue](const TGridRow *) {
+        return remindersShown(catalogue.settings()) ? catalogue.borrowerLoans.ReminderSummary : QString();
+    });
 }
 
 void setUpArtistPanel(TRecordPanel &panel, const TCatalogue &catalogue)

@@ -7,6 +7,7 @@
 #include "tokcancelbuttons.h"
 #include "toptionsbonusform.h"
 #include "tpaths.h"
+#include "toptionsemailtemplateform.h"
 #include "tproxyform.h"
 #include "tuserprompts.h"
 
@@ -683,9 +684,9 @@ void TOptionsForm::buildBorrowers()
 
     group(layout, tr("Relances"), grid);
     check(grid, 0, 0, "ReminderEmails", tr("Courriel de relance en cas de prêt hors délai"));
-    QPushButton *templates = button(grid, 0, 1, "btnEditEmailTemplates", tr("Modèles"));
     // The templates and the mail server are edited in the reminders' own dialog.
-    templates->setEnabled(false);
+    connect(button(grid, 0, 1, "btnEditEmailTemplates", tr("Modèles")), &QPushButton::clicked, this,
+            &TOptionsForm::editEmailTemplates);
     check(grid, 1, 0, "MultipleReminder", tr("Relances multiples"));
     check(grid, 1, 1, "AutomaticReminder", tr("Relances automatiques au démarrage"));
     check(grid, 2, 0, "ReminderSummary", tr("Récapitulatif des relances"));
@@ -874,6 +875,17 @@ void TOptionsForm::editGradients()
 void TOptionsForm::editProxy()
 {
     TProxyForm::edit(m_edited, this);
+}
+
+void TOptionsForm::editEmailTemplates()
+{
+    // The copy to the sender is a box of this page too: the dialog starts from what it shows.
+    store();
+    if (const std::optional<TEmailTemplateValues> values =
+            TOptionsEmailTemplateForm::edit(TEmailTemplateValues::fromSettings(m_edited), m_catalogue.prompts(), this)) {
+        values->storeIn(m_edited);
+        named<QCheckBox>("zdsReminderCopy")->setChecked(values->copyToSender);
+    }
 }
 
 void TOptionsForm::repairLinks()

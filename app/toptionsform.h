@@ -99,6 +99,7 @@ private:
     void chooseFont();
     void editGradients();
     void editProxy();
+    void editEmailTemplates();
     void repairLinks();
     void fail(const TOptionsFailure &failure);
 

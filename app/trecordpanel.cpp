@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -104,6 +105,11 @@ void TRecordPanel::showRecord(const TGridRow *record)
         showCell(m_cells[index], index, record);
     for (const Button &button : std::as_const(m_buttons))
         button.button->setEnabled(record && button.enabled(*record));
+    for (const Icon &icon : std::as_const(m_icons)) {
+        const QString hint = icon.hint(record);
+        icon.label->setToolTip(hint);
+        icon.label->setVisible(!hint.isEmpty());
+    }
     if (!m_pictures)
         return;
     const QString folder = m_pictureFolder ? m_pictureFolder() : QString();
@@ -153,8 +159,7 @@ bool TRecordPanel::isCellShown(int cell) const
     return cell >= 0 && cell < m_cells.size() && m_cells.at(cell).caption && !m_cells.at(cell).caption->isHidden();
 }
 
-QPushButton *TRecordPanel::addButton(const QString &name, const QString &caption,
-                                     std::function<bool(const TGridRow &)> enabled, std::function<void()> clicked)
+QWidget *TRecordPanel::buttonRow()
 {
     if (!m_buttonRow) {
         m_buttonRow = new QWidget;
@@ -164,13 +169,31 @@ QPushButton *TRecordPanel::addButton(const QString &name, const QString &caption
         if (auto *form = qobject_cast<QFormLayout *>(m_firstPage ? m_firstPage->layout() : nullptr))
             form->addRow(m_buttonRow);
     }
+    return m_buttonRow;
+}
+
+QPushButton *TRecordPanel::addButton(const QString &name, const QString &caption,
+                                     std::function<bool(const TGridRow &)> enabled, std::function<void()> clicked)
+{
     auto *button = new QPushButton(caption);
     button->setObjectName(name);
     button->setEnabled(false);
     connect(button, &QPushButton::clicked, this, std::move(clicked));
-    m_buttonRow->layout()->addWidget(button);
+    buttonRow()->layout()->addWidget(button);
     m_buttons.append({button, std::move(enabled)});
     return button;
+}
+
+QLabel *TRecordPanel::addIcon(const QString &name, const QIcon &icon, std::function<QString(const TGridRow *)> hint)
+{
+    auto *label = new QLabel;
+    label->setObjectName(name);
+    label->setPixmap(icon.pixmap(20, 20));
+    label->hide();
+    // Before the stretch that pushes the buttons to the right.
+    static_cast<QHBoxLayout *>(buttonRow()->layout())->insertWidget(int(m_icons.size()), label);
+    m_icons.append({label, std::move(hint)});
+    return label;
 }
 
 void TRecordPanel::addPanels(const TPanelContext &context, bool keywords, std::function<QString()> pictureFolder)

@@ -14,6 +14,7 @@
 
 class QCheckBox;
 class QFormLayout;
+class QIcon;
 class QLabel;
 class QPushButton;
 class QTabWidget;
@@ -51,6 +52,9 @@ public:
     // A button below the fields of the first page, enabled when the record shown allows it.
     QPushButton *addButton(const QString &name, const QString &caption, std::function<bool(const TGridRow &)> enabled,
                            std::function<void()> clicked);
+    // A small picture before the buttons, shown while hint answers a text for the record shown
+    // (none, or several merged), that text being its tooltip.
+    QLabel *addIcon(const QString &name, const QIcon &icon, std::function<QString(const TGridRow *)> hint);
     // Renames the caption of a cell (the flag and publisher labels belong to each database).
     void setCaption(int cell, const QString &caption);
     // The title, the cells' captions and the pages' captions again, in the language now in use.
@@ -78,10 +82,18 @@ private:
         std::function<QPixmap(const QString &)> picture;
         std::function<std::optional<QColor>(const TGridRow &)> colour;
     };
+    struct Icon
+    {
+        QLabel *label;
+        std::function<QString(const TGridRow *)> hint;
+    };
     void showCell(Cell &cell, int index, const TGridRow *record);
+    // The row below the fields of the first page that holds the icons and the buttons.
+    QWidget *buttonRow();
 
     QList<Cell> m_cells; // by cell
     QList<Button> m_buttons;
+    QList<Icon> m_icons;
     QWidget *m_buttonRow = nullptr;
     QWidget *m_firstPage = nullptr;
     QTabWidget *m_pages = nullptr;

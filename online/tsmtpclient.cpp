@@ -78,6 +78,14 @@ TSmtpClient::TSmtpClient(TSmtpSettings settings) : m_settings(std::move(settings
 
 TSmtpClient::~TSmtpClient() = default;
 
+bool TSmtpClient::tlsAvailable()
+{
+    initialiseCurl();
+    const curl_version_info_data *info = curl_version_info(CURLVERSION_NOW);
+    return info && (info->features & CURL_VERSION_SSL) != 0 && info->ssl_version
+           && QByteArray(info->ssl_version).contains("OpenSSL");
+}
+
 void TSmtpClient::setTimeoutSeconds(int seconds)
 {
     m_timeoutSeconds = std::max(1, seconds);

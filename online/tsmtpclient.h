@@ -44,6 +44,9 @@ public:
     TSmtpClient(const TSmtpClient &) = delete;
     TSmtpClient &operator=(const TSmtpClient &) = delete;
 
+    // The libcurl the program runs with speaks TLS through OpenSSL: STARTTLS can be offered.
+    static bool tlsAvailable();
+
     void setTimeoutSeconds(int seconds);
     // While the flag is set, a message under way stops at once and fails (another thread may set
     // it to cancel a run); nullptr for none. The flag must outlive the client's messages.

@@ -13,6 +13,21 @@
     </message>
 </context>
 <context>
+    <name>TAmazonWebService</name>
+    <message>
+        <source>Aucun client HTTP n&apos;est disponible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Problem on XML file received</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incorrect XML file received</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TArtist</name>
     <message>
         <source>Artiste</source>
@@ -528,6 +543,26 @@ WARNING: Everything in this folder will be erased for good</translation>
     <message>
         <source>Sauvegarde de la base des emprunteurs</source>
         <translation>Saving the borrower database</translation>
+    </message>
+</context>
+<context>
+    <name>TCheckUpdates</name>
+    <message>
+        <source>Aucune adresse de site n&apos;est configurée pour %1 : la recherche des mises à jour et les pages du site ne sont pas disponibles.<byte value="xd"/>
+Indiquez-la dans la variable d&apos;environnement %2 ou par la clé WebSite du fichier Deployment.ini placé à côté du programme.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vous utilisez actuellement la version %1 de %2.<byte value="xd"/>La version %3 est disponible sur le site du logiciel.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vous utilisez actuellement la version %1 de %2.<byte value="xd"/>Cette version n&apos;a pas encore été publiée sur le site du logiciel.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vous utilisez actuellement la version %1 de %2.<byte value="xd"/>Il s&apos;agit de la version la plus récente du logiciel.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1347,6 +1382,23 @@ If not, it will simply be completed</translation>
     <message>
         <source>La modification des couleurs s&apos;appliquera à l&apos;ensemble des films sélectionnés. Voulez-vous continuer ?</source>
         <translation>The change of colours will apply to all the selected movies. Do you want to continue?</translation>
+    </message>
+</context>
+<context>
+    <name>TEmailTemplateRules</name>
+    <message>
+        <source>Merci de remplir le champ suivant afin de compléter le paramétrage de la fonction</source>
+        <translation>Please fill in the following field to complete the settings of this function</translation>
+    </message>
+    <message>
+        <source>Le corps du modèle de type liste doit contenir une ligne commençant par le caractère @.<byte value="xd"/>
+Elle se répètera pour chaque prêt hors délai signalé dans le courriel.</source>
+        <translation>The body of the list template must contain a line starting with the character @.<byte value="xd"/>
+It will be repeated for each overdue loan reported in the e-mail.</translation>
+    </message>
+    <message>
+        <source>Le fichier du certificat est introuvable</source>
+        <translation>The certificate file cannot be found</translation>
     </message>
 </context>
 <context>
@@ -2720,6 +2772,32 @@ Do you still want to create a new loan (the reservation will be kept)?</translat
     </message>
 </context>
 <context>
+    <name>TLookupConfiguration</name>
+    <message>
+        <source>la clé d&apos;accès (AccessKey de la section [Service], ou VIDORAMA_LOOKUP_ACCESS_KEY)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>la clé secrète (SecretKey de la section [Service], l&apos;entrée %1 du trousseau de clés, ou VIDORAMA_LOOKUP_SECRET_KEY)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>l&apos;adresse du site %1 (clé %1 de la section [Hosts], ou VIDORAMA_LOOKUP_HOST_%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>l&apos;identifiant de partenaire du site %1 (clé %1 de la section [AssociateTags], ou VIDORAMA_LOOKUP_TAG_%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La recherche sur Internet n&apos;est pas configurée. Il manque :<byte value="xd"/>
+- %1<byte value="xd"/>
+<byte value="xd"/>
+Renseignez-les dans le fichier %2 placé à côté du programme (%3) ou dans le dossier de configuration (%4).</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TMain</name>
     <message>
         <source>Vido&apos;Rama ne peut s&apos;exécuter qu&apos;en mode 800x600. Si vous laissez Windows dans cette configuration, l&apos;affichage sera perturbé. Quittez Vido&apos;Rama et reconfigurez l&apos;affichage de Windows.</source>
@@ -3149,6 +3227,21 @@ Warning: The changes will only take effect at the next start of %s</translation>
     <message>
         <source>%1 ans</source>
         <translation>%1 years old</translation>
+    </message>
+</context>
+<context>
+    <name>TMainReminders</name>
+    <message>
+        <source>Confirmez-vous l&apos;envoi des courriels de relance ?</source>
+        <translation>Do you confirm sending the reminder e-mails?</translation>
+    </message>
+    <message>
+        <source>Envoi des courriels de relance en cours</source>
+        <translation>Sending the reminder e-mails</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -3661,6 +3754,121 @@ If you use other movie databases, you will have to move their pictures by hand, 
     <message>
         <source>Voulez-vous vraiment remplacer la sélection actuelle de bonus ?</source>
         <translation>Do you really want to replace the current selection of bonus features?</translation>
+    </message>
+</context>
+<context>
+    <name>TOptionsEmailTemplateForm</name>
+    <message>
+        <source>Editer les modèles de courriel</source>
+        <translation>Edit the e-mail templates</translation>
+    </message>
+    <message>
+        <source>Objet et corps du courriel envoyé si un seul prêt est hors délai</source>
+        <translation>Subject and body of the e-mail sent if only one loan is overdue</translation>
+    </message>
+    <message>
+        <source>Modèle simple</source>
+        <translation>Simple template</translation>
+    </message>
+    <message>
+        <source>Objet et corps du courriel envoyé si plusieurs prêts sont hors délai ; la ligne commençant par @ se répète pour chaque prêt</source>
+        <translation>Subject and body of the e-mail sent if several loans are overdue; the line starting with @ is repeated for each loan</translation>
+    </message>
+    <message>
+        <source>Modèle de type liste</source>
+        <translation>List template</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>Configuration</translation>
+    </message>
+    <message>
+        <source>Modèles par défaut</source>
+        <translation>Default templates</translation>
+    </message>
+    <message>
+        <source>Objet</source>
+        <translation>Subject</translation>
+    </message>
+    <message>
+        <source>Corps</source>
+        <translation>Body</translation>
+    </message>
+    <message>
+        <source>Le mot de passe est conservé dans le trousseau du bureau</source>
+        <translation>The password is kept in the desktop keyring</translation>
+    </message>
+    <message>
+        <source>Utiliser le protocole TLS</source>
+        <translation>Use the TLS protocol</translation>
+    </message>
+    <message>
+        <source>Envoyer une copie des courriels à l&apos;expéditeur</source>
+        <translation>Send a copy of the e-mails to the sender</translation>
+    </message>
+    <message>
+        <source>Certificat (fichier PEM) d&apos;un serveur au certificat auto-signé, seul accepté alors ; vide pour les autorités du système</source>
+        <translation>Certificate (PEM file) of a server with a self-signed certificate, then the only one accepted; empty for the system&apos;s authorities</translation>
+    </message>
+    <message>
+        <source>Serveur SMTP</source>
+        <translation>SMTP server</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Utilisateur</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Mot de passe</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Certificat du serveur</source>
+        <translation>Server certificate</translation>
+    </message>
+    <message>
+        <source>Nom de l&apos;expéditeur</source>
+        <translation>Sender name</translation>
+    </message>
+    <message>
+        <source>Courriel de l&apos;expéditeur</source>
+        <translation>Sender e-mail</translation>
+    </message>
+    <message>
+        <source>Couper</source>
+        <translation>Cut</translation>
+    </message>
+    <message>
+        <source>Copier</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Coller</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>Tout sélectionner</source>
+        <translation>Select all</translation>
+    </message>
+    <message>
+        <source>Insérer un champ</source>
+        <translation>Insert a field</translation>
+    </message>
+    <message>
+        <source>Cette option nécessite l&apos;installation préalable de librairies complémentaires. Pour plus de précisions, consultez l&apos;aide en ligne du logiciel à la page &quot;Les fichiers&quot;.</source>
+        <translation>This option requires additional libraries to be installed first. For more details, see the page &quot;The files&quot; of the software&apos;s online help.</translation>
+    </message>
+    <message>
+        <source>Certificat du serveur SMTP</source>
+        <translation>SMTP server certificate</translation>
+    </message>
+    <message>
+        <source>Certificat PEM (*.pem *.crt)|*.pem;*.crt</source>
+        <translation>PEM certificate (*.pem *.crt)|*.pem;*.crt</translation>
     </message>
 </context>
 <context>
@@ -5684,6 +5892,10 @@ Nombre de prêts hors délai concernés = %2</source>
         <source>Erreur SMTP</source>
         <translation>SMTP error</translation>
     </message>
+    <message>
+        <source>Envoi interrompu</source>
+        <translation>Sending interrupted</translation>
+    </message>
 </context>
 <context>
     <name>TStatistics</name>
@@ -6149,6 +6361,104 @@ Nombre de prêts hors délai concernés = %2</source>
     </message>
 </context>
 <context>
+    <name>TUpgrade</name>
+    <message>
+        <source>La mise à jour de %1 a été interrompue suite à l&apos;erreur suivante :<byte value="xd"/>
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ShellExecute error no%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deltree error (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ForceDirectories error (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Téléchargement en cours...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La somme de contrôle publiée sur le site est illisible (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L&apos;archive téléchargée ne correspond pas à la somme de contrôle SHA-256 publiée sur le site (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Décompression en cours...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L&apos;archive contient une entrée refusée : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DeleteFile error (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mise à jour en cours...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copie des bases de données...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ce répertoire contient une copie de %1 version %2<byte value="xd"/>
+Il a été créé le %3 pendant la mise à jour du logiciel en version %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il contient également une copie des bases de données qui ont pu être localisées.<byte value="xd"/>
+ATTENTION : Si vous utilisez plusieurs bases distinctes dans des répertoires<byte value="xd"/>
+différents, il est possible que certaines d&apos;entre elles n&apos;aient pas été copiées.<byte value="xd"/>
+Si tel est le cas, il est fortement recommandé d&apos;en faire une copie de sauvegarde.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>En cas de besoin de restauration de toute ou partie des éléments ainsi sauvegardés, la méthode<byte value="xd"/>
+la plus sûre est de le faire dans leur dossier d&apos;origine. Vous le trouverez dans cette liste :</source>
+        <translation type="unfinished">Should you need to restore all or part of what was backed up, the safest way<byte value="xd"/>
+is to put it back in its original folder. You will find it in this list:</translation>
+    </message>
+    <message>
+        <source>Nettoyage en cours...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mise à jour de %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La mise à jour de %1 en version %2 est maintenant terminée.<byte value="xd"/>
+Une copie de la version précédente (%3) a été conservée dans le répertoire suivant :<byte value="xd"/>
+%4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Les bases de données qui ont pu être localisées y ont été également copiées.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La mise à jour de %1 a été interrompue avant son terme.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Une copie des éléments de la version précédente qui ont déjà été<byte value="xd"/>
+remplacés a été conservée dans le répertoire suivant :<byte value="xd"/>
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TViewArtistForm</name>
     <message>
         <source>Fermer</source>
@@ -6358,6 +6668,316 @@ Nombre de prêts hors délai concernés = %2</source>
     <message>
         <source>Bonus</source>
         <translation>Bonus</translation>
+    </message>
+</context>
+<context>
+    <name>TWebServiceForm</name>
+    <message>
+        <source>Ajout d&apos;un nouveau film</source>
+        <translation type="unfinished">Adding a new movie</translation>
+    </message>
+    <message>
+        <source>Recherche</source>
+        <translation type="unfinished">Search</translation>
+    </message>
+    <message>
+        <source>Critères</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Code EAN</source>
+        <translation type="unfinished">EAN code</translation>
+    </message>
+    <message>
+        <source>Artiste &amp;&amp; Titre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Code associé au film (EAN, ASIN...)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation type="unfinished">Code</translation>
+    </message>
+    <message>
+        <source>Vous pouvez rechercher un film en utilisant son code barre (EAN) ou sa référence Amazon (ASIN)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Artiste</source>
+        <translation type="unfinished">Artist</translation>
+    </message>
+    <message>
+        <source>Titre</source>
+        <translation type="unfinished">Title</translation>
+    </message>
+    <message>
+        <source>Lancer la recherche</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Liste des films trouvés sur le web</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Première page</source>
+        <translation type="unfinished">First page</translation>
+    </message>
+    <message>
+        <source>Page précédente</source>
+        <translation type="unfinished">Previous page</translation>
+    </message>
+    <message>
+        <source>Page suivante</source>
+        <translation type="unfinished">Next page</translation>
+    </message>
+    <message>
+        <source>Dernière page</source>
+        <translation type="unfinished">Last page</translation>
+    </message>
+    <message>
+        <source>Arrêter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arrête la requête en cours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voir les détails</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Masquer les détails</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Effacer tout</source>
+        <translation type="unfinished">Clear all</translation>
+    </message>
+    <message>
+        <source>Inverser la liste des images</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&amp;lassique</source>
+        <translation type="unfinished">C&amp;lassic</translation>
+    </message>
+    <message>
+        <source>&amp;Majuscule</source>
+        <translation type="unfinished">&amp;Upper case</translation>
+    </message>
+    <message>
+        <source>M&amp;inuscule</source>
+        <translation type="unfinished">&amp;Lower case</translation>
+    </message>
+    <message>
+        <source>Mi&amp;xte</source>
+        <translation type="unfinished">Mi&amp;xed</translation>
+    </message>
+    <message>
+        <source>Ignorer ce champ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ignorer tous les champs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accepter tous les champs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Général</source>
+        <translation type="unfinished">General</translation>
+    </message>
+    <message>
+        <source>Détails</source>
+        <translation type="unfinished">Details</translation>
+    </message>
+    <message>
+        <source>URL de la page du film sur Amazon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intervertit le nom et le prénom du réalisateur</source>
+        <translation type="unfinished">Swaps the director&apos;s last and first names</translation>
+    </message>
+    <message>
+        <source>Restituer/éclater le nom et le prénom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voir le commentaire précédent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voir le commentaire suivant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voir la page web</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nom</source>
+        <translation type="unfinished">Last name</translation>
+    </message>
+    <message>
+        <source>Prénom</source>
+        <translation type="unfinished">First name</translation>
+    </message>
+    <message>
+        <source>Surnom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation type="unfinished">Medium</translation>
+    </message>
+    <message>
+        <source>Caractéristiques</source>
+        <translation type="unfinished">Characteristics</translation>
+    </message>
+    <message>
+        <source>Durée</source>
+        <translation type="unfinished">Duration</translation>
+    </message>
+    <message>
+        <source>mn</source>
+        <translation type="unfinished">min</translation>
+    </message>
+    <message>
+        <source>Région</source>
+        <translation type="unfinished">Region</translation>
+    </message>
+    <message>
+        <source>Année de sortie</source>
+        <translation type="unfinished">Release year</translation>
+    </message>
+    <message>
+        <source>Année de parution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Studio</source>
+        <translation type="unfinished">Studio</translation>
+    </message>
+    <message>
+        <source>Prix</source>
+        <translation type="unfinished">Price</translation>
+    </message>
+    <message>
+        <source>Commentaire</source>
+        <translation type="unfinished">Comment</translation>
+    </message>
+    <message>
+        <source>Artistes</source>
+        <translation type="unfinished">Artists</translation>
+    </message>
+    <message>
+        <source>Rapport de forme</source>
+        <translation type="unfinished">Aspect ratio</translation>
+    </message>
+    <message>
+        <source>Dimensions</source>
+        <translation type="unfinished">Dimensions</translation>
+    </message>
+    <message>
+        <source>Poids</source>
+        <translation type="unfinished">Weight</translation>
+    </message>
+    <message>
+        <source>Lien</source>
+        <translation type="unfinished">Link</translation>
+    </message>
+    <message>
+        <source>Nombre de disques</source>
+        <translation type="unfinished">Number of discs</translation>
+    </message>
+    <message>
+        <source>Langues</source>
+        <translation type="unfinished">Languages</translation>
+    </message>
+    <message>
+        <source>Sous-titres</source>
+        <translation type="unfinished">Subtitles</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation type="unfinished">Pictures</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation type="unfinished">Add</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation type="unfinished">Delete</translation>
+    </message>
+    <message>
+        <source>Monter</source>
+        <translation type="unfinished">Up</translation>
+    </message>
+    <message>
+        <source>Descendre</source>
+        <translation type="unfinished">Down</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Pour prendre en compte les modifications puis relancer la création d&apos;une<byte value="xd"/>
+nouvelle entrée dans la base, laissez appuyée les touches SHIFT ou CTRL <byte value="xd"/>
+avant de cliquer sur ce bouton.<byte value="xd"/>
+La touche CTRL permet de conserver les résultats de recherche actuels.|Fermeture de cette fenêtre et prise en compte des modifications</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prise en compte des modifications puis réouverture de la fenêtre</source>
+        <translation type="unfinished">Takes the changes, then opens the window again</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation type="unfinished">Cancel</translation>
+    </message>
+    <message>
+        <source>?</source>
+        <translation type="unfinished">?</translation>
+    </message>
+    <message>
+        <source>Recherche interrompue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aucun film n&apos;a été trouvé</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nombre total de films trouvés : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Une seule page de résultat affichée</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page de résultat affichée : %1/%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ajout de %1 nouveaux films</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nom original : </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Merci de sélectionner au moins un film avant de valider cette fenêtre</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -178,8 +179,15 @@ TEST_F(MainRemindersTest, SelectionCommandFollowsTheDueLoansOfTheSelectedBorrowe
     window.show();
     window.setCurrentTab(TMainTab::Borrowers);
     QAction *send = window.action(QStringLiteral("actBorrowerSendReminder"));
+    auto *borrowerIcon = window.findChild<QLabel *>(QStringLiteral("imgBorrowerReminder"));
+    ASSERT_NE(borrowerIcon, nullptr);
+    selectBorrower(window, QStringLiteral("Durand"));
+    EXPECT_FALSE(send->isEnabled()) << "Durand was reminded already";
+    EXPECT_FALSE(borrowerIcon->isHidden());
+    EXPECT_EQ(borrowerIcon->toolTip(), QStringLiteral("Dernière relance = 05/11/2026"));
     selectBorrower(window, QStringLiteral("Roux"));
     EXPECT_FALSE(send->isEnabled()) << "Roux has no loan due";
+    EXPECT_TRUE(borrowerIcon->isHidden());
     selectBorrower(window, QStringLiteral("Martin"));
     ASSERT_TRUE(send->isEnabled());
 
@@ -199,10 +207,24 @@ TEST_F(MainRemindersTest, SelectionCommandFollowsTheDueLoansOfTheSelectedBorrowe
     for (const auto &copy : c.borrowerLoans)
         EXPECT_EQ(copy->LastReminder(), QStringLiteral("12/12/2026")) << "the borrower's loans are shown again";
     EXPECT_FALSE(send->isEnabled()) << "nothing is due any more for Martin";
+    EXPECT_EQ(borrowerIcon->toolTip(), QStringLiteral("Dernière relance = 12/12/2026"));
+    // The loan panel shows the icon of a reminded loan.
+    auto *loanIcon = window.findChild<QLabel *>(QStringLiteral("imgLoanReminder"));
+    ASSERT_NE(loanIcon, nullptr);
+    for (const auto &[row, hint] : {std::pair{1, QStringLiteral("Dernière relance = 12/12/2026")},
+                                    std::pair{2, QString()}}) {
+        c.grdLoans.ClearSelection();
+        c.grdLoans.SetRowSelected(row, true);
+        EXPECT_EQ(loanIcon->isHidden(), hint.isEmpty()) << row;
+        EXPECT_EQ(loanIcon->toolTip(), hint) << row;
+    }
 
     settings.ReminderEmails = false;
     window.refreshStatus();
     EXPECT_FALSE(window.action(QStringLiteral("actLoanSendReminders"))->isEnabled());
+    c.grdLoans.ClearSelection();
+    c.grdLoans.SetRowSelected(1, true);
+    EXPECT_TRUE(loanIcon->isHidden()) << "no reminder icon while reminders are off";
 }
 
 TEST_F(MainRemindersTest, TheRunAtStartUpAsksNothingAndNeedsItsSettings)

@@ -5,6 +5,7 @@
 #include "tinifile.h"
 #include "tmain.h"
 #include "tmodaldialogs.h"
+#include "toptionsemailtemplateform.h"
 #include "toptionsform.h"
 #include "toptionsrules.h"
 #include "tscriptedprompts.h"
@@ -198,8 +199,34 @@ TEST_F(OptionsFormTest, SubDialogsEditTheirSettings)
         TModalDialogs::clickOk(gradients);
     });
     child<QPushButton>(form, "btnGradiant")->click();
-    EXPECT_FALSE(child<QPushButton>(form, "btnEditEmailTemplates")->isEnabled());
+    // The templates' dialog starts from the copy box of the page and gives it back.
+    child<QCheckBox>(form, "zdsReminderCopy")->setChecked(true);
+    TModalDialogs::whenOpen<TOptionsEmailTemplateForm>([](TOptionsEmailTemplateForm &templates) {
+        EXPECT_EQ(templates.windowTitle(), QStringLiteral("Editer les modèles de courriel"));
+        auto *copy = templates.findChild<QCheckBox *>(QStringLiteral("zdsReminderCopy"));
+        EXPECT_TRUE(copy->isChecked());
+        copy->setChecked(false);
+        const auto type = [&templates](const char *name, const char *text) {
+            templates.findChild<QLineEdit *>(QLatin1String(name))->setText(QString::fromUtf8(text));
+        };
+        type("zdsReminderServer", "mail.local");
+        type("zdsReminderUser", "moi");
+        type("zdsReminderPassword", "m0t de passe");
+        type("zdsReminderName", "Médiathèque");
+        type("zdsReminderEmail", "films@example.org");
+        EXPECT_EQ(templates.findChild<QLineEdit *>(QStringLiteral("zdsReminderPassword"))->echoMode(),
+                  QLineEdit::Password);
+        TModalDialogs::clickOk(templates);
+    });
+    child<QPushButton>(form, "btnEditEmailTemplates")->click();
+    EXPECT_FALSE(child<QCheckBox>(form, "zdsReminderCopy")->isChecked());
+    EXPECT_TRUE(settings.ReminderServer.isEmpty()) << "kept by the options dialog until its OK";
     ASSERT_TRUE(pressOk(form));
+    EXPECT_EQ(settings.ReminderServer, QStringLiteral("mail.local"));
+    EXPECT_EQ(settings.ReminderUser, QStringLiteral("moi"));
+    EXPECT_EQ(settings.ReminderPassword, QStringLiteral("m0t de passe"));
+    EXPECT_EQ(settings.ReminderName, QStringLiteral("Médiathèque"));
+    EXPECT_FALSE(settings.ReminderCopy);
     EXPECT_EQ(settings.PrintFontName, QStringLiteral("Courier"));
     EXPECT_EQ(settings.PrintFontSize, 9);
     EXPECT_EQ(settings.ProxyServer, QStringLiteral("proxy.local"));
@@ -212,6 +239,9 @@ TEST_F(OptionsFormTest, SubDialogsEditTheirSettings)
     EXPECT_EQ(ini.readString(QStringLiteral("WEBSERVICES"), QStringLiteral("ProxyServer"), QString()),
               QStringLiteral("proxy.local"));
     EXPECT_FALSE(ini.hasKey(QStringLiteral("WEBSERVICES"), QStringLiteral("ProxyPassword")));
+    EXPECT_EQ(ini.readString(QStringLiteral("BORROWER"), QStringLiteral("ReminderServer"), QString()),
+              QStringLiteral("mail.local"));
+    EXPECT_FALSE(ini.hasKey(QStringLiteral("BORROWER"), QStringLiteral("ReminderPassword")));
 }
 
 TEST_F(OptionsFormTest, ControlsFollowTheirDependencies)

@@ -183,6 +183,8 @@ TEST(SmtpClient, LogsInWhenAUserIsSet)
 
 TEST(SmtpClient, StartTlsChecksTheCertificateAndTheHost)
 {
+    // The libcurl of the build speaks TLS through OpenSSL: the template dialog offers TLS.
+    EXPECT_TRUE(TSmtpClient::tlsAvailable());
     const TCertificate mine(QStringLiteral("127.0.0.1"));
     const TCertificate other(QStringLiteral("other.example"));
     ASSERT_TRUE(mine.made && other.made);

@@ -1,3 +1,4 @@
+#include "tcheckupdates.h"
 #include "tcommandline.h"
 #include "tconfiguration.h"
 #include "tdatabasebackup.h"
@@ -7,11 +8,14 @@
 #include "tlanguage.h"
 #include "tmain.h"
 #include "tmainreminders.h"
+#include "tmainupdates.h"
 #include "tmainrules.h"
 #include "tmainweblookup.h"
 #include "tprogramfolder.h"
 #include "trecentdatabasesform.h"
 #include "tsingleinstance.h"
+#include "tupgrade.h"
+#include "tupgradeform.h"
 #include "tversionblock.h"
 
 #include <QApplication>
@@ -71,6 +75,37 @@ bool neverUsedADatabase(const TConfiguration &settings)
     return true;
 }
 
+// Upgrade mode, in the copy of the program started by the update dialog: no main window; the
+// settings give the language and the proxy; 0 when the new version is in place.
+int runUpgradeMode()
+{
+    const QString programFolder = TProgramFolder::path();
+    QDir::setCurrent(programFolder);
+    TKeyringSecretStore keyring(QStringLiteral("Vido'Rama"));
+    TConfiguration settings;
+    settings.setUpProgram(programFolder);
+    settings.setSecretStore(&keyring);
+    TGuiPrompts prompts;
+    TSettingsStart start;
+    start.upgradeMode = true;
+    if (settings.read(prompts, start) == TConfiguration::ReadStatus::Cancelled)
+        return 1;
+    if (!settings.Language.isEmpty())
+        TLanguage::install(programFolder, settings.Language);
+
+    TCheckUpdates site;
+    site.Software = QStringLiteral("Vido'Rama");
+    site.WebSite = TCheckUpdates::configuredWebSite();
+    site.proxy = TProxySettings::fromConfiguration(settings);
+    if (site.WebSite.isEmpty()) {
+        prompts.tell(TPromptKind::Error, TCheckUpdates::noWebSiteText());
+        return 1;
+    }
+    TUpgradeForm window;
+    TUpgrade upgrade(site, programFolder, prompts, window);
+    return upgrade.RunUpgrade() ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -112,10 +147,8 @@ int main(int argc, char **argv)
             .RunBackup({commandLine.backupFolder, commandLine.backupPictures, commandLine.backupConfig, true});
         return 0;
     }
-    if (commandLine.upgrade) {
-        // The upgrade mode arrives with the update feature.
-        return 1;
-    }
+    if (commandLine.upgrade)
+        return runUpgradeMode();
 
     // The screenshot run photographs its own window: it leaves a running program alone.
     const bool screenshots = !commandLine.screenshots.isEmpty();
@@ -185,6 +218,7 @@ int main(int argc, char **argv)
     QApplication::restoreOverrideCursor();
     QObject::disconnect(splashAside);
     if (screenshots) {
+        window.updates().automaticCheck = false;
         window.resize(1200, 800);
         window.show();
         app.processEvents();

@@ -39,6 +39,7 @@
 #include "tsearchexistsform.h"
 #include "tsearchmovieform.h"
 #include "tsearchvaluelists.h"
+#include "tmainupdates.h"
 #include "tversionblock.h"
 
 #include <QAction>
@@ -101,6 +102,7 @@ TMain::TMain(TConfiguration &settings, QWidget *parent)
         if (QAction *options = action(QStringLiteral("actMiscellaneousOptions")); options && options->isEnabled())
             options->trigger();
     };
+    m_updates = new TMainUpdates(settings, m_prompts, *this, [this] { return close(); });
     connectActions();
     connect(m_catalogue.get(), &TCatalogue::statusChanged, this, [this] {
         if (m_recordsDeferred == 0)
@@ -889,6 +891,10 @@ void TMain::connectActions()
     on("actFileInformations", [this, &c] { TInformationsForm(c, this).exec(); });
     on("actMiscellaneousBonus", [this, &c] { TOptionsBonusForm::edit(m_settings.Bonus, c.movies, m_prompts, this); });
     on("actHelpAbout", [this] { about(); });
+    on("actHelpCheckUpdates", [this] { m_updates->checkNow(false); });
+    on("actHelpShowMainPage", [this] { m_updates->showPage(TCheckUpdates::Page::Main); });
+    on("actHelpShowSoftwarePage", [this] { m_updates->showPage(TCheckUpdates::Page::Software); });
+    on("actHelpShowDonationPage", [this] { m_updates->showPage(TCheckUpdates::Page::Donation); });
 }
 
 QList<std::pair<QString, TGrid *>> TMain::movieCommandGrids()
@@ -1000,6 +1006,9 @@ void TMain::refreshStatus()
     action(QStringLiteral("actFileInformations"))->setEnabled(true);
     action(QStringLiteral("actFileQuitWithoutSaving"))->setEnabled(true);
     action(QStringLiteral("actHelpAbout"))->setEnabled(true);
+    for (const char *name : {"actHelpCheckUpdates", "actHelpShowMainPage", "actHelpShowSoftwarePage",
+                             "actHelpShowDonationPage"})
+        action(QString::fromLatin1(name))->setEnabled(true);
     refreshRecentActions();
 
     const TMainRules::TPermissions allowed = TMainRules::permissions(m_settings);
@@ -1403,6 +1412,9 @@ void TMain::changeEvent(QEvent *event)
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::LanguageChange && m_catalogue)
         retranslate();
+    // The first activation plans the silent update check.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_updates)
+        m_updates->windowActivated();
 }
 
 void TMain::retranslate()

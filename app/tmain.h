@@ -33,6 +33,7 @@ class TGridPicture;
 class TMainPrint;
 class QStackedWidget;
 
+class TMainUpdates;
 class TMain : public QMainWindow
 {
     Q_OBJECT
@@ -42,6 +43,7 @@ public:
 
     TCatalogue &catalogue() { return *m_catalogue; }
     TGuiPrompts &prompts() { return m_prompts; }
+    TMainUpdates &updates() { return *m_updates; }
     // The list and sheet printers and their preview window.
     TMainPrint &printing() { return *m_print; }
     QAction *action(const QString &name) const { return m_actions.value(name); }
@@ -168,6 +170,8 @@ private:
     TMainWebLookup *m_webLookup = nullptr;
     TMainLayout *m_layout = nullptr;
     TMainToolPanel *m_toolPanel = nullptr;
+    // The update check, the maker's pages and the start of an upgrade.
+    TMainUpdates *m_updates = nullptr;
     // Refills that lock the window's painting, nested.
     int m_paintingFrozen = 0;
     bool m_saveOnQuit = true;

@@ -52,7 +52,9 @@ QString firstNonEmpty(const TIniFile &ini, std::initializer_list<std::pair<const
     return QString();
 }
 
-bool copyReplacing(const QString &source, const QString &target, QString *error)
+} // namespace
+
+bool TDatabaseBackup::copyReplacing(const QString &source, const QString &target, QString *error)
 {
     if (QFileInfo::exists(target) && !QFile::remove(target)) {
         if (error)
@@ -68,7 +70,15 @@ bool copyReplacing(const QString &source, const QString &target, QString *error)
     return true;
 }
 
-} // namespace
+QString TDatabaseBackup::restoreParagraph(const QString &restoreList)
+{
+    if (restoreList.isEmpty())
+        return QString();
+    return QStringLiteral("\r\n") +
+           tr("En cas de besoin de restauration de toute ou partie des éléments ainsi sauvegardés, la méthode\r\nla "
+              "plus sûre est de le faire dans leur dossier d'origine. Vous le trouverez dans cette liste :") +
+           QStringLiteral("\r\n") + restoreList + QStringLiteral("\r\n");
+}
 
 TDatabaseBackup::TDatabaseBackup(const QString &programFolder, TUserPrompts &prompts)
     : m_programFolder(TPaths::withTrailingSeparator(programFolder)), m_prompts(prompts)
@@ -267,15 +277,7 @@ QString TDatabaseBackup::noteText(const TBackupRequest &request, const QString &
                    "été copiées. Si certaines de vos bases ont des entrées pointant vers d'autres\r\nemplacements, il "
                    "est fortement recommandé de faire une copie de sauvegarde des images concernées.") +
                 QStringLiteral("\r\n");
-    if (!restoreList.isEmpty()) {
-        text += QStringLiteral("\r\n");
-        text += tr("En cas de besoin de restauration de toute ou partie des éléments ainsi sauvegardés, la méthode\r\nla "
-                   "plus sûre est de le faire dans leur dossier d'origine. Vous le trouverez dans cette liste :") +
-                QStringLiteral("\r\n");
-        text += restoreList;
-        text += QStringLiteral("\r\n");
-    }
-    return text;
+    return text + restoreParagraph(restoreList);
 }
 
 bool TDatabaseBackup::RunBackup(const TBackupRequest &request)

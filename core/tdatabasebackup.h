@@ -60,6 +60,11 @@ public:
     // One line of the restore list: the name cut or filled to 35 characters, then the folder
     // without its trailing separator, then CR LF.
     static QString restoreLine(const QString &name, const QString &folder);
+    // The last paragraph of a note: an empty line, the explanation, the restore list and one more
+    // empty line; nothing when the list is empty.
+    static QString restoreParagraph(const QString &restoreList);
+    // Copies the file over the target; false with "CopyFile error (...)" and the reason.
+    static bool copyReplacing(const QString &source, const QString &target, QString *error);
     static bool isDatabaseFile(const QString &fileName);
     // The folder holds nothing.
     static bool isEmptyFolder(const QString &folder);

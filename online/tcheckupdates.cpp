@@ -1,11 +1,14 @@
 #include "tcheckupdates.h"
 
-#include "tdeploymentsettings.h"
+#include "tinifile.h"
 #include "tonlineip.h"
+#include "tprogramfolder.h"
+#include "tuserfolders.h"
 #include "tversionblock.h"
 #include "tversionnumber.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QPointer>
 #include <QThread>
 #include <QXmlStreamReader>
@@ -28,9 +31,29 @@ TCheckUpdates::TCheckUpdates(QObject *parent) : QObject(parent)
     programFile = QCoreApplication::applicationFilePath();
 }
 
+QString TCheckUpdates::siteFileName()
+{
+    return QStringLiteral("site.conf");
+}
+
 QString TCheckUpdates::configuredWebSite()
 {
-    QString site = TDeploymentSettings::value(QStringLiteral("WebSite"));
+    // The file beside the program, then the user's (which wins), then the environment (which wins
+    // over both), as for the other deployment settings.
+    QString site;
+    const QStringList files = {TProgramFolder::path() + siteFileName(),
+                               QDir(TUserFolders::current().settingsFolder()).filePath(siteFileName())};
+    for (const QString &file : files) {
+        TIniFile ini;
+        if (!ini.load(file))
+            continue;
+        const QString stored = ini.readString(QStringLiteral("Site"), QStringLiteral("WebSite"), QString()).trimmed();
+        if (!stored.isEmpty())
+            site = stored;
+    }
+    const QString fromEnvironment = qEnvironmentVariable("VIDORAMA_WEBSITE").trimmed();
+    if (!fromEnvironment.isEmpty())
+        site = fromEnvironment;
     while (site.endsWith(QLatin1Char('/')))
         site.chop(1);
     return site;
@@ -39,9 +62,9 @@ QString TCheckUpdates::configuredWebSite()
 QString TCheckUpdates::noWebSiteText()
 {
     return tr("Aucune adresse de site n'est configurée pour %1 : la recherche des mises à jour et les pages du "
-              "site ne sont pas disponibles.\r\nIndiquez-la dans la variable d'environnement %2 ou par la clé WebSite "
-              "du fichier Deployment.ini placé à côté du programme.")
-        .arg(QStringLiteral("Vido'Rama"), TDeploymentSettings::variableName(QStringLiteral("WebSite")));
+              "site ne sont pas disponibles.\r\nIndiquez-la dans la variable d'environnement VIDORAMA_WEBSITE ou par "
+              "la clé WebSite de la section [Site] du fichier %2 placé à côté du programme.")
+        .arg(QStringLiteral("Vido'Rama"), siteFileName());
 }
 
 QString TCheckUpdates::stem() const

@@ -49,8 +49,11 @@ public:
     // Whether the feed can be reached at all; by default TOnlineIP's test for the site.
     std::function<bool()> onlineTest;
 
-    // The configured site (setting "WebSite" of the deployment), without its trailing "/".
+    // The configured site, without its trailing "/": the key WebSite of the section [Site] of
+    // "site.conf" beside the program, then of that file in the user's settings folder, then the
+    // environment variable VIDORAMA_WEBSITE, each winning over the one before.
     static QString configuredWebSite();
+    static QString siteFileName();
     // The message shown when no site is configured.
     static QString noWebSiteText();
 

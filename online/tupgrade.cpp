@@ -68,21 +68,6 @@ bool copyByRename(const QString &source, const QString &target, QString *error)
     return true;
 }
 
-bool copyReplacing(const QString &source, const QString &target, QString *error)
-{
-    if (QFileInfo::exists(target) && !QFile::remove(target)) {
-        if (error)
-            *error = tr("CopyFile error (%1)").arg(tr("impossible de remplacer %1").arg(target));
-        return false;
-    }
-    if (!QFile::copy(source, target)) {
-        if (error)
-            *error = tr("CopyFile error (%1)").arg(tr("impossible de copier %1 vers %2").arg(source, target));
-        return false;
-    }
-    return true;
-}
-
 // A path inside single quotes for sh, whatever characters it holds.
 QString shellQuoted(const QString &text)
 {
@@ -111,12 +96,18 @@ QString TUpgrade::failureText(const QString &software, const QString &error)
     return tr("La mise à jour de %1 a été interrompue suite à l'erreur suivante :\r\n%2").arg(software, error);
 }
 
-bool TUpgrade::StartUpgrade(const QString &programFile, QString *error)
+bool TUpgrade::copyProgram(const QString &programFile, QString *error)
 {
     const QString copy = QFileInfo(programFile).absolutePath() + QLatin1Char('/') + upgradeProgramName();
-    if (!copyReplacing(programFile, copy, error))
+    if (!TDatabaseBackup::copyReplacing(programFile, copy, error))
         return false;
     QFile::setPermissions(copy, QFile::permissions(programFile));
+    return true;
+}
+
+bool TUpgrade::startCopy(const QString &programFile, QString *error)
+{
+    const QString copy = QFileInfo(programFile).absolutePath() + QLatin1Char('/') + upgradeProgramName();
     // The copy finds the translations by their own names beside it: they need no copies.
     QProcess starter;
     starter.setProgram(copy);
@@ -258,7 +249,7 @@ bool TUpgrade::replaceFiles(QString &restoreList)
         }
         const bool hadPrevious = QFileInfo::exists(target);
         if (hadPrevious) {
-            if (!copyReplacing(target, m_backupFolder + QLatin1Char('/') + name, &m_error))
+            if (!TDatabaseBackup::copyReplacing(target, m_backupFolder + QLatin1Char('/') + name, &m_error))
                 return false;
             restoreList += TDatabaseBackup::restoreLine(name, m_programFolder);
         }
@@ -301,14 +292,7 @@ bool TUpgrade::writeNote(const QString &restoreList)
                    "certaines d'entre elles n'aient pas été copiées.\r\nSi tel est le cas, il est fortement recommandé "
                    "d'en faire une copie de sauvegarde.") +
                 QStringLiteral("\r\n");
-    if (!restoreList.isEmpty()) {
-        text += QStringLiteral("\r\n");
-        text += tr("En cas de besoin de restauration de toute ou partie des éléments ainsi sauvegardés, la méthode\r\nla "
-                   "plus sûre est de le faire dans leur dossier d'origine. Vous le trouverez dans cette liste :") +
-                QStringLiteral("\r\n");
-        text += restoreList;
-        text += QStringLiteral("\r\n");
-    }
+    text += TDatabaseBackup::restoreParagraph(restoreList);
     QSaveFile note(m_backupFolder + QLatin1Char('/') + noteFileName());
     if (note.open(QIODevice::WriteOnly) && note.write(TCodec::encode(text)) >= 0 && note.commit())
         return true;

@@ -31,9 +31,12 @@ public:
     // The copy of the program that performs the upgrade.
     static QString upgradeProgramName() { return QStringLiteral("Upgrade.bin"); }
 
-    // Copies the program file beside itself as "Upgrade.bin" and starts the copy with "/UPGRADE" in
-    // its folder. False with the error text; the caller then shows it and keeps running.
-    static bool StartUpgrade(const QString &programFile, QString *error);
+    // The two steps of the start of an upgrade, between which the program closes its window: the
+    // program file is copied beside itself as "Upgrade.bin", then the copy is started with
+    // "/UPGRADE" in its folder. False with the error text ("CopyFile error (...)", "ShellExecute
+    // error no...").
+    static bool copyProgram(const QString &programFile, QString *error);
+    static bool startCopy(const QString &programFile, QString *error);
     // The message of a failed start.
     static QString failureText(const QString &software, const QString &error);
 

@@ -548,21 +548,22 @@ WARNING: Everything in this folder will be erased for good</translation>
 <context>
     <name>TCheckUpdates</name>
     <message>
-        <source>Aucune adresse de site n&apos;est configurée pour %1 : la recherche des mises à jour et les pages du site ne sont pas disponibles.<byte value="xd"/>
-Indiquez-la dans la variable d&apos;environnement %2 ou par la clé WebSite du fichier Deployment.ini placé à côté du programme.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Vous utilisez actuellement la version %1 de %2.<byte value="xd"/>La version %3 est disponible sur le site du logiciel.</source>
-        <translation type="unfinished"></translation>
+        <translation>You are currently using version %1 of %2.<byte value="xd"/>Version %3 is available on the software&apos;s web site.</translation>
     </message>
     <message>
         <source>Vous utilisez actuellement la version %1 de %2.<byte value="xd"/>Cette version n&apos;a pas encore été publiée sur le site du logiciel.</source>
-        <translation type="unfinished"></translation>
+        <translation>You are currently using version %1 of %2.<byte value="xd"/>This version has not been published on the software&apos;s web site yet.</translation>
     </message>
     <message>
         <source>Vous utilisez actuellement la version %1 de %2.<byte value="xd"/>Il s&apos;agit de la version la plus récente du logiciel.</source>
-        <translation type="unfinished"></translation>
+        <translation>You are currently using version %1 of %2.<byte value="xd"/>It is the latest version of the software.</translation>
+    </message>
+    <message>
+        <source>Aucune adresse de site n&apos;est configurée pour %1 : la recherche des mises à jour et les pages du site ne sont pas disponibles.<byte value="xd"/>
+Indiquez-la dans la variable d&apos;environnement VIDORAMA_WEBSITE ou par la clé WebSite de la section [Site] du fichier %2 placé à côté du programme.</source>
+        <translation>No web site address is configured for %1: the update check and the pages of the site are not available.<byte value="xd"/>
+Set it in the environment variable VIDORAMA_WEBSITE or with the key WebSite of the section [Site] of the file %2 beside the program.</translation>
     </message>
 </context>
 <context>
@@ -920,6 +921,14 @@ is to put it back in its original folder. You will find it in this list:</transl
 %2</source>
         <translation>The backup is finished. It copied %1 databases to the following folder: <byte value="xd"/>
 %2</translation>
+    </message>
+    <message>
+        <source>CopyFile error (%1)</source>
+        <translation>CopyFile error (%1)</translation>
+    </message>
+    <message>
+        <source>impossible de remplacer %1</source>
+        <translation>cannot replace %1</translation>
     </message>
 </context>
 <context>
@@ -4874,24 +4883,40 @@ Please select only BMP, JPG or GIF pictures.</translation>
 <context>
     <name>TProxyForm</name>
     <message>
-        <source>Configuration Proxy</source>
-        <translation>Proxy configuration</translation>
-    </message>
-    <message>
-        <source>Serveur</source>
-        <translation>Server</translation>
-    </message>
-    <message>
         <source>Port</source>
         <translation>Port</translation>
     </message>
     <message>
-        <source>Utilisateur</source>
-        <translation>User</translation>
-    </message>
-    <message>
         <source>Mot de passe</source>
         <translation>Password</translation>
+    </message>
+    <message>
+        <source>Configuration du proxy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nom du serveur proxy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Numéro de port du proxy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nom d&apos;utilisateur pour accéder au proxy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mot de passe du compte proxy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serveur proxy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nom d&apos;utilisateur</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -6361,101 +6386,130 @@ Nombre de prêts hors délai concernés = %2</source>
     </message>
 </context>
 <context>
+    <name>TUpdateDialog</name>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Visiter le site</source>
+        <translation>Visit the site</translation>
+    </message>
+    <message>
+        <source>Mettre à jour</source>
+        <translation>Upgrade</translation>
+    </message>
+</context>
+<context>
     <name>TUpgrade</name>
     <message>
         <source>La mise à jour de %1 a été interrompue suite à l&apos;erreur suivante :<byte value="xd"/>
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>The upgrade of %1 was interrupted by the following error:<byte value="xd"/>
+%2</translation>
     </message>
     <message>
         <source>ShellExecute error no%1</source>
-        <translation type="unfinished"></translation>
+        <translation>ShellExecute error no%1</translation>
     </message>
     <message>
         <source>Deltree error (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Deltree error (%1)</translation>
     </message>
     <message>
         <source>ForceDirectories error (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>ForceDirectories error (%1)</translation>
     </message>
     <message>
         <source>Téléchargement en cours...</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloading...</translation>
     </message>
     <message>
         <source>La somme de contrôle publiée sur le site est illisible (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>The checksum published on the site cannot be read (%1)</translation>
     </message>
     <message>
         <source>L&apos;archive téléchargée ne correspond pas à la somme de contrôle SHA-256 publiée sur le site (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>The downloaded archive does not match the SHA-256 checksum published on the site (%1)</translation>
     </message>
     <message>
         <source>Décompression en cours...</source>
-        <translation type="unfinished"></translation>
+        <translation>Unpacking...</translation>
     </message>
     <message>
         <source>L&apos;archive contient une entrée refusée : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>The archive holds a refused entry: %1</translation>
     </message>
     <message>
         <source>DeleteFile error (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>DeleteFile error (%1)</translation>
     </message>
     <message>
         <source>Mise à jour en cours...</source>
-        <translation type="unfinished"></translation>
+        <translation>Upgrading...</translation>
     </message>
     <message>
         <source>Copie des bases de données...</source>
-        <translation type="unfinished"></translation>
+        <translation>Copying the databases...</translation>
     </message>
     <message>
         <source>Ce répertoire contient une copie de %1 version %2<byte value="xd"/>
 Il a été créé le %3 pendant la mise à jour du logiciel en version %4</source>
-        <translation type="unfinished"></translation>
+        <translation>This folder holds a copy of %1 version %2<byte value="xd"/>
+It was created on %3 while the software was upgraded to version %4</translation>
     </message>
     <message>
         <source>Il contient également une copie des bases de données qui ont pu être localisées.<byte value="xd"/>
 ATTENTION : Si vous utilisez plusieurs bases distinctes dans des répertoires<byte value="xd"/>
 différents, il est possible que certaines d&apos;entre elles n&apos;aient pas été copiées.<byte value="xd"/>
 Si tel est le cas, il est fortement recommandé d&apos;en faire une copie de sauvegarde.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>En cas de besoin de restauration de toute ou partie des éléments ainsi sauvegardés, la méthode<byte value="xd"/>
-la plus sûre est de le faire dans leur dossier d&apos;origine. Vous le trouverez dans cette liste :</source>
-        <translation type="unfinished">Should you need to restore all or part of what was backed up, the safest way<byte value="xd"/>
-is to put it back in its original folder. You will find it in this list:</translation>
+        <translation>It also holds a copy of the databases that could be located.<byte value="xd"/>
+WARNING: If you use several databases in different<byte value="xd"/>
+folders, some of them may not have been copied.<byte value="xd"/>
+If so, you are strongly advised to back them up.</translation>
     </message>
     <message>
         <source>Nettoyage en cours...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cleaning up...</translation>
     </message>
     <message>
         <source>Mise à jour de %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Upgrade of %1</translation>
     </message>
     <message>
         <source>La mise à jour de %1 en version %2 est maintenant terminée.<byte value="xd"/>
 Une copie de la version précédente (%3) a été conservée dans le répertoire suivant :<byte value="xd"/>
 %4</source>
-        <translation type="unfinished"></translation>
+        <translation>The upgrade of %1 to version %2 is now complete.<byte value="xd"/>
+A copy of the previous version (%3) was kept in the following folder:<byte value="xd"/>
+%4</translation>
     </message>
     <message>
         <source>Les bases de données qui ont pu être localisées y ont été également copiées.</source>
-        <translation type="unfinished"></translation>
+        <translation>The databases that could be located were copied there too.</translation>
     </message>
     <message>
         <source>La mise à jour de %1 a été interrompue avant son terme.</source>
-        <translation type="unfinished"></translation>
+        <translation>The upgrade of %1 was interrupted before its end.</translation>
     </message>
     <message>
         <source>Une copie des éléments de la version précédente qui ont déjà été<byte value="xd"/>
 remplacés a été conservée dans le répertoire suivant :<byte value="xd"/>
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>A copy of the items of the previous version that were already<byte value="xd"/>
+replaced was kept in the following folder:<byte value="xd"/>
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>TUpgradeForm</name>
+    <message>
+        <source>Interrompre</source>
+        <translation>Interrupt</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,8 @@
 #include "tcheckupdates.h"
 #include "tfixtures.h"
 #include "tlocalhttpserver.h"
+#include "tonlineip.h"
+#include "tprogramfolder.h"
 #include "tversionblock.h"
 #include "tversionnumber.h"
 
@@ -223,9 +225,46 @@ TEST(UpdateSiteTest, AddressesAreMadeFromTheSiteAndTheProgramName)
               QStringLiteral("https://exemple.test/logiciels/freeware/vidorama/vidorama.htm"));
     EXPECT_EQ(site.pageUrl(TCheckUpdates::Page::Donation), QStringLiteral("https://exemple.test/logiciels/donnation.php"));
 
+    // The file beside the program, the user's over it, the environment over both.
+    QTemporaryDir program;
+    QTemporaryDir config;
+    const QByteArray savedConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+    TProgramFolder::override(program.path() + QLatin1Char('/'));
+    EXPECT_EQ(TCheckUpdates::configuredWebSite(), QString());
+    TFixtures::writeBytes(program.filePath(QStringLiteral("site.conf")), "[Site]\r\nWebSite=http://programme.test/\r\n");
+    EXPECT_EQ(TCheckUpdates::configuredWebSite(), QStringLiteral("http://programme.test"));
+    QDir(config.path()).mkpath(QStringLiteral("Vidorama"));
+    TFixtures::writeBytes(config.filePath(QStringLiteral("Vidorama/site.conf")), "[Site]\nWebSite=http://utilisateur.test\n");
+    EXPECT_EQ(TCheckUpdates::configuredWebSite(), QStringLiteral("http://utilisateur.test"));
     qputenv("VIDORAMA_WEBSITE", "http://127.0.0.1:8080/site//");
     EXPECT_EQ(TCheckUpdates::configuredWebSite(), QStringLiteral("http://127.0.0.1:8080/site"));
     qunsetenv("VIDORAMA_WEBSITE");
+    TProgramFolder::override(QString());
+    qputenv("XDG_CONFIG_HOME", savedConfig);
+}
+
+TEST(OnlineIPTest, OnlineMeansAnAddressOtherThanLoopbackOrASiteOnThisComputer)
+{
+    EXPECT_FALSE(TOnlineIP::isOnlineAddress(QString()));
+    EXPECT_FALSE(TOnlineIP::isOnlineAddress(QStringLiteral("127.0.0.1")));
+    EXPECT_FALSE(TOnlineIP::isOnlineAddress(QStringLiteral("::1")));
+    EXPECT_TRUE(TOnlineIP::isOnlineAddress(QStringLiteral("192.168.1.20")));
+    EXPECT_TRUE(TOnlineIP::canReach(QStringLiteral("http://127.0.0.1:8080/site")));
+    EXPECT_TRUE(TOnlineIP::canReach(QStringLiteral("http://localhost/site")));
+    // The address found is one of this computer's, never a fixed one.
+    const QString address = TOnlineIP::currentAddress();
+    EXPECT_FALSE(address.startsWith(QStringLiteral("127.")));
+
+    TOnlineIP detector;
+    EXPECT_EQ(detector.IP(), address);
+    EXPECT_EQ(detector.Online(), TOnlineIP::isOnlineAddress(address));
+    int changes = 0;
+    QObject::connect(&detector, &TOnlineIP::OnChanged, [&changes](bool) { ++changes; });
+    detector.setDispatchInterval(5000);
+    EXPECT_EQ(detector.DispatchInterval(), 5000);
+    detector.setEnabled(false);
+    EXPECT_EQ(changes, 0) << "no change of state, no event";
 }
 
 } // namespace

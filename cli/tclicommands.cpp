@@ -7,6 +7,7 @@
 #include "tdatabasebackup.h"
 #include "tinifile.h"
 #include "tjsonline.h"
+#include "tlookupcli.h"
 #include "tprintcli.h"
 #include "tprogramfolder.h"
 #include "trowstyle.h"
@@ -89,7 +90,9 @@ int usage()
                                           "       vidorama-cli [--settings FILE.ini] export --format csv|xml|html "
                                           "[--profile P.EXC] [--template T.html] DB OUT\n"
                                           "       vidorama-cli [--settings FILE.ini] import [--profile P.IMC] DB IN\n"
-                                          "       vidorama-cli [--settings FILE.ini] print --list KIND|--sheets ... --pdf OUT.pdf DB"));
+                                          "       vidorama-cli [--settings FILE.ini] print --list KIND|--sheets ... --pdf OUT.pdf DB\n"
+                                          "       vidorama-cli [--settings FILE.ini] lookup [--site US|FR|...] [--currency CODE] "
+                                          "[--page N] [--xml FOLDER] (--code EAN|ASIN | --search TEXT [--title TEXT])"));
     return Usage;
 }
 
@@ -183,6 +186,8 @@ int run(const QStringList &arguments)
         return TCliExchange::exportDatabase(words, settings);
     if (!words.isEmpty() && words.at(0) == QLatin1String("import"))
         return TCliExchange::importDatabase(words, settings);
+    if (!words.isEmpty() && words.at(0) == QLatin1String("lookup"))
+        return TLookupCli::run(words, settings);
     return usage();
 }
 

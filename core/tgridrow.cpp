@@ -24,8 +24,14 @@ void TGridRow::setCell(int i, const QString &text)
 {
     if (i < 0)
         return;
-    if (i >= Cells.size())
+    if (i >= Cells.size()) {
         Cells.resize(i + 1);
+    } else {
+        // The same text leaves the cells alone: cells shared with a copy's source stay shared.
+        const QString &old = Cells.at(i);
+        if (old.size() == text.size() && (old.constData() == text.constData() || old == text))
+            return;
+    }
     Cells[i] = text;
 }
 

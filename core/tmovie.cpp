@@ -182,33 +182,51 @@ void TMovie::setField(int i, const QString &text)
 
 void TMovie::rebuildDirector()
 {
-    Cells[MovieCol::Director] = BuildFullName(LastName(), FirstName(), NickName(), false, *m_settings);
+    setCell(MovieCol::Director, BuildFullName(LastName(), FirstName(), NickName(), false, *m_settings));
 }
 
 void TMovie::rebuildCostDisplay()
 {
-    Cells[MovieCol::CostDisplay] = joinedDisplay(Cost(), Currency());
+    setCell(MovieCol::CostDisplay, joinedDisplay(Cost(), Currency()));
 }
 
 void TMovie::rebuildQuoteDisplay()
 {
-    Cells[MovieCol::QuoteDisplay] = joinedDisplay(Quote(), QuoteCurrency());
+    setCell(MovieCol::QuoteDisplay, joinedDisplay(Quote(), QuoteCurrency()));
 }
 
 void TMovie::rebuildFutureBorrower()
 {
-    Cells[MovieCol::FutureBorrower] =
-        BuildFullName(ReservationLastName(), ReservationFirstName(), QString(), false, *m_settings);
+    setCell(MovieCol::FutureBorrower,
+            BuildFullName(ReservationLastName(), ReservationFirstName(), QString(), false, *m_settings));
 }
 
 void TMovie::assign(const TMovie &other)
 {
     if (&other == this)
         return;
-    for (int c = 0; c < MovieCol::Count; ++c) {
-        if (c != MovieCol::Artist)
-            setField(c, other.cell(c));
+    // The copy shares the source's cells (a search copies tens of thousands of movies at a time);
+    // a cell written later parts them. The cells built from others are built again at the end.
+    bool shareable = Cells.size() == MovieCol::Count && other.Cells.size() == MovieCol::Count;
+    for (int c = 0; c < MovieCol::Count && shareable; ++c)
+        shareable = maxLength(c) == 0 || other.Cells.at(c).size() <= maxLength(c);
+    if (shareable) {
+        const QString artist = cell(MovieCol::Artist);
+        Cells = other.Cells;
+        setCell(MovieCol::Artist, artist);
+    } else {
+        for (int c = 0; c < MovieCol::Count; ++c) {
+            if (c == MovieCol::Artist)
+                continue;
+            const QString &text = other.cell(c);
+            const int limit = maxLength(c);
+            setCell(c, limit > 0 && text.size() > limit ? text.left(limit) : text);
+        }
     }
+    rebuildDirector();
+    rebuildCostDisplay();
+    rebuildQuoteDisplay();
+    rebuildFutureBorrower();
     Pictures.assign(other.Pictures.items());
     Links.assign(other.Links.items());
     ArtistLastNames.assign(other.ArtistLastNames.items());

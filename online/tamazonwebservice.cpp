@@ -77,6 +77,15 @@ QByteArray inDeclaredEncoding(const QByteArray &answer)
     return TCodec::decode(answer).toUtf8();
 }
 
+// Whichever client sends: the service tells why it refused a request in the body of its error
+// answer, and no answer may grow without bound.
+template<typename Client>
+void prepare(Client &client)
+{
+    client.setKeepErrorAnswers(true);
+    client.setMaxAnswerBytes(TAmazonWebService::MaxAnswerBytes);
+}
+
 int boundedNumber(const QString &text, int maximum)
 {
     bool ok = false;
@@ -173,9 +182,19 @@ bool TAmazonWebService::sendWith(const QString &url, bool alternative)
     const QString mark = alternative ? QStringLiteral("m2_") : QStringLiteral("m1_");
     QByteArray answer;
     QString error;
+    if (alternative)
+        prepare(*IeHttp);
+    else
+        prepare(*Http);
     const bool received = alternative ? IeHttp->get(url, &answer, &error) : Http->get(url, &answer, &error);
     if (!received) {
-        m_lastError = error;
+        // The service's own reason, when its error answer gives one, says more than the status.
+        const QByteArray errorAnswer = alternative ? IeHttp->lastErrorAnswer() : Http->lastErrorAnswer();
+        if (!errorAnswer.isEmpty() && !declaresDocumentType(errorAnswer))
+            parseAnswer(errorAnswer);
+        if (m_lastError.isEmpty() || m_lastError == tr("Incorrect XML file received"))
+            m_lastError = error;
+        m_items.clear();
         return false;
     }
     if (answer.size() > MaxAnswerBytes) {
@@ -240,7 +259,7 @@ bool TAmazonWebService::parseAnswer(const QByteArray &answer)
         } else if (reader.name() == QLatin1String("Error")) {
             // An answer refusing the whole request (a wrong signature, an unknown key) holds its
             // error at the top.
-            readErrors(reader, 1);
+            readErrors(reader, true);
         } else {
             reader.skipCurrentElement();
         }
@@ -250,19 +269,19 @@ bool TAmazonWebService::parseAnswer(const QByteArray &answer)
     return !m_items.empty();
 }
 
-void TAmazonWebService::readErrors(QXmlStreamReader &reader, int errorDepth)
+void TAmazonWebService::readErrors(QXmlStreamReader &reader, bool isError)
 {
-    // The reader stands on the start of the element to search; Message elements inside an Error
-    // element give the error text (the last one wins).
+    // The reader stands on the start of the element searched (depth 0); Message elements inside an
+    // Error element give the error text (the last one wins).
     int depth = 0;
-    int insideError = errorDepth;
+    int errorDepth = isError ? 0 : -1;
     while (!reader.atEnd()) {
         const QXmlStreamReader::TokenType token = reader.readNext();
         if (token == QXmlStreamReader::StartElement) {
             ++depth;
-            if (reader.name() == QLatin1String("Error") && insideError == 0)
-                insideError = depth;
-            else if (reader.name() == QLatin1String("Message") && insideError > 0) {
+            if (reader.name() == QLatin1String("Error") && errorDepth < 0) {
+                errorDepth = depth;
+            } else if (reader.name() == QLatin1String("Message") && errorDepth >= 0) {
                 const QString message = reader.readElementText(QXmlStreamReader::SkipChildElements).trimmed();
                 if (!message.isEmpty())
                     m_lastError = message;
@@ -271,8 +290,8 @@ void TAmazonWebService::readErrors(QXmlStreamReader &reader, int errorDepth)
         } else if (token == QXmlStreamReader::EndElement) {
             if (depth == 0)
                 return;
-            if (depth == insideError)
-                insideError = 0;
+            if (depth == errorDepth)
+                errorDepth = -1;
             --depth;
         }
     }

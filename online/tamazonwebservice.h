@@ -32,6 +32,8 @@ public:
 
     // The normal transport and the alternative one. Both point at the service's own clients at
     // creation; a caller may set others (or nullptr: without a normal transport every request fails).
+    // A request asks the client it goes through to keep error answers and to bound answers to
+    // MaxAnswerBytes.
     THttpClient *Http = nullptr;
     TSystemHttpClient *IeHttp = nullptr;
     TAmazonWebSite WebSite = TAmazonWebSite::wsUS;
@@ -102,9 +104,8 @@ private:
     bool send(const QString &url);
     bool sendWith(const QString &url, bool alternative);
     bool parseAnswer(const QByteArray &answer);
-    // Error messages of the element the reader stands on, Message elements of Error elements (an
-    // errorDepth of 1: the element itself is an Error).
-    void readErrors(QXmlStreamReader &reader, int errorDepth = 0);
+    // The error messages inside the element the reader stands on (itself an Error when isError).
+    void readErrors(QXmlStreamReader &reader, bool isError = false);
     void clearResults();
     void waitForTurn();
     void saveXml(const QString &name, const QByteArray &content) const;

@@ -94,6 +94,16 @@ void THttpClient::setCancelCheck(std::function<bool()> cancelled)
     m_cancelled = std::move(cancelled);
 }
 
+void THttpClient::setMaxAnswerBytes(qsizetype bytes)
+{
+    m_maxAnswerBytes = std::max<qsizetype>(0, bytes);
+}
+
+void THttpClient::setKeepErrorAnswers(bool keep)
+{
+    m_keepErrorAnswers = keep;
+}
+
 bool THttpClient::get(const QString &url, QByteArray *body, QString *error)
 {
     return THttpTarget::intoMemory(
@@ -120,8 +130,21 @@ bool THttpClient::perform(const QString &url, const Sink &sink, QString *error)
             *error = tr("Le client HTTP n'a pas pu être créé");
         return false;
     }
+    m_lastErrorAnswer.clear();
+    // The answer's start is kept aside in case its status turns out to be an error; the limit
+    // stops an answer that grows past it.
+    QByteArray answerStart;
+    qsizetype received = 0;
+    const Sink bounded = [&](const char *data, qsizetype size) {
+        received += size;
+        if (m_maxAnswerBytes > 0 && received > m_maxAnswerBytes)
+            return false;
+        if (m_keepErrorAnswers && answerStart.size() < MaxErrorAnswerBytes)
+            answerStart.append(data, std::min(size, MaxErrorAnswerBytes - answerStart.size()));
+        return sink(data, size);
+    };
     TTransfer transfer;
-    transfer.sink = &sink;
+    transfer.sink = &bounded;
     transfer.progress = &m_progress;
     transfer.cancelled = &m_cancelled;
     m_wasCancelled = false;
@@ -134,7 +157,7 @@ bool THttpClient::perform(const QString &url, const Sink &sink, QString *error)
     curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(curl, CURLOPT_MAXREDIRS, long(MaxRedirects));
-    curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
+    curl_easy_setopt(curl, CURLOPT_FAILONERROR, m_keepErrorAnswers ? 0L : 1L);
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, long(ConnectTimeoutSeconds));
     curl_easy_setopt(curl, CURLOPT_TIMEOUT, long(m_timeoutSeconds));
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
@@ -167,13 +190,16 @@ bool THttpClient::perform(const QString &url, const Sink &sink, QString *error)
     m_wasCancelled = transfer.wasCancelled;
     if (code == CURLE_OK && status < 400)
         return true;
+    if (code == CURLE_OK)
+        m_lastErrorAnswer = answerStart;
     if (error) {
         if (code == CURLE_HTTP_RETURNED_ERROR || (code == CURLE_OK && status >= 400))
             *error = tr("Le serveur a répondu %1 pour %2").arg(QString::number(status), url);
         else if (transfer.sinkFailed)
             *error = tr("La réponse de %1 n'a pas pu être enregistrée").arg(url);
         else
-            *error = tr("%1 : %2").arg(url, QString::fromUtf8(curlError[0] ? curlError : curl_easy_strerror(code)));
+            *error = tr("%1 : %2").arg(
+                url, QString::fromUtf8(curlError[0] ? curlError : curl_easy_strerror(code)));
     }
     return false;
 }

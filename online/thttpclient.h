@@ -30,6 +30,7 @@ public:
 
     static constexpr int MaxRedirects = 10;
     static constexpr int ConnectTimeoutSeconds = 10;
+    static constexpr qsizetype MaxErrorAnswerBytes = 64 * 1024;
 
     void setProxy(const TProxySettings &proxy);
     // The longest a whole transfer may take; 0 for no limit.
@@ -37,6 +38,13 @@ public:
     void setProgress(std::function<void(qint64 received, qint64 total)> progress);
     // Asked at every progress event; true stops the transfer, which then fails as cancelled.
     void setCancelCheck(std::function<bool()> cancelled);
+    // The largest answer accepted; a longer one stops the transfer, which fails. 0 for no limit.
+    void setMaxAnswerBytes(qsizetype bytes);
+    // Keeps the start of the body of an answer with a status of 400 or more (a web service tells its
+    // error there); the transfer still fails.
+    void setKeepErrorAnswers(bool keep);
+    // The body kept of the last answer that failed with its status; empty when none was kept.
+    const QByteArray &lastErrorAnswer() const { return m_lastErrorAnswer; }
 
     // Follows redirects; a status >= 400 fails.
     bool get(const QString &url, QByteArray *body, QString *error = nullptr);
@@ -57,4 +65,7 @@ private:
     std::function<bool()> m_cancelled;
     int m_lastStatus = 0;
     bool m_wasCancelled = false;
+    qsizetype m_maxAnswerBytes = 0;
+    bool m_keepErrorAnswers = false;
+    QByteArray m_lastErrorAnswer;
 };

@@ -21,7 +21,7 @@ QString tr(const char *text)
 
 // One request, waited for on a local event loop; each piece of the body goes to the sink.
 bool fetch(const QString &address, const QString &user, const QString &password, int timeoutSeconds,
-           const THttpTarget::Sink &sink, int *status, QString *error)
+           const THttpTarget::Sink &sink, const THttpTarget::Sink &errorSink, int *status, QString *error)
 {
     *status = 0;
     const QUrl url = QUrl::fromUserInput(address.trimmed());
@@ -62,6 +62,8 @@ bool fetch(const QString &address, const QString &user, const QString &password,
         const int code = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         const QByteArray piece = reply->readAll();
         // The body of an error page or of a redirect is not the file asked for.
+        if (code >= 400 && errorSink)
+            errorSink(piece.constData(), piece.size());
         if (code >= 300 || sinkFailed)
             return;
         if (!sink(piece.constData(), piece.size())) {
@@ -80,6 +82,10 @@ bool fetch(const QString &address, const QString &user, const QString &password,
         const QByteArray rest = reply->readAll();
         if (!rest.isEmpty() && !sink(rest.constData(), rest.size()))
             sinkFailed = true;
+    }
+    if (*status >= 400 && errorSink) {
+        const QByteArray rest = reply->readAll();
+        errorSink(rest.constData(), rest.size());
     }
     reply->deleteLater();
     if (sinkFailed) {
@@ -113,21 +119,49 @@ void TSystemHttpClient::setTimeoutSeconds(int seconds)
     m_timeoutSeconds = std::max(0, seconds);
 }
 
+void TSystemHttpClient::setMaxAnswerBytes(qsizetype bytes)
+{
+    m_maxAnswerBytes = std::max<qsizetype>(0, bytes);
+}
+
+void TSystemHttpClient::setKeepErrorAnswers(bool keep)
+{
+    m_keepErrorAnswers = keep;
+}
+
+bool TSystemHttpClient::fetchInto(const QString &url, const THttpTarget::Sink &sink, QString *error)
+{
+    m_lastErrorAnswer.clear();
+    qsizetype received = 0;
+    const THttpTarget::Sink bounded = [&](const char *data, qsizetype size) {
+        received += size;
+        return (m_maxAnswerBytes == 0 || received <= m_maxAnswerBytes) && sink(data, size);
+    };
+    THttpTarget::Sink keepError;
+    if (m_keepErrorAnswers)
+        keepError = [this](const char *data, qsizetype size) {
+            const qsizetype room = MaxErrorAnswerBytes - m_lastErrorAnswer.size();
+            m_lastErrorAnswer.append(data, std::min(size, std::max<qsizetype>(0, room)));
+            return true;
+        };
+    const bool done =
+        fetch(url, m_user, m_password, m_timeoutSeconds, bounded, keepError, &m_lastStatus, error);
+    if (done || m_lastStatus < 400)
+        m_lastErrorAnswer.clear();
+    return done;
+}
+
 bool TSystemHttpClient::get(const QString &url, QByteArray *body, QString *error)
 {
-    return THttpTarget::intoMemory(
-        [this, &url](const THttpTarget::Sink &sink, QString *failure) {
-            return fetch(url, m_user, m_password, m_timeoutSeconds, sink, &m_lastStatus, failure);
-        },
-        body, error);
+    return THttpTarget::intoMemory([this, &url](const THttpTarget::Sink &sink,
+                                                QString *failure) { return fetchInto(url, sink, failure); },
+                                   body, error);
 }
 
 bool TSystemHttpClient::download(const QString &url, const QString &targetFile, QString *error)
 {
     m_lastStatus = 0;
-    return THttpTarget::intoFile(
-        [this, &url](const THttpTarget::Sink &sink, QString *failure) {
-            return fetch(url, m_user, m_password, m_timeoutSeconds, sink, &m_lastStatus, failure);
-        },
-        targetFile, error);
+    return THttpTarget::intoFile([this, &url](const THttpTarget::Sink &sink,
+                                              QString *failure) { return fetchInto(url, sink, failure); },
+                                 targetFile, error);
 }

@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <thread>
 
 bool TWordTestMemory::implies(const TRun &first, const TRun &second)
 {
@@ -130,6 +131,40 @@ bool TWordTestMemory::passes(int index, const TGridRow &record)
     return pass;
 }
 
+template <typename Record, typename Decide>
+int TQuickFilter::showWhere(const TRecordCollection<Record> &records, const Decide &decide)
+{
+    struct Part
+    {
+        int shown = 0;
+        bool changed = false;
+    };
+    const auto run = [&records, &decide](int from, int to, Part &part) {
+        for (int i = from; i < to; ++i) {
+            Record &record = *records.at(i);
+            const bool pass = decide(i, record);
+            part.changed = part.changed || record.Visible != pass;
+            record.Visible = pass;
+            part.shown += pass ? 1 : 0;
+        }
+    };
+    constexpr int ParallelFrom = 20000;
+    const int count = records.count();
+    const int half = count >= ParallelFrom ? count / 2 : 0;
+    Part first;
+    Part second;
+    {
+        std::thread helper;
+        if (half > 0)
+            helper = std::thread(run, 0, half, std::ref(first));
+        run(half, count, second);
+        if (helper.joinable())
+            helper.join();
+    }
+    m_changed = m_changed || first.changed || second.changed;
+    return first.shown + second.shown;
+}
+
 void TQuickFilter::show(TGridRow &record, bool pass)
 {
     m_changed = m_changed || record.Visible != pass;
@@ -164,9 +199,7 @@ int TQuickFilter::filterMovies(const TRecordCollection<TMovie> &movies)
                             s.KeywordFilter ? Keywords : none},
                            s.AllFilter, movies.count());
     }
-    int shown = 0;
-    for (int i = 0; i < movies.count(); ++i) {
-        TMovie &movie = *movies.at(i);
+    return showWhere(movies, [&](int i, const TMovie &movie) {
         bool pass = true;
         if (special) {
             if (lower == QLatin1String("+i"))
@@ -185,10 +218,8 @@ int TQuickFilter::filterMovies(const TRecordCollection<TMovie> &movies)
             if (box != TFlagFilter::Any && !s.Header.FlagLabel[size_t(flag)].isEmpty())
                 pass = movie.Flag(flag + 1) == (box == TFlagFilter::Set);
         }
-        show(movie, pass);
-        shown += pass ? 1 : 0;
-    }
-    return shown;
+        return pass;
+    });
 }
 
 int TQuickFilter::filterArtists(const TRecordCollection<TArtist> &artists)
@@ -203,9 +234,7 @@ int TQuickFilter::filterArtists(const TRecordCollection<TArtist> &artists)
                             {s.FullNameFilter ? int(ArtistCol::Artist) : none,
                              s.CommentsFilter ? int(ArtistCol::Comments) : none},
                             s.AllFilter, artists.count());
-    int shown = 0;
-    for (int i = 0; i < artists.count(); ++i) {
-        TArtist &artist = *artists.at(i);
+    return showWhere(artists, [&](int i, const TArtist &artist) {
         bool pass = true;
         if (lower == QLatin1String("+i")) {
             pass = !artist.Pictures.isEmpty();
@@ -225,10 +254,8 @@ int TQuickFilter::filterArtists(const TRecordCollection<TArtist> &artists)
             }
             pass = state.rolesExactly ? exact : some;
         }
-        show(artist, pass);
-        shown += pass ? 1 : 0;
-    }
-    return shown;
+        return pass;
+    });
 }
 
 bool TQuickFilter::loanStateShown(const TLoan &loan, const QDateTime &now) const

@@ -114,6 +114,11 @@ public:
     static bool isSpecialText(const QString &text);
 
 private:
+    // Sets the Visible flag of every record to decide(index, record) and answers how many pass. A
+    // large list is decided in two halves side by side: decide must only read shared state, and
+    // write nothing but what belongs to its own index.
+    template <typename Record, typename Decide>
+    int showWhere(const TRecordCollection<Record> &records, const Decide &decide);
     bool loanStateShown(const TLoan &loan, const QDateTime &now) const;
     // Sets the flag, noting a change.
     void show(TGridRow &record, bool pass);

@@ -14,6 +14,8 @@
 #include <QCoreApplication>
 #include <QLocale>
 
+#include <algorithm>
+
 namespace TSearchCompare {
 
 namespace {
@@ -46,22 +48,22 @@ int ratingScore(const QString &rating)
 
 bool text(const QString &op, const QString &m, const QString &v)
 {
-    const QString a = m.toLower();
-    const QString b = v.toLower();
     if (op == QLatin1String("==") || op == QLatin1String("!=") || op == QLatin1String("=[")
         || op == QLatin1String("=]")) {
         // An empty field contains nothing, not even the absence of a text.
-        if (a.trimmed().isEmpty())
+        if (std::all_of(m.begin(), m.end(), [](QChar c) { return c.isSpace(); }))
             return false;
+        // Compared in place: a summary is long, and lowering a copy of it for every movie would
+        // cost more than the whole search.
         if (op == QLatin1String("=="))
-            return a.contains(b);
+            return m.contains(v, Qt::CaseInsensitive);
         if (op == QLatin1String("!="))
-            return !a.contains(b);
+            return !m.contains(v, Qt::CaseInsensitive);
         if (op == QLatin1String("=["))
-            return a.startsWith(b);
-        return a.endsWith(b);
+            return m.startsWith(v, Qt::CaseInsensitive);
+        return m.endsWith(v, Qt::CaseInsensitive);
     }
-    return ordered(op, a, b);
+    return ordered(op, QString::compare(m, v, Qt::CaseInsensitive), 0);
 }
 
 bool integer(const QString &op, const QString &m, const QString &v)

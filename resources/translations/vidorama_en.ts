@@ -16,15 +16,15 @@
     <name>TAmazonWebService</name>
     <message>
         <source>Aucun client HTTP n&apos;est disponible</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Problem on XML file received</source>
-        <translation type="unfinished"></translation>
+        <translation>No HTTP client is available</translation>
     </message>
     <message>
         <source>Incorrect XML file received</source>
-        <translation type="unfinished"></translation>
+        <translation>Incorrect XML file received</translation>
+    </message>
+    <message>
+        <source>Problem on XML file received</source>
+        <translation>Problem on XML file received</translation>
     </message>
 </context>
 <context>
@@ -2784,26 +2784,29 @@ Do you still want to create a new loan (the reservation will be kept)?</translat
     <name>TLookupConfiguration</name>
     <message>
         <source>la clé d&apos;accès (AccessKey de la section [Service], ou VIDORAMA_LOOKUP_ACCESS_KEY)</source>
-        <translation type="unfinished"></translation>
+        <translation>the access key (AccessKey of the [Service] section, or VIDORAMA_LOOKUP_ACCESS_KEY)</translation>
     </message>
     <message>
         <source>la clé secrète (SecretKey de la section [Service], l&apos;entrée %1 du trousseau de clés, ou VIDORAMA_LOOKUP_SECRET_KEY)</source>
-        <translation type="unfinished"></translation>
+        <translation>the secret key (SecretKey of the [Service] section, the keyring entry %1, or VIDORAMA_LOOKUP_SECRET_KEY)</translation>
     </message>
     <message>
         <source>l&apos;adresse du site %1 (clé %1 de la section [Hosts], ou VIDORAMA_LOOKUP_HOST_%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>the address of the %1 site (key %1 of the [Hosts] section, or VIDORAMA_LOOKUP_HOST_%1)</translation>
     </message>
     <message>
         <source>l&apos;identifiant de partenaire du site %1 (clé %1 de la section [AssociateTags], ou VIDORAMA_LOOKUP_TAG_%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>the associate tag of the %1 site (key %1 of the [AssociateTags] section, or VIDORAMA_LOOKUP_TAG_%1)</translation>
     </message>
     <message>
         <source>La recherche sur Internet n&apos;est pas configurée. Il manque :<byte value="xd"/>
 - %1<byte value="xd"/>
 <byte value="xd"/>
 Renseignez-les dans le fichier %2 placé à côté du programme (%3) ou dans le dossier de configuration (%4).</source>
-        <translation type="unfinished"></translation>
+        <translation>The web lookup is not configured. Missing:<byte value="xd"/>
+- %1<byte value="xd"/>
+<byte value="xd"/>
+Put them in the file %2 beside the program (%3) or in the settings folder (%4).</translation>
     </message>
 </context>
 <context>
@@ -3250,7 +3253,7 @@ Warning: The changes will only take effect at the next start of %s</translation>
     </message>
     <message>
         <source>Annuler</source>
-        <translation>Cancel</translation>
+        <translation type="unfinished">Cancel</translation>
     </message>
 </context>
 <context>
@@ -3825,15 +3828,15 @@ If you use other movie databases, you will have to move their pictures by hand, 
     </message>
     <message>
         <source>Port</source>
-        <translation>Port</translation>
+        <translation type="unfinished">Port</translation>
     </message>
     <message>
         <source>Utilisateur</source>
-        <translation>User</translation>
+        <translation type="unfinished">User</translation>
     </message>
     <message>
         <source>Mot de passe</source>
-        <translation>Password</translation>
+        <translation type="unfinished">Password</translation>
     </message>
     <message>
         <source>Certificat du serveur</source>
@@ -3849,19 +3852,19 @@ If you use other movie databases, you will have to move their pictures by hand, 
     </message>
     <message>
         <source>Couper</source>
-        <translation>Cut</translation>
+        <translation type="unfinished">Cut</translation>
     </message>
     <message>
         <source>Copier</source>
-        <translation>Copy</translation>
+        <translation type="unfinished">Copy</translation>
     </message>
     <message>
         <source>Coller</source>
-        <translation>Paste</translation>
+        <translation type="unfinished">Paste</translation>
     </message>
     <message>
         <source>Tout sélectionner</source>
-        <translation>Select all</translation>
+        <translation type="unfinished">Select all</translation>
     </message>
     <message>
         <source>Insérer un champ</source>
@@ -6961,22 +6964,6 @@ replaced was kept in the following folder:<byte value="xd"/>
     <message>
         <source>Images</source>
         <translation type="unfinished">Pictures</translation>
-    </message>
-    <message>
-        <source>Ajouter</source>
-        <translation type="unfinished">Add</translation>
-    </message>
-    <message>
-        <source>Supprimer</source>
-        <translation type="unfinished">Delete</translation>
-    </message>
-    <message>
-        <source>Monter</source>
-        <translation type="unfinished">Up</translation>
-    </message>
-    <message>
-        <source>Descendre</source>
-        <translation type="unfinished">Down</translation>
     </message>
     <message>
         <source>OK</source>

@@ -89,6 +89,16 @@ TEST_F(MovieTest, AssignCopiesEverythingAndDuplicatesDifferOnlyById)
     EXPECT_EQ(copy->ArtistLastNames.items(), source->ArtistLastNames.items());
     EXPECT_EQ(copy->UserStyle, source->UserStyle);
     EXPECT_EQ(copy->Id, source->Id);
+    const QString title = source->Title();
+    copy->SetTitle(QStringLiteral("La copie"));
+    EXPECT_EQ(source->Title(), title) << "a copy shares nothing that an edit could reach";
+    EXPECT_EQ(copy->Director(), QStringLiteral("Varda"));
+
+    // A cell written past its length (a damaged file) is cut in the copy, as its setter would.
+    source->setCell(MovieCol::Title, QString(300, u'x'));
+    copy->assign(*source);
+    EXPECT_EQ(copy->Title().size(), TMovie::maxLength(MovieCol::Title));
+    EXPECT_EQ(copy->Flag(2), true);
 
     TMovieSearchCollection view;
     TMovie *viewed = view.addCopyOf(source.get());

@@ -8,9 +8,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTimeZone>
 #include <QUrlQuery>
+#include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
 #include <array>
@@ -121,14 +124,14 @@ TEST(AmazonRequest, AddressesOfSearchesAndLookups)
     TAmazonRequest::Parameters lookup = search;
     lookup.operation = TAmazonRequest::Operation::ItemLookup;
     lookup.name = QStringLiteral("ItemId");
-    lookup.value = QStringLiteral("3344428012345");
+    lookup.value = QStringLiteral("3344428012342");
     lookup.group = TAmazonResponseGroup::rgMedium;
     lookup.idType = TAmazonIdType::itEAN;
     lookup.page = 2;
     EXPECT_EQ(
         TAmazonRequest::url(lookup, moment),
         QStringLiteral("http://h/onca/xml?Service=AWSECommerceService&Operation=ItemLookup&AWSAccessKeyId=AK"
-                       "&AssociateTag=tag-21&SearchIndex=DVD&ItemId=3344428012345&ResponseGroup=Medium"
+                       "&AssociateTag=tag-21&SearchIndex=DVD&ItemId=3344428012342&ResponseGroup=Medium"
                        "&OfferPage=2&IdType=EAN&MerchantId=Amazon&Version=2011-08-01"
                        "&Timestamp=2026-12-13T09%3A05%3A07Z"));
     lookup.idType = TAmazonIdType::itASIN;
@@ -136,7 +139,7 @@ TEST(AmazonRequest, AddressesOfSearchesAndLookups)
     EXPECT_EQ(
         TAmazonRequest::url(lookup, moment),
         QStringLiteral("http://h/onca/xml?Service=AWSECommerceService&Operation=ItemLookup&AWSAccessKeyId=AK"
-                       "&AssociateTag=tag-21&ItemId=3344428012345&ResponseGroup=Medium&Version=2011-08-01"
+                       "&AssociateTag=tag-21&ItemId=3344428012342&ResponseGroup=Medium&Version=2011-08-01"
                        "&Timestamp=2026-12-13T09%3A05%3A07Z"));
 }
 
@@ -202,7 +205,7 @@ TEST_F(AmazonWebServiceTest, LookupByAsinReadsEveryField)
     const TAmazonDVD &dvd = *m_service->Items()[0];
     EXPECT_EQ(dvd.detailLevel, TAmazonResponseGroup::rgMedium);
     EXPECT_EQ(dvd.detailPageUrl, QStringLiteral("http://www.example.com/dp/B000Q6GX4K"));
-    EXPECT_EQ(dvd.ean, QStringLiteral("3344428012345"));
+    EXPECT_EQ(dvd.ean, QStringLiteral("3344428012342"));
     EXPECT_EQ(dvd.binding, QStringLiteral("DVD"));
     EXPECT_EQ(dvd.listPrice, (TAmazonPrice{QStringLiteral("14,99"), QStringLiteral("EUR")}));
     EXPECT_EQ(dvd.price, dvd.listPrice);
@@ -256,11 +259,11 @@ TEST_F(AmazonWebServiceTest, LookupByAsinReadsEveryField)
 TEST_F(AmazonWebServiceTest, LookupByEanNamesItsKindAndTheMerchant)
 {
     m_service->IdType = TAmazonIdType::itEAN;
-    ASSERT_TRUE(m_service->LookupItem(QStringLiteral(" 3344428012345 ")))
+    ASSERT_TRUE(m_service->LookupItem(QStringLiteral(" 3344428012342 ")))
         << qPrintable(m_service->LastError());
     EXPECT_EQ(m_service->Items()[0]->runningTime, QStringLiteral("122"));
     const QString sent = requests().value(0);
-    EXPECT_EQ(parameter(sent, QStringLiteral("ItemId")), QStringLiteral("3344428012345"));
+    EXPECT_EQ(parameter(sent, QStringLiteral("ItemId")), QStringLiteral("3344428012342"));
     EXPECT_EQ(parameter(sent, QStringLiteral("IdType")), QStringLiteral("EAN"));
     EXPECT_EQ(parameter(sent, QStringLiteral("MerchantId")), QStringLiteral("Amazon"));
     EXPECT_EQ(parameter(sent, QStringLiteral("SearchIndex")), QStringLiteral("DVD"));
@@ -274,14 +277,26 @@ TEST_F(AmazonWebServiceTest, FailuresGiveTheirErrorText)
     EXPECT_EQ(m_service->LastError(), QStringLiteral("We did not find any matches for your request."));
     EXPECT_EQ(m_service->TotalResults(), 0);
 
-    // A signature the service refuses: the request fails with an error text, nothing is read.
+    // A signature the service refuses: its answer's message is the error, through either transport.
     TLookupConfiguration wrongSecret = configuration();
     wrongSecret.secretKey = QStringLiteral("not the secret");
     TAmazonWebService refused(wrongSecret);
     refused.setSleep([](int) {});
+    // A client of the caller's serves as well as the service's own.
+    THttpClient callersClient;
+    refused.Http = &callersClient;
+    const QString refusal =
+        QStringLiteral("The request signature we calculated does not match the signature you provided.");
     EXPECT_FALSE(refused.LookupItem(QStringLiteral("B000Q6GX4K")));
-    EXPECT_FALSE(refused.LastError().isEmpty());
+    EXPECT_EQ(refused.LastError(), refusal);
+    refused.AlternativeMode = true;
+    EXPECT_FALSE(refused.LookupItem(QStringLiteral("B000Q6GX4K")));
+    EXPECT_EQ(refused.LastError(), refusal);
     EXPECT_TRUE(refused.Items().empty());
+
+    // An error page that is not the service's: the transport's text.
+    EXPECT_FALSE(m_service->LookupItem(QStringLiteral("unknown")));
+    EXPECT_TRUE(m_service->LastError().contains(QStringLiteral("404"))) << qPrintable(m_service->LastError());
 
     // Nobody listening.
     TLookupConfiguration nobody = configuration();
@@ -294,7 +309,47 @@ TEST_F(AmazonWebServiceTest, FailuresGiveTheirErrorText)
     // Without a normal transport nothing is sent.
     m_service->Http = nullptr;
     EXPECT_FALSE(m_service->LookupItem(QStringLiteral("B000Q6GX4K")));
-    EXPECT_EQ(requests().size(), 2);
+    EXPECT_EQ(requests().size(), 4);
+}
+
+TEST(AmazonWebService, HttpsRefusesAPeerWithoutATrustedCertificate)
+{
+    QTemporaryDir served;
+    ASSERT_TRUE(served.isValid());
+    QFile::copy(TFixtures::path(QStringLiteral("lookup/B000Q6GX4K.xml")),
+                served.filePath(QStringLiteral("B000Q6GX4K.xml")));
+    // A self-signed certificate for 127.0.0.1, made for the test.
+    const QString pem = served.filePath(QStringLiteral("server.pem"));
+    QProcess openssl;
+    openssl.start(QStringLiteral("openssl"),
+                  {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
+                   QStringLiteral("rsa:2048"), QStringLiteral("-nodes"), QStringLiteral("-days"),
+                   QStringLiteral("1"), QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1"),
+                   QStringLiteral("-keyout"), pem, QStringLiteral("-out"),
+                   served.filePath(QStringLiteral("cert.pem"))});
+    ASSERT_TRUE(openssl.waitForFinished(60000) && openssl.exitCode() == 0);
+    QFile key(pem);
+    ASSERT_TRUE(key.open(QIODevice::Append));
+    key.write(TFixtures::readBytes(served.filePath(QStringLiteral("cert.pem"))));
+    key.close();
+    TLocalHttpServer server(served.path(), QStringLiteral("lookup_server.py"), {secret, pem});
+    ASSERT_TRUE(server.started());
+
+    TLookupConfiguration configuration;
+    configuration.accessKey = QStringLiteral("AKIDTEST");
+    configuration.secretKey = secret;
+    configuration.associateTags[int(TAmazonWebSite::wsUS)] = QStringLiteral("vidorama-20");
+    configuration.hosts[int(TAmazonWebSite::wsUS)] =
+        server.url({}).chopped(1).replace(QStringLiteral("http:"), QStringLiteral("https:"));
+    TAmazonWebService service(configuration);
+    service.setSleep([](int) {});
+    for (const bool alternative : {false, true}) {
+        service.AlternativeMode = alternative;
+        EXPECT_FALSE(service.LookupItem(QStringLiteral("B000Q6GX4K"))) << alternative;
+        EXPECT_TRUE(service.LastError().contains(QStringLiteral("certificate"), Qt::CaseInsensitive))
+            << qPrintable(service.LastError());
+        EXPECT_TRUE(service.Items().empty());
+    }
 }
 
 TEST_F(AmazonWebServiceTest, AnAnswerThatIsNotXmlSwitchesTransportsThenFails)
@@ -369,6 +424,9 @@ TEST_F(AmazonWebServiceTest, RequestsAreSentOneSecondApart)
 {
     TFixedClock clock(QDateTime(QDate(2026, 12, 13), QTime(10, 0), Qt::UTC));
     TClock::install(&clock);
+    // The system clock comes back however the test ends.
+    const std::unique_ptr<TFixedClock, void (*)(TFixedClock *)> restore(
+        &clock, [](TFixedClock *) { TClock::install(nullptr); });
     QList<int> waits;
     m_service->setSleep([&](int milliseconds) {
         waits << milliseconds;
@@ -379,7 +437,6 @@ TEST_F(AmazonWebServiceTest, RequestsAreSentOneSecondApart)
     ASSERT_TRUE(m_service->LookupItem(QStringLiteral("B000Q6GX4K")));
     clock.set(clock.now().addMSecs(1000));
     ASSERT_TRUE(m_service->LookupItem(QStringLiteral("B000Q6GX4K")));
-    TClock::install(nullptr);
     EXPECT_EQ(waits, QList<int>{700});
     // The time stamp of each request is the clock's.
     EXPECT_EQ(parameter(requests().value(0), QStringLiteral("Timestamp")),
@@ -526,6 +583,51 @@ TEST(AmazonItem, ReviewCleaning)
     // A hostile text is cleaned or left, in reasonable time.
     const QString hostile = QStringLiteral("<a") + QString(20000, QLatin1Char(' ')) + QStringLiteral("b=\"");
     EXPECT_FALSE(TAmazonItem::cleanReview(hostile).isEmpty());
+}
+
+// Answers with bytes changed, cut or repeated at random (fixed seed) go through the item and rate
+// readers; the sanitizers of the test build catch what a crash would not show.
+TEST(AmazonItem, MutatedAnswersNeverCrashTheReaders)
+{
+    const QByteArray item = TFixtures::readBytes(TFixtures::path(QStringLiteral("lookup/B000Q6GX4K.xml")));
+    const QByteArray rates = TFixtures::readBytes(TFixtures::path(QStringLiteral("lookup/rates.xml")));
+    ASSERT_FALSE(item.isEmpty());
+    TAmazonWebService service;
+    service.LastRates = false;
+    QRandomGenerator random(21);
+    const auto mutated = [&random](QByteArray bytes) {
+        const int changes = 1 + int(random.bounded(8));
+        for (int i = 0; i < changes && !bytes.isEmpty(); ++i) {
+            const qsizetype at = random.bounded(int(bytes.size()));
+            switch (random.bounded(3)) {
+            case 0:
+                bytes[at] = char(random.bounded(256));
+                break;
+            case 1:
+                bytes.truncate(at);
+                break;
+            default:
+                bytes.insert(at, bytes.mid(random.bounded(int(bytes.size())), random.bounded(200)));
+            }
+        }
+        return bytes;
+    };
+    int itemsRead = 0;
+    for (int round = 0; round < 400; ++round) {
+        QXmlStreamReader reader(mutated(item));
+        while (!reader.atEnd()) {
+            if (reader.readNext() == QXmlStreamReader::StartElement &&
+                reader.name() == QLatin1String("Item")) {
+                TAmazonDVD dvd(&service);
+                dvd.ReadFromXml(reader);
+                itemsRead += !dvd.ToText().isEmpty();
+            }
+        }
+        TAmazonCurrency table;
+        table.readRates(mutated(rates));
+        EXPECT_GT(table.rate(TAmazonMainCurrency::mcUSD), 0);
+    }
+    EXPECT_GT(itemsRead, 0);
 }
 
 } // namespace

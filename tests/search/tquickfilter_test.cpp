@@ -183,6 +183,26 @@ TEST_F(QuickFilterTest, RunsRememberedAgreeWithAFreshFilter)
     }
 }
 
+TEST_F(QuickFilterTest, ALargeListIsFilteredWhole)
+{
+    // Large enough to be decided in two halves: the matches at both ends and in the middle are
+    // shown, the count and the change note cover both halves.
+    const int count = 20001;
+    for (int i = 0; i < count; ++i)
+        addMovie(QStringLiteral("X"), i % 1000 == 0 ? QStringLiteral("Bleu %1").arg(i)
+                                                                      : QStringLiteral("Rouge"));
+    filter.state.text = QStringLiteral("bleu");
+    EXPECT_EQ(filter.filterMovies(movies), 21);
+    EXPECT_TRUE(filter.changedVisibility());
+    EXPECT_TRUE(movies.at(0)->Visible);
+    EXPECT_TRUE(movies.at(count - 1)->Visible);
+    EXPECT_FALSE(movies.at(count / 2 + 1)->Visible);
+    movies.at(count - 2)->SetTitle(QStringLiteral("Bleu aussi"));
+    EXPECT_EQ(filter.filterMovies(movies), 22) << "a title changed in the second half";
+    EXPECT_EQ(filter.filterMovies(movies), 22);
+    EXPECT_FALSE(filter.changedVisibility());
+}
+
 TEST_F(QuickFilterTest, ArtistRolesAnyOrExactly)
 {
     TArtistCollection artists;

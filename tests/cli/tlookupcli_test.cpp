@@ -1,0 +1,91 @@
+#include "../online/tlocalhttpserver.h"
+#include "tclirun.h"
+#include "tfixtures.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+// vidorama-cli lookup against the stand-in service, configured through the environment only.
+class LookupCliTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_served.isValid() && m_config.isValid());
+        const QDir fixtures(TFixtures::path(QStringLiteral("lookup")));
+        for (const QString &name : fixtures.entryList(QDir::Files))
+            ASSERT_TRUE(QFile::copy(fixtures.filePath(name), m_served.filePath(name)));
+        m_server = std::make_unique<TLocalHttpServer>(m_served.path(), QStringLiteral("lookup_server.py"),
+                                                      QStringList{QStringLiteral("cli-secret")});
+        ASSERT_TRUE(m_server->started());
+        m_savedConfigHome = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", m_config.path().toUtf8());
+    }
+    void TearDown() override
+    {
+        qputenv("XDG_CONFIG_HOME", m_savedConfigHome);
+        for (const char *name : {"VIDORAMA_LOOKUP_ACCESS_KEY", "VIDORAMA_LOOKUP_SECRET_KEY",
+                                 "VIDORAMA_LOOKUP_HOST_FR", "VIDORAMA_LOOKUP_TAG_FR"})
+            qunsetenv(name);
+    }
+    void configure()
+    {
+        qputenv("VIDORAMA_LOOKUP_ACCESS_KEY", "AKIDCLI");
+        qputenv("VIDORAMA_LOOKUP_SECRET_KEY", "cli-secret");
+        qputenv("VIDORAMA_LOOKUP_HOST_FR", m_server->url({}).chopped(1).toUtf8());
+        qputenv("VIDORAMA_LOOKUP_TAG_FR", "cli-21");
+    }
+
+    QTemporaryDir m_served;
+    QTemporaryDir m_config;
+    QByteArray m_savedConfigHome;
+    std::unique_ptr<TLocalHttpServer> m_server;
+};
+
+TEST_F(LookupCliTest, PrintsTheItemsOfASearchOrACode)
+{
+    configure();
+    CliRun run = runCli({QStringLiteral("lookup"), QStringLiteral("--search"), QStringLiteral("Amelie"),
+                         QStringLiteral("--title"), QStringLiteral("Poulain")});
+    ASSERT_EQ(run.exitCode, 0) << qPrintable(run.errors);
+    EXPECT_TRUE(run.lines.contains(QByteArray("Titre : Le Fabuleux Destin d'Amélie Poulain")));
+    EXPECT_EQ(run.lines.last(), QByteArray("2 items found"));
+
+    // A code that passes the EAN check is cleaned and sent as an EAN.
+    run = runCli({QStringLiteral("lookup"), QStringLiteral("--code"), QStringLiteral("3-344428-012342")});
+    ASSERT_EQ(run.exitCode, 0) << qPrintable(run.errors);
+    EXPECT_TRUE(run.lines.contains(QByteArray("EAN : 3344428012342")));
+    EXPECT_TRUE(run.lines.contains(QByteArray("Durée : 122")));
+
+    run = runCli({QStringLiteral("lookup"), QStringLiteral("--code"), QStringLiteral("B000Q6GX4K"),
+                  QStringLiteral("--currency"), QStringLiteral("EUR")});
+    ASSERT_EQ(run.exitCode, 0) << qPrintable(run.errors);
+    EXPECT_TRUE(run.lines.contains(QByteArray("Prix : 14,99 EUR")));
+}
+
+TEST_F(LookupCliTest, SaysWhatIsMissingAndWhatFailed)
+{
+    CliRun run = runCli({QStringLiteral("lookup"), QStringLiteral("--code"), QStringLiteral("B000Q6GX4K")});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_TRUE(run.errors.contains(QStringLiteral("VIDORAMA_LOOKUP_ACCESS_KEY"))) << qPrintable(run.errors);
+    EXPECT_TRUE(run.errors.contains(QStringLiteral("VIDORAMA_LOOKUP_TAG_FR"))) << qPrintable(run.errors);
+
+    configure();
+    run = runCli({QStringLiteral("lookup"), QStringLiteral("--search"), QStringLiteral("nothing found")});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_TRUE(run.errors.contains(QStringLiteral("We did not find any matches for your request.")));
+
+    for (const QStringList &wrong :
+         {QStringList{QStringLiteral("lookup")},
+          QStringList{QStringLiteral("lookup"), QStringLiteral("--code"), QStringLiteral("1"),
+                      QStringLiteral("--search"), QStringLiteral("x")},
+          QStringList{QStringLiteral("lookup"), QStringLiteral("--site"), QStringLiteral("XX"),
+                      QStringLiteral("--code"), QStringLiteral("1")}})
+        EXPECT_EQ(runCli(wrong).exitCode, 1) << qPrintable(wrong.join(QLatin1Char(' ')));
+}
+
+} // namespace

@@ -3253,7 +3253,7 @@ Warning: The changes will only take effect at the next start of %s</translation>
     </message>
     <message>
         <source>Annuler</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -3828,15 +3828,15 @@ If you use other movie databases, you will have to move their pictures by hand, 
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished">Port</translation>
+        <translation>Port</translation>
     </message>
     <message>
         <source>Utilisateur</source>
-        <translation type="unfinished">User</translation>
+        <translation>User</translation>
     </message>
     <message>
         <source>Mot de passe</source>
-        <translation type="unfinished">Password</translation>
+        <translation>Password</translation>
     </message>
     <message>
         <source>Certificat du serveur</source>
@@ -3852,19 +3852,19 @@ If you use other movie databases, you will have to move their pictures by hand, 
     </message>
     <message>
         <source>Couper</source>
-        <translation type="unfinished">Cut</translation>
+        <translation>Cut</translation>
     </message>
     <message>
         <source>Copier</source>
-        <translation type="unfinished">Copy</translation>
+        <translation>Copy</translation>
     </message>
     <message>
         <source>Coller</source>
-        <translation type="unfinished">Paste</translation>
+        <translation>Paste</translation>
     </message>
     <message>
         <source>Tout sélectionner</source>
-        <translation type="unfinished">Select all</translation>
+        <translation>Select all</translation>
     </message>
     <message>
         <source>Insérer un champ</source>
@@ -4895,31 +4895,31 @@ Please select only BMP, JPG or GIF pictures.</translation>
     </message>
     <message>
         <source>Configuration du proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy configuration</translation>
     </message>
     <message>
         <source>Nom du serveur proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Name of the proxy server</translation>
     </message>
     <message>
         <source>Numéro de port du proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Port number of the proxy</translation>
     </message>
     <message>
         <source>Nom d&apos;utilisateur pour accéder au proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>User name to access the proxy</translation>
     </message>
     <message>
         <source>Mot de passe du compte proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Password of the proxy account</translation>
     </message>
     <message>
         <source>Serveur proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy server</translation>
     </message>
     <message>
         <source>Nom d&apos;utilisateur</source>
-        <translation type="unfinished"></translation>
+        <translation>User name</translation>
     </message>
 </context>
 <context>
@@ -6731,294 +6731,310 @@ replaced was kept in the following folder:<byte value="xd"/>
     <name>TWebServiceForm</name>
     <message>
         <source>Ajout d&apos;un nouveau film</source>
-        <translation type="unfinished">Adding a new movie</translation>
+        <translation>Adding a new movie</translation>
     </message>
     <message>
         <source>Recherche</source>
-        <translation type="unfinished">Search</translation>
+        <translation>Search</translation>
     </message>
     <message>
         <source>Critères</source>
-        <translation type="unfinished"></translation>
+        <translation>Criteria</translation>
     </message>
     <message>
         <source>Code EAN</source>
-        <translation type="unfinished">EAN code</translation>
+        <translation>EAN code</translation>
     </message>
     <message>
         <source>Artiste &amp;&amp; Titre</source>
-        <translation type="unfinished"></translation>
+        <translation>Artist &amp;&amp; Title</translation>
     </message>
     <message>
         <source>Code associé au film (EAN, ASIN...)</source>
-        <translation type="unfinished"></translation>
+        <translation>Code of the movie (EAN, ASIN...)</translation>
     </message>
     <message>
         <source>Code</source>
-        <translation type="unfinished">Code</translation>
+        <translation>Code</translation>
     </message>
     <message>
         <source>Vous pouvez rechercher un film en utilisant son code barre (EAN) ou sa référence Amazon (ASIN)</source>
-        <translation type="unfinished"></translation>
+        <translation>You can search for a movie with its bar code (EAN) or its Amazon reference (ASIN)</translation>
     </message>
     <message>
         <source>Artiste</source>
-        <translation type="unfinished">Artist</translation>
+        <translation>Artist</translation>
     </message>
     <message>
         <source>Titre</source>
-        <translation type="unfinished">Title</translation>
+        <translation>Title</translation>
     </message>
     <message>
         <source>Lancer la recherche</source>
-        <translation type="unfinished"></translation>
+        <translation>Start the search</translation>
     </message>
     <message>
         <source>Liste des films trouvés sur le web</source>
-        <translation type="unfinished"></translation>
+        <translation>List of the movies found on the web</translation>
     </message>
     <message>
         <source>Première page</source>
-        <translation type="unfinished">First page</translation>
+        <translation>First page</translation>
     </message>
     <message>
         <source>Page précédente</source>
-        <translation type="unfinished">Previous page</translation>
+        <translation>Previous page</translation>
     </message>
     <message>
         <source>Page suivante</source>
-        <translation type="unfinished">Next page</translation>
+        <translation>Next page</translation>
     </message>
     <message>
         <source>Dernière page</source>
-        <translation type="unfinished">Last page</translation>
+        <translation>Last page</translation>
     </message>
     <message>
         <source>Arrêter</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop</translation>
     </message>
     <message>
         <source>Arrête la requête en cours</source>
-        <translation type="unfinished"></translation>
+        <translation>Stops the request under way</translation>
     </message>
     <message>
         <source>Voir les détails</source>
-        <translation type="unfinished"></translation>
+        <translation>Show the details</translation>
     </message>
     <message>
         <source>Masquer les détails</source>
-        <translation type="unfinished"></translation>
+        <translation>Hide the details</translation>
     </message>
     <message>
         <source>Effacer tout</source>
-        <translation type="unfinished">Clear all</translation>
+        <translation>Clear all</translation>
     </message>
     <message>
         <source>Inverser la liste des images</source>
-        <translation type="unfinished"></translation>
+        <translation>Reverse the list of pictures</translation>
     </message>
     <message>
         <source>C&amp;lassique</source>
-        <translation type="unfinished">C&amp;lassic</translation>
+        <translation>C&amp;lassic</translation>
     </message>
     <message>
         <source>&amp;Majuscule</source>
-        <translation type="unfinished">&amp;Upper case</translation>
+        <translation>&amp;Upper case</translation>
     </message>
     <message>
         <source>M&amp;inuscule</source>
-        <translation type="unfinished">&amp;Lower case</translation>
+        <translation>&amp;Lower case</translation>
     </message>
     <message>
         <source>Mi&amp;xte</source>
-        <translation type="unfinished">Mi&amp;xed</translation>
+        <translation>Mi&amp;xed</translation>
     </message>
     <message>
         <source>Ignorer ce champ</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignore this field</translation>
     </message>
     <message>
         <source>Ignorer tous les champs</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignore all fields</translation>
     </message>
     <message>
         <source>Accepter tous les champs</source>
-        <translation type="unfinished"></translation>
+        <translation>Accept all fields</translation>
     </message>
     <message>
         <source>Général</source>
-        <translation type="unfinished">General</translation>
+        <translation>General</translation>
     </message>
     <message>
         <source>Détails</source>
-        <translation type="unfinished">Details</translation>
+        <translation>Details</translation>
     </message>
     <message>
         <source>URL de la page du film sur Amazon</source>
-        <translation type="unfinished"></translation>
+        <translation>URL of the movie&apos;s page on Amazon</translation>
     </message>
     <message>
         <source>Intervertit le nom et le prénom du réalisateur</source>
-        <translation type="unfinished">Swaps the director&apos;s last and first names</translation>
+        <translation>Swaps the director&apos;s last and first names</translation>
     </message>
     <message>
         <source>Restituer/éclater le nom et le prénom</source>
-        <translation type="unfinished"></translation>
+        <translation>Restore/split the last and first names</translation>
     </message>
     <message>
         <source>Voir le commentaire précédent</source>
-        <translation type="unfinished"></translation>
+        <translation>Show the previous comment</translation>
     </message>
     <message>
         <source>Voir le commentaire suivant</source>
-        <translation type="unfinished"></translation>
+        <translation>Show the next comment</translation>
     </message>
     <message>
         <source>Voir la page web</source>
-        <translation type="unfinished"></translation>
+        <translation>Show the web page</translation>
     </message>
     <message>
         <source>Nom</source>
-        <translation type="unfinished">Last name</translation>
+        <translation>Last name</translation>
     </message>
     <message>
         <source>Prénom</source>
-        <translation type="unfinished">First name</translation>
+        <translation>First name</translation>
     </message>
     <message>
         <source>Surnom</source>
-        <translation type="unfinished"></translation>
+        <translation>Nickname</translation>
     </message>
     <message>
         <source>Support</source>
-        <translation type="unfinished">Medium</translation>
+        <translation>Medium</translation>
     </message>
     <message>
         <source>Caractéristiques</source>
-        <translation type="unfinished">Characteristics</translation>
+        <translation>Characteristics</translation>
     </message>
     <message>
         <source>Durée</source>
-        <translation type="unfinished">Duration</translation>
+        <translation>Duration</translation>
     </message>
     <message>
         <source>mn</source>
-        <translation type="unfinished">min</translation>
+        <translation>min</translation>
     </message>
     <message>
         <source>Région</source>
-        <translation type="unfinished">Region</translation>
+        <translation>Region</translation>
     </message>
     <message>
         <source>Année de sortie</source>
-        <translation type="unfinished">Release year</translation>
+        <translation>Release year</translation>
     </message>
     <message>
         <source>Année de parution</source>
-        <translation type="unfinished"></translation>
+        <translation>Publication year</translation>
     </message>
     <message>
         <source>Studio</source>
-        <translation type="unfinished">Studio</translation>
+        <translation>Studio</translation>
     </message>
     <message>
         <source>Prix</source>
-        <translation type="unfinished">Price</translation>
+        <translation>Price</translation>
     </message>
     <message>
         <source>Commentaire</source>
-        <translation type="unfinished">Comment</translation>
+        <translation>Comment</translation>
     </message>
     <message>
         <source>Artistes</source>
-        <translation type="unfinished">Artists</translation>
+        <translation>Artists</translation>
     </message>
     <message>
         <source>Rapport de forme</source>
-        <translation type="unfinished">Aspect ratio</translation>
+        <translation>Aspect ratio</translation>
     </message>
     <message>
         <source>Dimensions</source>
-        <translation type="unfinished">Dimensions</translation>
+        <translation>Dimensions</translation>
     </message>
     <message>
         <source>Poids</source>
-        <translation type="unfinished">Weight</translation>
+        <translation>Weight</translation>
     </message>
     <message>
         <source>Lien</source>
-        <translation type="unfinished">Link</translation>
+        <translation>Link</translation>
     </message>
     <message>
         <source>Nombre de disques</source>
-        <translation type="unfinished">Number of discs</translation>
+        <translation>Number of discs</translation>
     </message>
     <message>
         <source>Langues</source>
-        <translation type="unfinished">Languages</translation>
+        <translation>Languages</translation>
     </message>
     <message>
         <source>Sous-titres</source>
-        <translation type="unfinished">Subtitles</translation>
+        <translation>Subtitles</translation>
     </message>
     <message>
         <source>Images</source>
-        <translation type="unfinished">Pictures</translation>
+        <translation>Pictures</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Pour prendre en compte les modifications puis relancer la création d&apos;une<byte value="xd"/>
 nouvelle entrée dans la base, laissez appuyée les touches SHIFT ou CTRL <byte value="xd"/>
 avant de cliquer sur ce bouton.<byte value="xd"/>
 La touche CTRL permet de conserver les résultats de recherche actuels.|Fermeture de cette fenêtre et prise en compte des modifications</source>
-        <translation type="unfinished"></translation>
+        <translation>To take the changes into account and then start creating another</translation>
     </message>
     <message>
         <source>Prise en compte des modifications puis réouverture de la fenêtre</source>
-        <translation type="unfinished">Takes the changes, then opens the window again</translation>
+        <translation>Takes the changes, then opens the window again</translation>
     </message>
     <message>
         <source>Annuler</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>?</source>
-        <translation type="unfinished">?</translation>
+        <translation>?</translation>
     </message>
     <message>
         <source>Recherche interrompue</source>
-        <translation type="unfinished"></translation>
+        <translation>Search stopped</translation>
     </message>
     <message>
         <source>Aucun film n&apos;a été trouvé</source>
-        <translation type="unfinished"></translation>
+        <translation>No movie was found</translation>
     </message>
     <message>
         <source>Nombre total de films trouvés : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Total number of movies found: %1</translation>
     </message>
     <message>
         <source>Une seule page de résultat affichée</source>
-        <translation type="unfinished"></translation>
+        <translation>Only one result page shown</translation>
     </message>
     <message>
         <source>Page de résultat affichée : %1/%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Result page shown: %1/%2</translation>
     </message>
     <message>
         <source>Ajout de %1 nouveaux films</source>
-        <translation type="unfinished"></translation>
+        <translation>Adding %1 new movies</translation>
     </message>
     <message>
         <source>Nom original : </source>
-        <translation type="unfinished"></translation>
+        <translation>Original title: </translation>
     </message>
     <message>
         <source>Merci de sélectionner au moins un film avant de valider cette fenêtre</source>
-        <translation type="unfinished"></translation>
+        <translation>Please select at least one movie before confirming this window</translation>
+    </message>
+    <message>
+        <source>Ajouter</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Monter</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>Descendre</source>
+        <translation>Down</translation>
     </message>
 </context>
 <context>

@@ -15,6 +15,8 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <thread>
+#include <vector>
 
 namespace TSearchCompare {
 
@@ -298,14 +300,32 @@ int runMovieSearch(TMovieSearchCollection &result, const TMovieCollection &movie
     }
     prompts.progressStart(QCoreApplication::translate("TSearchMovieForm", "Recherche de films"), 1,
                           int(searched.size()));
-    QList<TMovie *> selected;
-    for (qsizetype i = 0; i < searched.size(); ++i) {
-        if (evaluator.selects(*searched.at(i)))
-            selected.append(searched.at(i));
-        if ((i + 1) % 1024 == 0 || i + 1 == searched.size())
-            prompts.progressStep(int(i + 1));
+    // A large base is tested in two halves side by side (the evaluator only reads); the gauge
+    // follows the half tested on this thread.
+    const qsizetype total = searched.size();
+    const qsizetype half = total >= 20000 ? total / 2 : 0;
+    std::vector<char> chosen(size_t(total), 0);
+    std::thread helper;
+    if (half > 0) {
+        helper = std::thread([&chosen, &searched, &evaluator, half, total] {
+            for (qsizetype i = half; i < total; ++i)
+                chosen[size_t(i)] = evaluator.selects(*searched.at(i)) ? 1 : 0;
+        });
     }
+    const qsizetype here = half > 0 ? half : total;
+    for (qsizetype i = 0; i < here; ++i) {
+        chosen[size_t(i)] = evaluator.selects(*searched.at(i)) ? 1 : 0;
+        if ((i + 1) % 1024 == 0 || i + 1 == here)
+            prompts.progressStep(int((i + 1) * total / here));
+    }
+    if (helper.joinable())
+        helper.join();
     prompts.progressEnd();
+    QList<TMovie *> selected;
+    for (qsizetype i = 0; i < total; ++i) {
+        if (chosen[size_t(i)])
+            selected.append(searched.at(i));
+    }
     if (type == TSearchType::Refine)
         result.clear();
     for (TMovie *movie : std::as_const(selected))

@@ -232,6 +232,23 @@ TEST_F(SearchTest, CompletingTwiceDoublesAndRefiningKeepsTheMatches)
     EXPECT_EQ(result.at(0)->SourceMovie, movies.at(2)) << "a refined copy links to the movie of the base";
 }
 
+TEST_F(SearchTest, ALargeBaseIsSearchedWholeAndInOrder)
+{
+    // Large enough to be tested in two halves: the matches of both halves come back in the order
+    // of the base.
+    const int count = 20001;
+    for (int i = 0; i < count; ++i)
+        addMovie(QStringLiteral("Film %1").arg(i), i % 997 == 0 ? QStringLiteral("80") : QStringLiteral("120"));
+    TMovieSearchCollection result;
+    TScriptedPrompts prompts;
+    TSearchCriteria shortOnes;
+    shortOnes.items = {criterion(SearchField::Duration, "<", QStringLiteral("90"))};
+    const TSearchEvaluator evaluator(settings, shortOnes, nullptr, QDateTime::currentDateTime());
+    ASSERT_EQ(runMovieSearch(result, movies, evaluator, TSearchType::New, prompts), 21);
+    for (int k = 0; k < 21; ++k)
+        EXPECT_EQ(result.at(k)->SourceMovie, movies.at(k * 997));
+}
+
 TEST(SearchCriteria, AnInvalidDateIsDroppedWithItsMessage)
 {
     TConfiguration settings;

@@ -196,28 +196,26 @@ void TGridPicture::LayoutTiles()
     m_layingOut = true;
     const int keptTop = m_topRow;
 
+    // One pass over the grid's records: the tiles hold the records shown, in the grid's order,
+    // and read their picture's path when they are painted.
     m_cells.clear();
-    m_tilesPerRow = qMax(1, viewport()->width() / m_tileWidth);
-    const int shown = m_grid ? m_grid->ShownRecordCount() : 0;
-    m_columns = qMax(1, qMin(shown, m_tilesPerRow));
-    m_rows = qMax(1, (shown + m_tilesPerRow - 1) / m_tilesPerRow);
-    m_cells.resize(size_t(m_columns) * size_t(m_rows));
-
-    if (m_grid) {
-        if (const TGridColumn *column = m_grid->pictureColumn()) {
-            const int cellIndex = column->DataIndex - 1;
-            const int count = m_grid->RecordCount();
-            size_t next = 0;
-            for (int i = 0; i < count && next < m_cells.size(); ++i) {
-                TGridRow *record = m_grid->RecordItem(i);
-                if (!record || !record->Visible)
-                    continue;
-                m_cells[next].record = record;
-                m_cells[next].path = record->cell(cellIndex);
-                ++next;
-            }
+    const TGridColumn *column = m_grid ? m_grid->pictureColumn() : nullptr;
+    m_pictureCell = column ? column->DataIndex - 1 : -1;
+    if (column) {
+        const int count = m_grid->RecordCount();
+        m_cells.reserve(size_t(count));
+        for (int i = 0; i < count; ++i) {
+            TGridRow *record = m_grid->RecordItem(i);
+            if (record && record->Visible)
+                m_cells.push_back(record);
         }
     }
+    // Without a picture column the tiles stand empty, as many as the records shown.
+    const int shown = column ? int(m_cells.size()) : (m_grid ? m_grid->ShownRecordCount() : 0);
+    m_tilesPerRow = qMax(1, viewport()->width() / m_tileWidth);
+    m_columns = qMax(1, qMin(shown, m_tilesPerRow));
+    m_rows = qMax(1, (shown + m_tilesPerRow - 1) / m_tilesPerRow);
+    m_cells.resize(size_t(m_columns) * size_t(m_rows), nullptr);
 
     m_currentColumn = qBound(0, m_currentColumn, m_columns - 1);
     m_currentRow = qBound(0, m_currentRow, m_rows - 1);
@@ -232,7 +230,7 @@ void TGridPicture::LayoutTiles()
     m_layingOut = false;
 }
 
-const TGridPicture::Cell *TGridPicture::cell(int column, int row) const
+TGridRow *const *TGridPicture::cell(int column, int row) const
 {
     if (column < 0 || row < 0 || column >= m_columns || row >= m_rows)
         return nullptr;
@@ -241,14 +239,14 @@ const TGridPicture::Cell *TGridPicture::cell(int column, int row) const
 
 TGridRow *TGridPicture::recordAt(int column, int row) const
 {
-    const Cell *found = cell(column, row);
-    return found ? found->record : nullptr;
+    TGridRow *const *found = cell(column, row);
+    return found ? *found : nullptr;
 }
 
 QString TGridPicture::pathAt(int column, int row) const
 {
-    const Cell *found = cell(column, row);
-    return found ? found->path : QString();
+    const TGridRow *record = recordAt(column, row);
+    return record && m_pictureCell >= 0 ? record->cell(m_pictureCell) : QString();
 }
 
 QPoint TGridPicture::cellOf(const TGridRow *record) const
@@ -256,7 +254,7 @@ QPoint TGridPicture::cellOf(const TGridRow *record) const
     if (!record)
         return {-1, -1};
     for (size_t i = 0; i < m_cells.size(); ++i) {
-        if (m_cells[i].record == record)
+        if (m_cells[i] == record)
             return {int(i % size_t(m_columns)), int(i / size_t(m_columns))};
     }
     return {-1, -1};
@@ -380,8 +378,8 @@ void TGridPicture::selectRange(QPoint from, QPoint to)
     const size_t b = size_t(to.y()) * size_t(m_columns) + size_t(to.x());
     QList<TGridRow *> records;
     for (size_t i = qMin(a, b); i <= qMax(a, b) && i < m_cells.size(); ++i) {
-        if (m_cells[i].record)
-            records.append(m_cells[i].record);
+        if (m_cells[i])
+            records.append(m_cells[i]);
     }
     setSelection(records);
 }
@@ -391,8 +389,8 @@ bool TGridPicture::isCellSelected(int column, int row) const
     const bool current = column == m_currentColumn && row == m_currentRow;
     if (!m_multiSelect)
         return current;
-    const Cell *found = cell(column, row);
-    return current || (found && found->record && m_selected.contains(found->record));
+    const TGridRow *found = recordAt(column, row);
+    return current || (found && m_selected.contains(found));
 }
 
 void TGridPicture::removeFromSelection(TGridRow *record, int column, int row)
@@ -404,13 +402,13 @@ void TGridPicture::removeFromSelection(TGridRow *record, int column, int row)
     // The current tile moves to the next selected tile after it, else to the nearest before it.
     const size_t at = size_t(row) * size_t(m_columns) + size_t(column);
     for (size_t i = at + 1; i < m_cells.size(); ++i) {
-        if (m_cells[i].record && m_selected.contains(m_cells[i].record)) {
+        if (m_cells[i] && m_selected.contains(m_cells[i])) {
             setCurrentCell(int(i % size_t(m_columns)), int(i / size_t(m_columns)));
             return;
         }
     }
     for (size_t i = at; i-- > 0;) {
-        if (m_cells[i].record && m_selected.contains(m_cells[i].record)) {
+        if (m_cells[i] && m_selected.contains(m_cells[i])) {
             setCurrentCell(int(i % size_t(m_columns)), int(i / size_t(m_columns)));
             return;
         }
@@ -449,7 +447,7 @@ void TGridPicture::RevealPictureSelection()
         }
     }
     for (size_t i = 0; i < m_cells.size(); ++i) {
-        if (m_cells[i].record && m_selected.contains(m_cells[i].record)) {
+        if (m_cells[i] && m_selected.contains(m_cells[i])) {
             const int row = int(i / size_t(m_columns));
             setTopRow(row);
             if (!currentSelected())
@@ -728,12 +726,12 @@ void TGridPicture::paintEvent(QPaintEvent *event)
 
 void TGridPicture::paintTile(QPainter &painter, int column, int row, const QRect &tile)
 {
-    const Cell *found = cell(column, row);
-    if (!found || !found->record) {
+    const TGridRow *found = recordAt(column, row);
+    if (!found) {
         painter.fillRect(tile, palette().color(QPalette::Base));
         return;
     }
-    const TGridRow &record = *found->record;
+    const TGridRow &record = *found;
     const bool selected = isCellSelected(column, row);
     if (selected && m_gradientSelection) {
         const TSchemeShades shades = selectionShades();
@@ -755,8 +753,9 @@ void TGridPicture::paintTile(QPainter &painter, int column, int row, const QRect
 
     const int half = TPixelMath::roundHalfEven(m_margin / 2.0);
     const QPoint boxCorner = tile.topLeft() + QPoint(half, half);
-    if (!found->path.isEmpty()) {
-        const QString file = resolved(found->path);
+    const QString path = pathAt(column, row);
+    if (!path.isEmpty()) {
+        const QString file = resolved(path);
         if (QFileInfo::exists(file)) {
             const TGridCache::Thumbnail thumbnail = m_cache->GetThumbnail(file);
             if (!thumbnail.isNull())

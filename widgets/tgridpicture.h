@@ -125,13 +125,8 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
-    struct Cell
-    {
-        TGridRow *record = nullptr;
-        QString path;
-    };
-
-    const Cell *cell(int column, int row) const;
+    // The record of a tile, or nullptr for the empty tiles that end the last row.
+    TGridRow *const *cell(int column, int row) const;
     QPoint cellOf(const TGridRow *record) const;
     bool isCellSelected(int column, int row) const;
     void tileSizeChanged();
@@ -165,7 +160,9 @@ private:
     TScheme m_selectionScheme = sBlue;
     TColor m_selectionColor = TColors::clBlack;
 
-    std::vector<Cell> m_cells; // row by row
+    std::vector<TGridRow *> m_cells; // row by row
+    // The cell of the records that holds their picture's path; -1 when the grid has none.
+    int m_pictureCell = -1;
     int m_columns = 1;
     int m_rows = 1;
     int m_tilesPerRow = 1;

@@ -641,7 +641,9 @@ void TGrid::sortRecords(std::vector<TGridRow *> &records, std::vector<quint8> &s
         quint32 index;
     };
     const size_t count = records.size();
-    std::vector<TSortItem> items(count);
+    // Kept from one refill to the next: a large list is not allocated anew at each refill.
+    static thread_local std::vector<TSortItem> items;
+    items.resize(count);
     for (size_t i = 0; i < count; ++i) {
         quint64 ranks = 0;
         for (size_t c = 0; c < ranked; ++c)
@@ -824,7 +826,7 @@ bool TGrid::FillGrid(bool noWindowLock, QString *error)
 
     restoreSelection(kept);
     const int last = rowCount() - 1;
-    int row = rowOfKept(kept.current);
+    int row = rowOfKept(kept.current, kept.selected.size() < fewRowLookups);
     if (row < 0)
         row = oldRow >= 1 && oldRow <= last ? oldRow : 1;
     int top = oldTop >= 1 && oldTop < rowCount() ? oldTop : 1;
@@ -1201,9 +1203,18 @@ TGrid::TKeptObject TGrid::keptObjectOfRow(int row) const
     return {objectOfRow(row), layout.group ? 0 : layout.arrival};
 }
 
-int TGrid::rowOfKept(const TKeptObject &kept) const
+int TGrid::rowOfKept(const TKeptObject &kept, bool fewLookups) const
 {
-    const int row = RowOfObject(kept.object);
+    int row = -1;
+    if (fewLookups && !m_rowOfObjectValid && kept.object) {
+        // A few records to find among many rows: reading the rows beats making their index.
+        for (size_t i = 1; i < m_rows.size() && row < 0; ++i) {
+            if (m_rows[i].record == kept.object || m_rows[i].group == kept.object)
+                row = int(i);
+        }
+    } else {
+        row = RowOfObject(kept.object);
+    }
     if (row < 0)
         return -1;
     const LayoutRow &layout = m_rows[size_t(row)];
@@ -1227,8 +1238,9 @@ void TGrid::restoreSelection(const TKeptSelection &kept)
 {
     m_selection.clear();
     m_selected.assign(m_rows.size(), 0);
+    const bool fewLookups = kept.selected.size() < fewRowLookups;
     for (const TKeptObject &object : kept.selected) {
-        const int row = rowOfKept(object);
+        const int row = rowOfKept(object, fewLookups);
         if (row > 0 && !IsRowSelected(row)) {
             markSelected(row, true);
             m_selection.append(row);

@@ -351,8 +351,10 @@ private:
         TKeptObject current;
     };
     TKeptObject keptObjectOfRow(int row) const;
-    // The row that shows the kept record or group now; -1 when none.
-    int rowOfKept(const TKeptObject &kept) const;
+    // The row that shows the kept record or group now; -1 when none. With fewLookups, the rows
+    // are read one by one rather than indexed.
+    int rowOfKept(const TKeptObject &kept, bool fewLookups) const;
+    static constexpr size_t fewRowLookups = 8;
     TKeptSelection keptSelection() const;
     void restoreSelection(const TKeptSelection &kept);
     void emitRowsChanged(int from, int to);

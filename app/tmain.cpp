@@ -131,13 +131,15 @@ TMain::TMain(TConfiguration &settings, QWidget *parent)
         // painted once, when it is over.
         connect(grid, &TGrid::fillStarted, this, [this](bool lockWindow) {
             m_prompts.busy(true);
-            if (lockWindow && m_paintingFrozen++ == 0)
+            if (lockWindow && m_paintingFrozen++ == 0 && !m_paintingDisabled) {
+                m_paintingDisabled = true;
                 setUpdatesEnabled(false);
+            }
         });
         connect(grid, &TGrid::fillFinished, this, [this](bool lockWindow) {
             m_prompts.busy(false);
             if (lockWindow && m_paintingFrozen > 0 && --m_paintingFrozen == 0)
-                setUpdatesEnabled(true);
+                resumePainting();
         });
     }
     qApp->installEventFilter(this);
@@ -293,6 +295,7 @@ void TMain::searchMovies()
 void TMain::runQuickFilter(bool loansOnly)
 {
     const TBusyScope busy(m_prompts);
+    const TPaintedOnce painted(*this);
     const TRecordsShownOnce once(*this);
     m_catalogue->quickFilter.state = m_filterBar->state();
     m_filterBar->setNothingShown(m_catalogue->applyQuickFilter(loansOnly));
@@ -950,6 +953,25 @@ void TMain::runMovieCommand(const QString &prefix, TGrid &grid)
         }
         c.loanDatabase.close(open);
     });
+}
+
+void TMain::resumePainting()
+{
+    if (m_paintingFrozen > 0 || m_paintingHeld > 0 || !m_paintingDisabled)
+        return;
+    m_paintingDisabled = false;
+    setUpdatesEnabled(true);
+}
+
+TMain::TPaintedOnce::TPaintedOnce(TMain &window) : m_window(window)
+{
+    ++m_window.m_paintingHeld;
+}
+
+TMain::TPaintedOnce::~TPaintedOnce()
+{
+    --m_window.m_paintingHeld;
+    m_window.resumePainting();
 }
 
 TMain::TRecordsShownOnce::TRecordsShownOnce(TMain &window) : m_window(window)

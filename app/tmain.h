@@ -90,6 +90,21 @@ public:
         TMain &m_window;
     };
 
+    // While a command refills several lists, the window is painted once, at its end: a refill
+    // that freezes the painting leaves it frozen until then. A command that refills nothing
+    // leaves the painting alone.
+    class TPaintedOnce
+    {
+    public:
+        explicit TPaintedOnce(TMain &window);
+        ~TPaintedOnce();
+        TPaintedOnce(const TPaintedOnce &) = delete;
+        TPaintedOnce &operator=(const TPaintedOnce &) = delete;
+
+    private:
+        TMain &m_window;
+    };
+
 public slots:
     void refreshStatus();
 
@@ -112,6 +127,8 @@ private:
     // The lend, loan and reservation commands of the three movie lists, by what their selections hold.
     void refreshLoanCommands(bool loansAllowed);
     void showCurrentRecords();
+    // Paints the window again once no refill and no command holds its painting frozen.
+    void resumePainting();
     QWidget *listSide(TGrid &grid);
     QMenu *popupMenu(TGrid &grid);
     void gridKey(TGrid &grid, QKeyEvent *event);
@@ -173,7 +190,10 @@ private:
     // The update check, the maker's pages and the start of an upgrade.
     TMainUpdates *m_updates = nullptr;
     // Refills that lock the window's painting, nested.
+    // Refills under way that froze the painting, and commands holding it frozen to their end.
     int m_paintingFrozen = 0;
+    int m_paintingHeld = 0;
+    bool m_paintingDisabled = false;
     bool m_saveOnQuit = true;
     bool m_closing = false;
     bool m_showingRecords = false;

@@ -13,6 +13,9 @@ QString filterForm(const QString &text);
 // hyphens; every other character separates words.
 QStringList filterWords(const QString &text);
 
+// Whether the word occurs in the text, characters compared as they are.
+bool containsWord(QStringView text, QStringView word);
+
 // With all, true when every word occurs in the folded text; otherwise when at least one does. No
 // words: true with all, false without.
 bool wordsMatch(const QStringList &words, QStringView folded, bool all);
@@ -30,6 +33,9 @@ public:
         m_folded = false;
         return true;
     }
+    bool seen() const { return m_seen; }
+    // The next text is taken as another one.
+    void forget() { m_seen = false; }
     // The folded form of the text seen last.
     const QString &folded()
     {

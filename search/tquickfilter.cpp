@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <atomic>
 #include <thread>
 
 bool TWordTestMemory::implies(const TRun &first, const TRun &second)
@@ -38,6 +39,8 @@ void TWordTestMemory::begin(const QStringList &words, bool all, std::initializer
     run.words = words;
     run.all = all;
     run.cells.assign(cells.begin(), cells.end());
+    for (size_t slot = 0; slot < run.cells.size(); ++slot)
+        run.chosen |= run.cells[slot] >= 0 ? quint32(1) << slot : 0;
     run.allCells = allCells;
     run.used = true;
     m_same = m_narrower = m_wider = -1;
@@ -97,23 +100,45 @@ bool TWordTestMemory::test(TRecordTexts &texts, const TGridRow &record) const
     return run.all;
 }
 
+bool TWordTestMemory::seeTexts(TRecordTexts &texts, const TGridRow &record, const TRun &run) const
+{
+    const bool sameCells = !texts.seenCells.isEmpty() && texts.seenCells.constData() == record.Cells.constData();
+    const bool allCellsSeen = !run.allCells || (sameCells && texts.cells.size() == size_t(record.cellCount()));
+    // Every field chosen was seen while the record held these very cells: nothing to look at.
+    if (sameCells && (texts.seenFields & run.chosen) == run.chosen && allCellsSeen)
+        return false;
+    if (!sameCells) {
+        // Fields not chosen now are seen afresh when they are chosen again.
+        for (size_t slot = 0; slot < run.cells.size(); ++slot) {
+            if (run.cells[slot] < 0)
+                texts.fields[slot].forget();
+        }
+        texts.seenFields = 0;
+        texts.seenCells = record.Cells;
+    }
+    bool changed = false;
+    for (size_t slot = 0; slot < run.cells.size(); ++slot) {
+        if (run.cells[slot] >= 0 && !(texts.seenFields & (quint32(1) << slot)))
+            changed = texts.fields[slot].see(record.cell(run.cells[slot])) || changed;
+    }
+    texts.seenFields |= run.chosen;
+    if (!texts.cells.empty() || run.allCells) {
+        if (!sameCells || texts.cells.size() != size_t(record.cellCount())) {
+            texts.cells.resize(size_t(record.cellCount()));
+            for (int i = 0; i < record.cellCount(); ++i)
+                changed = texts.cells[size_t(i)].see(record.cell(i)) || changed;
+        }
+    }
+    return changed;
+}
+
 bool TWordTestMemory::passes(int index, const TGridRow &record)
 {
     TRecordTexts &texts = m_records[size_t(index)];
     // A record whose texts changed since the runs remembered is tested anew: the runs remember
     // only what its texts were then.
-    bool changed = false;
     const TRun &run = m_runs[size_t(m_current)];
-    for (size_t slot = 0; slot < run.cells.size(); ++slot) {
-        if (run.cells[slot] >= 0)
-            changed = texts.fields[slot].see(record.cell(run.cells[slot])) || changed;
-    }
-    if (!texts.cells.empty() || run.allCells) {
-        texts.cells.resize(size_t(record.cellCount()));
-        for (int i = 0; i < record.cellCount(); ++i)
-            changed = texts.cells[size_t(i)].see(record.cell(i)) || changed;
-    }
-    if (changed)
+    if (seeTexts(texts, record, run))
         texts.known = 0;
     const auto bit = [](int slot) { return quint32(1) << slot; };
     const auto knownIn = [&](int slot) { return slot >= 0 && (texts.known & bit(slot)) != 0; };
@@ -150,16 +175,22 @@ int TQuickFilter::showWhere(const TRecordCollection<Record> &records, const Deci
     };
     constexpr int ParallelFrom = 20000;
     const int count = records.count();
-    const int half = count >= ParallelFrom ? count / 2 : 0;
     Part first;
     Part second;
-    {
-        std::thread helper;
-        if (half > 0)
-            helper = std::thread(run, 0, half, std::ref(first));
-        run(half, count, second);
-        if (helper.joinable())
-            helper.join();
+    if (count < ParallelFrom) {
+        run(0, count, first);
+    } else {
+        // Two threads take pieces of the list in turn until it is decided: the records that cost
+        // a test gather in places, and halves fixed beforehand would leave one thread waiting.
+        constexpr int Piece = 512;
+        std::atomic<int> next{0};
+        const auto share = [&](Part &part) {
+            for (int from = next.fetch_add(Piece); from < count; from = next.fetch_add(Piece))
+                run(from, std::min(from + Piece, count), part);
+        };
+        std::thread helper(share, std::ref(first));
+        share(second);
+        helper.join();
     }
     m_changed = m_changed || first.changed || second.changed;
     return first.shown + second.shown;

@@ -60,6 +60,8 @@ private:
         QStringList words;
         bool all = true;
         std::vector<int> cells;
+        // The fields chosen, one bit per field.
+        quint32 chosen = 0;
         bool allCells = false;
         bool used = false;
         bool operator==(const TRun &other) const
@@ -69,12 +71,21 @@ private:
     };
     struct TRecordTexts
     {
+        // The record's cells as they were when its texts were last seen. Holding them makes any
+        // later write to the record's cells give the record another list: while the record still
+        // holds this one, none of its texts changed.
+        QStringList seenCells;
+        quint32 known = 0;
+        quint32 passed = 0;
+        // The fields seen while the record held seenCells, one bit per field.
+        quint32 seenFields = 0;
         std::array<TFoldedText, 8> fields;
         // Every cell, for the "all fields" choice; made when that choice is first used.
         std::vector<TFoldedText> cells;
-        quint32 known = 0;
-        quint32 passed = 0;
     };
+    // Takes the record's texts as they are now (the chosen fields, and every one seen before);
+    // true when one of them changed.
+    bool seeTexts(TRecordTexts &texts, const TGridRow &record, const TRun &run) const;
     // Every field that passes the first run passes the second (words and choices alike).
     static bool implies(const TRun &first, const TRun &second);
     bool test(TRecordTexts &texts, const TGridRow &record) const;

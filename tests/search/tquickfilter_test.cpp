@@ -4,6 +4,7 @@
 #include "tloancollection.h"
 #include "tmoviecollection.h"
 #include "tquickfilter.h"
+#include "ttexthelpers.h"
 
 #include <gtest/gtest.h>
 
@@ -38,6 +39,24 @@ TEST(QuickFilterWords, MatchFoldedWordsWithEitherOperator)
         EXPECT_EQ(wordsMatch(filterWords(QString::fromUtf8(c.filter)), filterForm(field), c.all), c.matches)
             << c.filter << " / " << c.field << " all=" << c.all;
     }
+}
+
+// The filter form is read from a table made once; it must be what lower-casing and folding the
+// whole text gives, character by character and in texts that need the long way (a capital that
+// lower-cases to two characters, characters outside the basic plane).
+TEST(QuickFilterWords, FilterFormIsTheTextLoweredAndFolded)
+{
+    QString everyCharacter;
+    for (char32_t c = 0; c < 0x10000; ++c) {
+        if (!QChar::isSurrogate(c))
+            everyCharacter.append(QChar(char16_t(c)));
+    }
+    EXPECT_EQ(filterForm(everyCharacter), FoldAccents(everyCharacter.toLower()));
+    for (const char *text : {"ÉTÉ À LA MAISON Œuvre ÇA", "İstanbul", "Déseret \xf0\x90\x90\x80 ÉTÉ", ""}) {
+        const QString source = QString::fromUtf8(text);
+        EXPECT_EQ(filterForm(source), FoldAccents(source.toLower())) << text;
+    }
+    EXPECT_EQ(filterForm(QString::fromUtf8("Été")), QStringLiteral("ete"));
 }
 
 class QuickFilterTest : public testing::Test
@@ -149,6 +168,17 @@ TEST_F(QuickFilterTest, AChangedTextIsFoldedAgain)
     EXPECT_EQ(shownTitles(), QStringList());
     movie->SetTitle(QStringLiteral("Après"));
     EXPECT_EQ(shownTitles(), QStringList{QStringLiteral("Après")});
+    // A title changed while titles are not looked in is read again when they are.
+    settings.TitleFilter = false;
+    EXPECT_EQ(shownTitles(), QStringList());
+    movie->SetTitle(QStringLiteral("Avant"));
+    movie->SetComments(QStringLiteral("vu"));
+    EXPECT_EQ(shownTitles(), QStringList());
+    settings.TitleFilter = true;
+    filter.state.text = QStringLiteral("avant");
+    EXPECT_EQ(shownTitles(), QStringList{QStringLiteral("Avant")});
+    filter.state.text = QStringLiteral("après");
+    EXPECT_EQ(shownTitles(), QStringList());
     movies.clear();
     addMovie(QStringLiteral("B"), QStringLiteral("Autre"));
     EXPECT_EQ(shownTitles(), QStringList()) << "the texts of a record at the same place are another record's";

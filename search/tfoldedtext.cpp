@@ -27,19 +27,29 @@ const char16_t *filterTable()
 
 } // namespace
 
-QString filterForm(const QString &text)
+void appendFilterForm(QString &out, QStringView text)
 {
     const char16_t *table = filterTable();
+    const qsizetype start = out.size();
     const qsizetype size = text.size();
-    QString result(size, Qt::Uninitialized);
-    const auto *in = reinterpret_cast<const char16_t *>(text.constData());
-    auto *out = reinterpret_cast<char16_t *>(result.data());
+    out.resize(start + size);
+    const auto *in = reinterpret_cast<const char16_t *>(text.data());
+    auto *written = reinterpret_cast<char16_t *>(out.data()) + start;
     for (qsizetype i = 0; i < size; ++i) {
         const char16_t form = table[in[i]];
-        if (form == longWay && in[i] != longWay)
-            return FoldAccents(text.toLower());
-        out[i] = form;
+        if (form == longWay && in[i] != longWay) {
+            out.truncate(start);
+            out += FoldAccents(text.toString().toLower());
+            return;
+        }
+        written[i] = form;
     }
+}
+
+QString filterForm(const QString &text)
+{
+    QString result;
+    appendFilterForm(result, text);
     return result;
 }
 

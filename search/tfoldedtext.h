@@ -8,6 +8,8 @@
 
 // The text lower-cased and folded with FoldAccents.
 QString filterForm(const QString &text);
+// Appends the filter form of the text.
+void appendFilterForm(QString &out, QStringView text);
 
 // The words of a filter text in their filter form: runs of letters and digits, apostrophes and
 // hyphens; every other character separates words.
@@ -33,9 +35,6 @@ public:
         m_folded = false;
         return true;
     }
-    bool seen() const { return m_seen; }
-    // The next text is taken as another one.
-    void forget() { m_seen = false; }
     // The folded form of the text seen last.
     const QString &folded()
     {

@@ -68,17 +68,40 @@ void TWordTestMemory::begin(const QStringList &words, bool all, std::initializer
         if (m_wider == m_current)
             m_wider = -1;
         const quint32 cleared = ~(quint32(1) << m_current);
-        for (TRecordTexts &texts : m_records)
-            texts.known &= cleared;
+        for (TRunResults &results : m_results)
+            results.known &= cleared;
     }
     m_records.resize(size_t(recordCount));
+    m_results.resize(size_t(recordCount));
+}
+
+void TWordTestMemory::fold(TRecordTexts &texts, const TGridRow &record, const TRun &run, size_t slot) const
+{
+    // One block holds the folded fields: it is made large enough for every field chosen, and each
+    // field is folded into it when a test first needs it.
+    if (texts.foldedFields == 0) {
+        qsizetype size = 0;
+        for (const int cell : run.cells)
+            size += cell >= 0 ? record.cell(cell).size() : 0;
+        texts.folded.clear();
+        texts.folded.reserve(size);
+    }
+    const qsizetype start = texts.folded.size();
+    appendFilterForm(texts.folded, record.cell(run.cells[slot]));
+    texts.spans[slot] = {qint32(start), qint32(texts.folded.size() - start)};
+    texts.foldedFields |= quint32(1) << slot;
 }
 
 bool TWordTestMemory::test(TRecordTexts &texts, const TGridRow &record) const
 {
     const TRun &run = m_runs[size_t(m_current)];
     for (size_t slot = 0; slot < run.cells.size(); ++slot) {
-        if (run.cells[slot] >= 0 && wordsMatch(run.words, texts.fields[slot].folded(), run.all))
+        if (run.cells[slot] < 0)
+            continue;
+        if (!(texts.foldedFields & (quint32(1) << slot)))
+            fold(texts, record, run, slot);
+        const auto [start, length] = texts.spans[slot];
+        if (wordsMatch(run.words, QStringView(texts.folded).sliced(start, length), run.all))
             return true;
     }
     if (!run.allCells)
@@ -103,25 +126,23 @@ bool TWordTestMemory::test(TRecordTexts &texts, const TGridRow &record) const
 bool TWordTestMemory::seeTexts(TRecordTexts &texts, const TGridRow &record, const TRun &run) const
 {
     const bool sameCells = !texts.seenCells.isEmpty() && texts.seenCells.constData() == record.Cells.constData();
-    const bool allCellsSeen = !run.allCells || (sameCells && texts.cells.size() == size_t(record.cellCount()));
-    // Every field chosen was seen while the record held these very cells: nothing to look at.
-    if (sameCells && (texts.seenFields & run.chosen) == run.chosen && allCellsSeen)
-        return false;
-    if (!sameCells) {
-        // Fields not chosen now are seen afresh when they are chosen again.
-        for (size_t slot = 0; slot < run.cells.size(); ++slot) {
-            if (run.cells[slot] < 0)
-                texts.fields[slot].forget();
-        }
-        texts.seenFields = 0;
-        texts.seenCells = record.Cells;
-    }
     bool changed = false;
-    for (size_t slot = 0; slot < run.cells.size(); ++slot) {
-        if (run.cells[slot] >= 0 && !(texts.seenFields & (quint32(1) << slot)))
-            changed = texts.fields[slot].see(record.cell(run.cells[slot])) || changed;
+    if (!sameCells) {
+        // Another list: the texts changed unless every cell is still the very same string (a
+        // list copied on a read, say).
+        const QStringList &now = record.Cells;
+        changed = texts.seenCells.size() != now.size();
+        for (qsizetype i = 0; !changed && i < now.size(); ++i) {
+            const QString &before = texts.seenCells.at(i);
+            changed = before.size() != now.at(i).size() || (!before.isEmpty() && before.constData() != now.at(i).constData());
+        }
+        if (changed || texts.seenCells.isEmpty()) {
+            texts.folded.clear();
+            texts.foldedFields = 0;
+            changed = true;
+        }
+        texts.seenCells = now;
     }
-    texts.seenFields |= run.chosen;
     if (!texts.cells.empty() || run.allCells) {
         if (!sameCells || texts.cells.size() != size_t(record.cellCount())) {
             texts.cells.resize(size_t(record.cellCount()));
@@ -138,21 +159,22 @@ bool TWordTestMemory::passes(int index, const TGridRow &record)
     // A record whose texts changed since the runs remembered is tested anew: the runs remember
     // only what its texts were then.
     const TRun &run = m_runs[size_t(m_current)];
+    TRunResults &results = m_results[size_t(index)];
     if (seeTexts(texts, record, run))
-        texts.known = 0;
+        results.known = 0;
     const auto bit = [](int slot) { return quint32(1) << slot; };
-    const auto knownIn = [&](int slot) { return slot >= 0 && (texts.known & bit(slot)) != 0; };
+    const auto knownIn = [&](int slot) { return slot >= 0 && (results.known & bit(slot)) != 0; };
     if (knownIn(m_current))
-        return (texts.passed & bit(m_current)) != 0;
+        return (results.passed & bit(m_current)) != 0;
     bool pass;
-    if (knownIn(m_narrower) && !(texts.passed & bit(m_narrower)))
+    if (knownIn(m_narrower) && !(results.passed & bit(m_narrower)))
         pass = false;
-    else if (knownIn(m_wider) && (texts.passed & bit(m_wider)))
+    else if (knownIn(m_wider) && (results.passed & bit(m_wider)))
         pass = true;
     else
         pass = test(texts, record);
-    texts.known |= bit(m_current);
-    texts.passed = pass ? texts.passed | bit(m_current) : texts.passed & ~bit(m_current);
+    results.known |= bit(m_current);
+    results.passed = pass ? results.passed | bit(m_current) : results.passed & ~bit(m_current);
     return pass;
 }
 

@@ -75,17 +75,18 @@ private:
         // later write to the record's cells give the record another list: while the record still
         // holds this one, none of its texts changed.
         QStringList seenCells;
-        quint32 known = 0;
-        quint32 passed = 0;
-        // The fields seen while the record held seenCells, one bit per field.
-        quint32 seenFields = 0;
-        std::array<TFoldedText, 8> fields;
+        // The folded texts of the fields in foldedFields (one bit per field), one after the
+        // other; each field's place in it.
+        QString folded;
+        quint32 foldedFields = 0;
+        std::array<std::pair<qint32, qint32>, 8> spans{};
         // Every cell, for the "all fields" choice; made when that choice is first used.
         std::vector<TFoldedText> cells;
     };
-    // Takes the record's texts as they are now (the chosen fields, and every one seen before);
-    // true when one of them changed.
+    // Takes the record's texts as they are now; true when one of them changed.
     bool seeTexts(TRecordTexts &texts, const TGridRow &record, const TRun &run) const;
+    // Folds one chosen field of the record.
+    void fold(TRecordTexts &texts, const TGridRow &record, const TRun &run, size_t slot) const;
     // Every field that passes the first run passes the second (words and choices alike).
     static bool implies(const TRun &first, const TRun &second);
     bool test(TRecordTexts &texts, const TGridRow &record) const;
@@ -100,6 +101,14 @@ private:
     int m_narrower = -1;
     int m_wider = -1;
     std::vector<TRecordTexts> m_records;
+    // Per record, one bit per remembered run: whether the run decided the record, and whether it
+    // passed. Kept apart from the texts, so that forgetting a run reads little.
+    struct TRunResults
+    {
+        quint32 known = 0;
+        quint32 passed = 0;
+    };
+    std::vector<TRunResults> m_results;
 };
 
 class TQuickFilter

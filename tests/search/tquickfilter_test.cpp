@@ -119,6 +119,19 @@ TEST_F(QuickFilterTest, FieldChoicesDecideWhereWordsAreLooked)
     EXPECT_EQ(shownTitles(), (QStringList{QStringLiteral("Cléo"), QStringLiteral("Autre"), QStringLiteral("Y")}));
 }
 
+TEST_F(QuickFilterTest, FieldsAfterATextFoldedTheLongWayAreReadWhole)
+{
+    // A capital that lower-cases to two characters makes the director's folded text longer than
+    // the director: the title after it is still read from its first letter to its last.
+    addMovie(QString::fromUtf8("İpek Öztürk"), QString::fromUtf8("Été indien"));
+    for (const char *text : {"ete indien", "indien", "ozturk"}) {
+        filter.state.text = QString::fromUtf8(text);
+        EXPECT_EQ(shownTitles(), QStringList{QString::fromUtf8("Été indien")}) << text;
+    }
+    filter.state.text = QStringLiteral("indiens");
+    EXPECT_EQ(shownTitles(), QStringList());
+}
+
 TEST_F(QuickFilterTest, SpecialTextsIgnoreTheFields)
 {
     TMovie *pictured = addMovie(QStringLiteral("A"), QStringLiteral("Avec image"));

@@ -124,8 +124,14 @@ TMain::TMain(TConfiguration &settings, QWidget *parent)
         connect(grid, &TGrid::rowSelected, this, [this] {
             if (m_recordsDeferred > 0)
                 return;
-            showCurrentRecords();
-            refreshStatus();
+            // The panels' own refills (the artist's movies, the borrower's loans) leave the status
+            // to the end of the panels' filling.
+            if (m_showingRecords) {
+                m_statusWanted = true;
+                return;
+            }
+            if (!showCurrentRecords())
+                refreshStatus();
         });
         // A refill of a large list takes a moment: the busy cursor shows it, and the window is
         // painted once, when it is over.
@@ -983,8 +989,8 @@ TMain::TRecordsShownOnce::~TRecordsShownOnce()
 {
     if (--m_window.m_recordsDeferred > 0)
         return;
-    m_window.showCurrentRecords();
-    m_window.refreshStatus();
+    if (!m_window.showCurrentRecords())
+        m_window.refreshStatus();
 }
 
 void TMain::refreshRecentActions()
@@ -1164,13 +1170,14 @@ void TMain::refreshLoanCommands(bool loansAllowed)
     }
 }
 
-void TMain::showCurrentRecords()
+bool TMain::showCurrentRecords()
 {
     // Refilling the artist's movies or the borrower's loans selects rows again, which comes back
     // here: the panels are filled once.
     if (m_showingRecords || m_recordsDeferred > 0)
-        return;
+        return false;
     m_showingRecords = true;
+    m_statusWanted = false;
     const auto done = qScopeGuard([this] { m_showingRecords = false; });
     TCatalogue &c = *m_catalogue;
     const auto merged = [this](const QList<TMovie *> &movies) { return TMovie::merged(m_settings, movies); };
@@ -1187,6 +1194,11 @@ void TMain::showCurrentRecords()
     c.showBorrowerLoans(borrowers);
     m_borrowerPanel->showRecord(borrowers.isEmpty() ? nullptr : borrowers.first());
     c.showArtistMovies(artists);
+    m_showingRecords = false;
+    if (!std::exchange(m_statusWanted, false))
+        return false;
+    refreshStatus();
+    return true;
 }
 
 void TMain::loadDatabases(const QString &database)

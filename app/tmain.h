@@ -126,7 +126,8 @@ private:
     void refreshRecentActions();
     // The lend, loan and reservation commands of the three movie lists, by what their selections hold.
     void refreshLoanCommands(bool loansAllowed);
-    void showCurrentRecords();
+    // Fills the current-record panels; true when their refills refreshed the status on the way.
+    bool showCurrentRecords();
     // Paints the window again once no refill and no command holds its painting frozen.
     void resumePainting();
     QWidget *listSide(TGrid &grid);
@@ -197,5 +198,7 @@ private:
     bool m_saveOnQuit = true;
     bool m_closing = false;
     bool m_showingRecords = false;
+    // A refill while the panels were filled asked for the status: it is refreshed when they are.
+    bool m_statusWanted = false;
     int m_recordsDeferred = 0;
 };

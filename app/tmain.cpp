@@ -133,13 +133,21 @@ TMain::TMain(TConfiguration &settings, QWidget *parent)
             if (!showCurrentRecords())
                 refreshStatus();
         });
-        // A refill of a large list takes a moment: the busy cursor shows it, and the window is
+        // A refill of a large list takes a moment: the busy cursor shows it, and the list is
         // painted once, when it is over.
-        connect(grid, &TGrid::fillStarted, this, [this](bool lockWindow) {
+        connect(grid, &TGrid::fillStarted, this, [this, grid](bool lockWindow) {
             m_prompts.busy(true);
-            if (lockWindow && m_paintingFrozen++ == 0 && !m_paintingDisabled) {
-                m_paintingDisabled = true;
-                setUpdatesEnabled(false);
+            if (!lockWindow)
+                return;
+            ++m_paintingFrozen;
+            // The grid's own views wait; the rest of the window, which the refill leaves as it
+            // is, is not painted again for it.
+            for (QWidget *view : {static_cast<QWidget *>(m_views.value(grid)),
+                                  static_cast<QWidget *>(m_pictures.value(grid))}) {
+                if (view && view->updatesEnabled()) {
+                    view->setUpdatesEnabled(false);
+                    m_frozenViews.append(view);
+                }
             }
         });
         connect(grid, &TGrid::fillFinished, this, [this](bool lockWindow) {
@@ -963,10 +971,12 @@ void TMain::runMovieCommand(const QString &prefix, TGrid &grid)
 
 void TMain::resumePainting()
 {
-    if (m_paintingFrozen > 0 || m_paintingHeld > 0 || !m_paintingDisabled)
+    if (m_paintingFrozen > 0 || m_paintingHeld > 0)
         return;
-    m_paintingDisabled = false;
-    setUpdatesEnabled(true);
+    for (const QPointer<QWidget> &view : std::exchange(m_frozenViews, {})) {
+        if (view)
+            view->setUpdatesEnabled(true);
+    }
 }
 
 TMain::TPaintedOnce::TPaintedOnce(TMain &window) : m_window(window)

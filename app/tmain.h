@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QSet>
 #include <QMainWindow>
+#include <QPointer>
 #include <QUrl>
 #include <functional>
 
@@ -90,9 +91,8 @@ public:
         TMain &m_window;
     };
 
-    // While a command refills several lists, the window is painted once, at its end: a refill
-    // that freezes the painting leaves it frozen until then. A command that refills nothing
-    // leaves the painting alone.
+    // While a command refills several lists, they are painted once, at its end: a refill that
+    // freezes a list's painting leaves it frozen until then.
     class TPaintedOnce
     {
     public:
@@ -128,7 +128,7 @@ private:
     void refreshLoanCommands(bool loansAllowed);
     // Fills the current-record panels; true when their refills refreshed the status on the way.
     bool showCurrentRecords();
-    // Paints the window again once no refill and no command holds its painting frozen.
+    // Paints the lists' views again once no refill and no command holds their painting frozen.
     void resumePainting();
     QWidget *listSide(TGrid &grid);
     QMenu *popupMenu(TGrid &grid);
@@ -194,7 +194,7 @@ private:
     // Refills under way that froze the painting, and commands holding it frozen to their end.
     int m_paintingFrozen = 0;
     int m_paintingHeld = 0;
-    bool m_paintingDisabled = false;
+    QList<QPointer<QWidget>> m_frozenViews;
     bool m_saveOnQuit = true;
     bool m_closing = false;
     bool m_showingRecords = false;

@@ -98,6 +98,28 @@ TEST_F(QuickFilterWindowTest, TypingFiltersEveryListAndTheCounterFollows)
     EXPECT_EQ(window->counterText(), QStringLiteral("2 films"));
 }
 
+TEST_F(QuickFilterWindowTest, TheListsRefilledArePaintedOnceAtTheEnd)
+{
+    // While the loans are refilled, the movie list refilled before them still waits to be
+    // painted; the rest of the window is not held. Once the run is over every list paints again.
+    TCatalogue &c = window->catalogue();
+    auto *movieView = child<QWidget>("grdMovies");
+    ASSERT_TRUE(movieView);
+    bool movieViewHeld = false;
+    bool windowHeld = false;
+    QObject::connect(&c.grdLoans, &TGrid::fillFinished, window.get(), [&] {
+        movieViewHeld = movieViewHeld || !movieView->updatesEnabled();
+        windowHeld = windowHeld || !window->updatesEnabled();
+    });
+    // "cl" hides the movie on loan and its open loan in the same run.
+    type(QStringLiteral("cleo"));
+    ASSERT_EQ(shown(c.grdLoans), 0);
+    EXPECT_TRUE(movieViewHeld);
+    EXPECT_FALSE(windowHeld);
+    for (QWidget *widget : window->findChildren<QWidget *>())
+        EXPECT_TRUE(widget->updatesEnabled()) << widget->objectName().toStdString();
+}
+
 TEST_F(QuickFilterWindowTest, SwitchesOfTheMoviesAndTheLoans)
 {
     TCatalogue &c = window->catalogue();

@@ -558,13 +558,8 @@ void TEditMovieForm::setUpRatingBox()
         connect(m_rating, &QComboBox::editTextChanged, this, [this] { paintBox(MovieCol::Rating); });
         return;
     }
-    const QStringList items = TMovieEditRules::ratingItems(type);
-    for (int i = 0; i < items.size(); ++i) {
-        if (type == 0 && m_settings.GraphicalRating)
-            m_rating->addItem(QIcon(TRatingPicture::stars(i < 6 ? 5 - i : 0)), items.at(i));
-        else
-            m_rating->addItem(items.at(i));
-    }
+    TRatingPicture::addItems(*m_rating, TMovieEditRules::ratingItems(type),
+                             type == 0 && m_settings.GraphicalRating);
     m_rating->setCurrentIndex(-1);
     connect(m_rating, &QComboBox::currentIndexChanged, this, [this] { paintBox(MovieCol::Rating); });
 }

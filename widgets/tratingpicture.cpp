@@ -1,5 +1,6 @@
 #include "tratingpicture.h"
 
+#include <QComboBox>
 #include <QPainter>
 #include <QPainterPath>
 #include <cmath>
@@ -32,6 +33,19 @@ QPixmap stars(int count)
         painter.drawPath(star);
     }
     return pixmap;
+}
+
+void addItems(QComboBox &box, const QStringList &items, bool pictures)
+{
+    if (pictures)
+        box.setIconSize(stars(0).size());
+    for (int i = 0; i < items.size(); ++i) {
+        // The six words have five stars down to none; "Non défini" none.
+        if (pictures)
+            box.addItem(QIcon(stars(i < 6 ? 5 - i : 0)), items.at(i));
+        else
+            box.addItem(items.at(i));
+    }
 }
 
 } // namespace TRatingPicture

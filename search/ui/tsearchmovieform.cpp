@@ -4,6 +4,7 @@
 #include "tconfiguration.h"
 #include "tkeywordchoice.h"
 #include "tkeywordsform.h"
+#include "tratingpicture.h"
 #include "ttexthelpers.h"
 #include "tuserprompts.h"
 
@@ -185,7 +186,9 @@ void TSearchMovieForm::reset()
     }
     auto *rating = static_cast<QComboBox *>(row(SearchField::Rating).value);
     rating->clear();
-    rating->addItems(ratingItems(m_settings.RatingType));
+    // The word scale shows its pictures as the movie editor does; the value read is still the word.
+    TRatingPicture::addItems(*rating, ratingItems(m_settings.RatingType),
+                             m_settings.RatingType == 0 && m_settings.GraphicalRating);
     rating->setEditText(QString());
     for (int flag = 0; flag < 4; ++flag) {
         const TCriterionRow &flagRow = row(SearchField::Id(SearchField::Flag1 + flag));

@@ -4,6 +4,7 @@
 #include "tfixtures.h"
 #include "tmain.h"
 #include "tmodaldialogs.h"
+#include "tratingpicture.h"
 #include "tscriptedprompts.h"
 #include "tsearchexistsform.h"
 #include "tsearchmovieform.h"
@@ -76,6 +77,38 @@ TEST(SearchMovieForm, OpensEmptyWithTheOperatorsOfEachCriterionAndTicksWhatIsTyp
     EXPECT_TRUE(form.criteria().items.isEmpty());
     EXPECT_EQ(form.valueText(SearchField::LoanBorrower), QString());
     EXPECT_EQ(form.tabs()->currentIndex(), 0);
+}
+
+// The word scale's list shows the movie editor's pictures while GraphicalRating is on, and the
+// form made once follows the settings at each opening.
+TEST(SearchMovieForm, TheWordRatingsCarryTheirPicturesWhileGraphicalRatingIsOn)
+{
+    TConfiguration settings;
+    TScriptedPrompts prompts;
+    TSearchMovieForm form(settings, prompts, {});
+    auto *list = static_cast<QComboBox *>(form.row(SearchField::Rating).value);
+    struct Case
+    {
+        int ratingType;
+        bool graphical;
+        bool pictures;
+    };
+    const Case cases[] = {{0, true, true}, {0, false, false}, {1, true, false}, {0, true, true}};
+    for (const Case &c : cases) {
+        settings.RatingType = c.ratingType;
+        settings.GraphicalRating = c.graphical;
+        form.reset();
+        ASSERT_EQ(list->count(), c.ratingType == 0 ? 7 : 22);
+        for (int i = 0; i < list->count(); ++i)
+            EXPECT_EQ(!list->itemIcon(i).isNull(), c.pictures) << c.ratingType << c.graphical << " item " << i;
+    }
+    // "Génial" has five stars, "Nul" none, shown at their full size.
+    EXPECT_EQ(list->iconSize(), TRatingPicture::stars(0).size());
+    for (const auto &[item, stars] : {std::pair{0, 5}, std::pair{5, 0}})
+        EXPECT_EQ(list->itemIcon(item).pixmap(list->iconSize()).toImage(), TRatingPicture::stars(stars).toImage());
+    list->setCurrentIndex(1);
+    EXPECT_EQ(form.valueText(SearchField::Rating), QStringLiteral("Très bien")) << "the value is the word";
+    EXPECT_TRUE(form.row(SearchField::Rating).tick->isChecked());
 }
 
 // The main window on two movies ("2001 : l'odyssée de l'espace", "Cléo de 5 à 7") and their loans.
@@ -152,6 +185,20 @@ TEST_F(SearchWindowTest, ASearchFillsTheResultTabWithCopiesOfTheFoundMovies)
                                                    "spécifiés.")});
     EXPECT_EQ(c().search.count(), 0);
     EXPECT_EQ(c().movies.count(), 2) << "no movie of the base changed";
+}
+
+TEST_F(SearchWindowTest, ARatingChosenAmongThePicturesComparesByItsWord)
+{
+    ASSERT_TRUE(settings.GraphicalRating);
+    // "2001" is "Génial", "Cléo de 5 à 7" "Très bien".
+    search([](TSearchMovieForm &form) {
+        auto *list = static_cast<QComboBox *>(form.row(SearchField::Rating).value);
+        EXPECT_FALSE(list->itemIcon(1).isNull()) << "the pictures are shown";
+        list->setCurrentIndex(1);
+        form.row(SearchField::Rating).op->setSymbol(QStringLiteral(">"));
+    });
+    ASSERT_EQ(c().search.count(), 1);
+    EXPECT_EQ(c().search.at(0)->SourceMovie, c().movies.at(0));
 }
 
 TEST_F(SearchWindowTest, AnInvalidDateIsIgnoredWithItsMessageAndTheOtherCriteriaApply)

@@ -1441,6 +1441,9 @@ void TMain::editOptions(int page)
         TLanguage::apply(m_settings);
         retranslate();
     }
+    // Every list shows at once what the filter text gives with the new field choices.
+    if (outcome->quickFilterChanged)
+        runQuickFilter(false);
     if (m_settings.MainWindowSizeable) {
         setMinimumSize(0, 0);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);

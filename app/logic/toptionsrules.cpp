@@ -50,6 +50,13 @@ bool nameSettingsChanged(const TConfiguration &a, const TConfiguration &b)
            a.RoleCaseLetter != b.RoleCaseLetter;
 }
 
+bool quickFilterSettingsChanged(const TConfiguration &a, const TConfiguration &b)
+{
+    return a.FullNameFilter != b.FullNameFilter || a.TitleFilter != b.TitleFilter ||
+           a.CommentsFilter != b.CommentsFilter || a.KeywordFilter != b.KeywordFilter ||
+           a.AllFilter != b.AllFilter || a.FilterLogicalOperator != b.FilterLogicalOperator;
+}
+
 void rebuildDisplayNames(TCatalogue &c)
 {
     for (const auto &movie : c.movies)
@@ -230,6 +237,7 @@ TOptionsOutcome apply(TCatalogue &catalogue, const TConfiguration &opened, const
 
     settings.FixedFolder = TPaths::withTrailingSeparator(settings.FixedFolder);
     outcome.languageChanged = before.Language != settings.Language;
+    outcome.quickFilterChanged = quickFilterSettingsChanged(before, settings);
     catalogue.settingsChanged();
     return outcome;
 }

@@ -21,6 +21,8 @@ struct TOptionsFailure
 struct TOptionsOutcome
 {
     bool languageChanged = false;
+    // The quick filter's field choices or word operator changed: the filter runs again.
+    bool quickFilterChanged = false;
 };
 
 namespace TOptionsRules {

@@ -2,6 +2,8 @@
 #include "tconfiguration.h"
 #include "tfixtures.h"
 #include "tmain.h"
+#include "tmodaldialogs.h"
+#include "toptionsform.h"
 #include "tquickfilterbar.h"
 
 #include <QAction>
@@ -118,6 +120,43 @@ TEST_F(QuickFilterWindowTest, TheListsRefilledArePaintedOnceAtTheEnd)
     EXPECT_FALSE(windowHeld);
     for (QWidget *widget : window->findChildren<QWidget *>())
         EXPECT_TRUE(widget->updatesEnabled()) << widget->objectName().toStdString();
+}
+
+TEST_F(QuickFilterWindowTest, FieldChoicesChangedInTheOptionsRefilterEveryListAtOnce)
+{
+    TCatalogue &c = window->catalogue();
+    // Clicks the box of the options dialog, then OK.
+    const auto clickOption = [this](const char *name) {
+        TModalDialogs::whenOpen<TOptionsForm>([name](TOptionsForm &form) {
+            if (auto *box = form.findChild<QCheckBox *>(QLatin1String(name)))
+                box->click();
+            else
+                ADD_FAILURE() << name;
+            TModalDialogs::clickOk(form);
+        });
+        window->action(QStringLiteral("actMiscellaneousOptions"))->trigger();
+    };
+    type(QStringLiteral("kubrick"));
+    ASSERT_EQ(shown(c.grdMovies), 1);
+    ASSERT_EQ(shown(c.grdLoans), 1);
+
+    clickOption("zdsFullNameFilter");
+    ASSERT_FALSE(settings.FullNameFilter);
+    EXPECT_EQ(shown(c.grdMovies), 0) << "the director is no longer searched";
+    EXPECT_EQ(shown(c.grdLoans), 0);
+    EXPECT_TRUE(boxIsRed());
+
+    clickOption("zdsAllFilter");
+    EXPECT_EQ(shown(c.grdMovies), 1) << "every cell is searched";
+    EXPECT_EQ(shown(c.grdLoans), 1);
+    EXPECT_FALSE(boxIsRed());
+
+    type(QStringLiteral(" varda"));
+    ASSERT_EQ(shown(c.grdMovies), 0);
+    clickOption("zdsFilterLogicalOperator");
+    ASSERT_FALSE(settings.FilterLogicalOperator);
+    EXPECT_EQ(shown(c.grdMovies), 2) << "one of the words suffices";
+    EXPECT_EQ(window->counterText(), QStringLiteral("2 films"));
 }
 
 TEST_F(QuickFilterWindowTest, SwitchesOfTheMoviesAndTheLoans)

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
@@ -164,9 +165,12 @@ std::optional<QString> TGuiPrompts::chooseOpenFile(const QString &title, const Q
 }
 
 std::optional<QString> TGuiPrompts::chooseSaveFile(const QString &title, const QString &filter,
-                                                   const QString &startFolder)
+                                                   const QString &startFolder, TReplaceCheck check)
 {
-    QString file = QFileDialog::getSaveFileName(m_parent, title, startFolder, qtFilter(filter));
+    // The dialog asks nothing about an existing file: the name it gives may still take an
+    // extension, and the question is asked once, about the file that will be written.
+    QString file = QFileDialog::getSaveFileName(m_parent, title, startFolder, qtFilter(filter), nullptr,
+                                                QFileDialog::DontConfirmOverwrite);
     if (file.isEmpty())
         return std::nullopt;
     // The default extension of the filter is added to a name typed without one.
@@ -176,6 +180,12 @@ std::optional<QString> TGuiPrompts::chooseSaveFile(const QString &title, const Q
         if (pattern.startsWith(QLatin1String("*.")))
             file += pattern.mid(1);
     }
+    if (check == TReplaceCheck::Here && QFileInfo::exists(file)
+        && ask(TPromptKind::Confirmation, TPromptButtons::YesNo,
+               tr("Le fichier %1 existe déjà, souhaitez-vous le remplacer ?")
+                   .arg(QDir::toNativeSeparators(file)))
+               != TPromptAnswer::Yes)
+        return std::nullopt;
     return file;
 }
 

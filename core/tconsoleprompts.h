@@ -15,7 +15,7 @@ public:
     {
         return std::nullopt;
     }
-    std::optional<QString> chooseSaveFile(const QString &, const QString &, const QString &) override
+    std::optional<QString> chooseSaveFile(const QString &, const QString &, const QString &, TReplaceCheck) override
     {
         return std::nullopt;
     }

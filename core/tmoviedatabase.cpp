@@ -207,7 +207,8 @@ TMovieDatabase::SaveResult TMovieDatabase::save()
 TMovieDatabase::SaveResult TMovieDatabase::saveAs()
 {
     const std::optional<QString> chosen = m_prompts.chooseSaveFile(tr("Choix du nom de la nouvelle base de films"),
-                                                                   fileFilter(), m_settings.programFolder);
+                                                                   fileFilter(), m_settings.programFolder,
+                                                                   TReplaceCheck::Here);
     if (!chosen || chosen->isEmpty())
         return SaveResult::NotSaved;
     QString path = *chosen;

@@ -11,6 +11,13 @@ enum class TPromptKind { Information, Confirmation, Warning, Error };
 enum class TPromptButtons { Ok, YesNo, YesNoCancel, YesNoAll, YesNoAllNoToAll, YesNoCancelAll };
 enum class TPromptAnswer { Ok, Yes, No, Cancel, All, NoToAll };
 
+// Who asks before an existing file is replaced by the one chosen to be written.
+enum class TReplaceCheck
+{
+    Here,
+    ByCaller
+};
+
 class TUserPrompts
 {
 public:
@@ -27,8 +34,10 @@ public:
     virtual std::optional<QString> chooseFolder(const QString &prompt, const QString &startFolder) = 0;
     virtual std::optional<QString> chooseOpenFile(const QString &title, const QString &filter,
                                                   const QString &startFolder) = 0;
+    // The file to write. An existing file is confirmed once: here, after the filter's extension is
+    // added to a name typed without one, or by the caller when it asks its own question.
     virtual std::optional<QString> chooseSaveFile(const QString &title, const QString &filter,
-                                                  const QString &startFolder) = 0;
+                                                  const QString &startFolder, TReplaceCheck check) = 0;
     virtual std::optional<QString> inputText(const QString &title, const QString &prompt,
                                              const QString &initial, bool password) = 0;
     virtual void busy(bool on) = 0;

@@ -358,7 +358,8 @@ void TPictureFrame::renamePicture()
     const QString extension = source.suffix();
     const QString mask = QStringLiteral("*.") + extension;
     const auto chosen = m_context.prompts->chooseSaveFile(tr("Saisir le nouveau nom du fichier %1").arg(source.fileName()),
-                                                          mask + QLatin1Char('|') + mask, source.absolutePath());
+                                                          mask + QLatin1Char('|') + mask, source.absolutePath(),
+                                                          TReplaceCheck::Here);
     if (!chosen || chosen->isEmpty())
         return;
     QString name = *chosen;

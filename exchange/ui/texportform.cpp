@@ -510,7 +510,7 @@ std::optional<QString> TExportForm::chooseTarget()
         break;
     }
     const QString start = !m_defaultFolder.isEmpty() && QFileInfo(m_defaultFolder).isDir() ? m_defaultFolder : QString();
-    std::optional<QString> path = m_prompts.chooseSaveFile(title, filter, start);
+    std::optional<QString> path = m_prompts.chooseSaveFile(title, filter, start, TReplaceCheck::ByCaller);
     if (!path || path->isEmpty())
         return std::nullopt;
     if (QFileInfo(*path).suffix().isEmpty()) {
@@ -576,7 +576,7 @@ void TExportForm::setProfileMode(bool save)
 void TExportForm::saveProfile()
 {
     const std::optional<QString> path =
-        m_prompts.chooseSaveFile(tr("Choix du fichier de configuration"), profileFilter, QString());
+        m_prompts.chooseSaveFile(tr("Choix du fichier de configuration"), profileFilter, QString(), TReplaceCheck::ByCaller);
     if (!path || path->isEmpty())
         return;
     if (QFileInfo::exists(*path)

@@ -518,7 +518,7 @@ void TImportForm::saveProfile()
 {
     readPanels();
     const std::optional<QString> path =
-        m_prompts.chooseSaveFile(tr("Choix du fichier de configuration"), profileFilter, QString());
+        m_prompts.chooseSaveFile(tr("Choix du fichier de configuration"), profileFilter, QString(), TReplaceCheck::ByCaller);
     if (!path || path->isEmpty())
         return;
     if (QFileInfo::exists(*path)

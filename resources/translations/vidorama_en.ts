@@ -1882,6 +1882,10 @@ Change the grid&apos;s options: add columns to print, or print as the grid again
         <source>Oui pour tous</source>
         <translation>Yes to all</translation>
     </message>
+    <message>
+        <source>Le fichier %1 existe déjà, souhaitez-vous le remplacer ?</source>
+        <translation>The file %1 already exists, do you want to replace it?</translation>
+    </message>
 </context>
 <context>
     <name>THtmlExport</name>

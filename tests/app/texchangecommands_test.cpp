@@ -69,17 +69,6 @@ void answerBox(const QString &caption, QStringList *texts, std::function<void()>
     });
 }
 
-// Answers the next two message boxes with yes: the file dialog's own question about replacing a
-// file, then the program's.
-void answerYesTwice()
-{
-    whenOpen<QMessageBox>([](QMessageBox &first) {
-        answerBox(QStringLiteral("&Oui"), nullptr);
-        QAbstractButton *yes = first.button(QMessageBox::Yes);
-        ASSERT_NE(yes, nullptr);
-        yes->click();
-    });
-}
 
 void click(QWidget &dialog, const char *name)
 {
@@ -446,14 +435,18 @@ TEST_F(ExchangeCommandsTest, AnExportProfileSavedFromTheDialogIsLoadedBackAtTheN
     EXPECT_FALSE(TCodec::decode(TFixtures::readBytes(profile)).contains(QStringLiteral("DefaultFolder")));
 
     // Saved and used in the same showing, the profile remembers the folder of the export.
+    QStringList asked;
     whenOpen<TExportForm>([&](TExportForm &form) {
         form.addEntries({QStringLiteral("Titre")});
-        // The file dialog asks about replacing the file, then the program does.
-        runProfile(form, QStringLiteral("Sauver"), profile, [] { answerYesTwice(); });
-        chooseFile(out, [] { answerYesTwice(); });
+        // Replacing the profile and the export is asked once each, by the program.
+        runProfile(form, QStringLiteral("Sauver"), profile, [&] { answerBox(QStringLiteral("&Oui"), &asked); });
+        chooseFile(out, [&] { answerBox(QStringLiteral("&Oui"), &asked); });
         click(form, "btnOK");
     });
     window.action(QStringLiteral("actFileExportMovieDatabase"))->trigger();
+    ASSERT_EQ(asked.size(), 2);
+    EXPECT_TRUE(asked.at(0).startsWith(QStringLiteral("Le fichier ")) && asked.at(0).contains(QStringLiteral("souhaitez-vous le remplacer")))
+        << asked.at(0).toStdString();
     EXPECT_TRUE(TCodec::decode(TFixtures::readBytes(profile))
                     .contains(QStringLiteral("DefaultFolder=\"") + QFileInfo(out).absolutePath() + QStringLiteral("\"")));
 }

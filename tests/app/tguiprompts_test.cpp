@@ -1,10 +1,16 @@
 #include "tguiprompts.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QTemporaryDir>
 #include <QPushButton>
 #include <QTimer>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -27,7 +33,58 @@ void clickWhenShown(const QString &caption, QString *shownText = nullptr)
     });
 }
 
+// Types the name in the save dialog once it shows and accepts it; then `then` runs.
+void typeNameWhenShown(const QString &name, std::function<void()> then)
+{
+    QTimer::singleShot(0, [name, then] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        if (then)
+            then();
+        auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(edit, nullptr);
+        edit->setText(name);
+        QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+    });
+}
+
 } // namespace
+
+TEST(GuiPrompts, ReplacingAFileIsAskedOnceAboutTheFileWritten)
+{
+    // "base" names base.FIL once the filter's extension is added: that file exists, and the
+    // question is about it, asked once; a caller that asks itself gets no question.
+    QTemporaryDir dir;
+    const QString existing = dir.filePath(QStringLiteral("base.FIL"));
+    QFile file(existing);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    TGuiPrompts prompts;
+    const QString filter = QStringLiteral("Fichier Vido'Rama (*.FIL)|*.FIL");
+    int asked = 0;
+    QString text;
+    const auto answer = [&](const char *caption) {
+        return [&, caption] {
+            QTimer::singleShot(50, [&, caption] {
+                ++asked;
+                clickWhenShown(QString::fromUtf8(caption), &text);
+            });
+        };
+    };
+    typeNameWhenShown(dir.filePath(QStringLiteral("base")), answer("&Non"));
+    EXPECT_EQ(prompts.chooseSaveFile(QStringLiteral("Enregistrer"), filter, dir.path(), TReplaceCheck::Here), std::nullopt);
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(text.contains(QStringLiteral("base.FIL"))) << text.toStdString();
+
+    typeNameWhenShown(existing, answer("&Oui"));
+    EXPECT_EQ(prompts.chooseSaveFile(QStringLiteral("Enregistrer"), filter, dir.path(), TReplaceCheck::Here), existing);
+    EXPECT_EQ(asked, 2) << "the dialog itself asks nothing";
+
+    typeNameWhenShown(existing, {});
+    EXPECT_EQ(prompts.chooseSaveFile(QStringLiteral("Enregistrer"), filter, dir.path(), TReplaceCheck::ByCaller),
+              existing);
+    EXPECT_EQ(asked, 2);
+}
 
 TEST(GuiPrompts, QuestionsAnswerWithTheClickedButton)
 {

@@ -74,7 +74,8 @@ std::optional<QString> TScriptedPrompts::chooseOpenFile(const QString &title, co
     return nextChoice("open-file choice", title);
 }
 
-std::optional<QString> TScriptedPrompts::chooseSaveFile(const QString &title, const QString &, const QString &)
+std::optional<QString> TScriptedPrompts::chooseSaveFile(const QString &title, const QString &, const QString &,
+                                                       TReplaceCheck)
 {
     return nextChoice("save-file choice", title);
 }

@@ -30,7 +30,7 @@ public:
     std::optional<QString> chooseOpenFile(const QString &title, const QString &filter,
                                           const QString &startFolder) override;
     std::optional<QString> chooseSaveFile(const QString &title, const QString &filter,
-                                          const QString &startFolder) override;
+                                          const QString &startFolder, TReplaceCheck check) override;
     std::optional<QString> inputText(const QString &title, const QString &prompt, const QString &initial,
                                      bool password) override;
     void busy(bool) override {}

@@ -319,7 +319,7 @@ void TReportPreviewForm::exportPdf()
     if (m_layingOut || m_pages.count() == 0)
         return;
     const std::optional<QString> chosen =
-        m_prompts.chooseSaveFile(tr("Exporter en PDF"), tr("Documents PDF (*.pdf)|*.pdf"), QString());
+        m_prompts.chooseSaveFile(tr("Exporter en PDF"), tr("Documents PDF (*.pdf)|*.pdf"), QString(), TReplaceCheck::Here);
     if (!chosen || chosen->isEmpty())
         return;
     QString path = *chosen;

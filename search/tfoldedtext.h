@@ -22,13 +22,21 @@ bool containsWord(QStringView text, QStringView word);
 // words: true with all, false without.
 bool wordsMatch(const QStringList &words, QStringView folded, bool all);
 
+// The same characters, known without reading them: the same buffer (a copy kept of the first
+// keeps a shared buffer alive, so that a record's text that changed is another buffer), or both
+// empty.
+inline bool sameStringBuffer(const QString &a, const QString &b)
+{
+    return a.size() == b.size() && (a.isEmpty() || a.constData() == b.constData());
+}
+
 class TFoldedText
 {
 public:
     // Takes the record's text as it is now; true when it is another text than the one seen last.
     bool see(const QString &text)
     {
-        if (m_seen && sameString(m_source, text))
+        if (m_seen && sameStringBuffer(m_source, text))
             return false;
         m_source = text;
         m_seen = true;
@@ -51,13 +59,6 @@ public:
     }
 
 private:
-    // The same characters, known without reading them: the same buffer (the copy kept here keeps a
-    // shared buffer alive, so that a record's text that changed is another buffer), or both empty.
-    static bool sameString(const QString &a, const QString &b)
-    {
-        return a.size() == b.size() && (a.isEmpty() || a.constData() == b.constData());
-    }
-
     QString m_source;
     QString m_text;
     bool m_seen = false;

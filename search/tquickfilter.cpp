@@ -132,10 +132,8 @@ bool TWordTestMemory::seeTexts(TRecordTexts &texts, const TGridRow &record, cons
         // list copied on a read, say).
         const QStringList &now = record.Cells;
         changed = texts.seenCells.size() != now.size();
-        for (qsizetype i = 0; !changed && i < now.size(); ++i) {
-            const QString &before = texts.seenCells.at(i);
-            changed = before.size() != now.at(i).size() || (!before.isEmpty() && before.constData() != now.at(i).constData());
-        }
+        for (qsizetype i = 0; !changed && i < now.size(); ++i)
+            changed = !sameStringBuffer(texts.seenCells.at(i), now.at(i));
         if (changed || texts.seenCells.isEmpty()) {
             texts.folded.clear();
             texts.foldedFields = 0;

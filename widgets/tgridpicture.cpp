@@ -230,17 +230,11 @@ void TGridPicture::LayoutTiles()
     m_layingOut = false;
 }
 
-TGridRow *const *TGridPicture::cell(int column, int row) const
+TGridRow *TGridPicture::recordAt(int column, int row) const
 {
     if (column < 0 || row < 0 || column >= m_columns || row >= m_rows)
         return nullptr;
-    return &m_cells[size_t(row) * size_t(m_columns) + size_t(column)];
-}
-
-TGridRow *TGridPicture::recordAt(int column, int row) const
-{
-    TGridRow *const *found = cell(column, row);
-    return found ? *found : nullptr;
+    return m_cells[size_t(row) * size_t(m_columns) + size_t(column)];
 }
 
 QString TGridPicture::pathAt(int column, int row) const

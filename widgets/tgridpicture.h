@@ -125,8 +125,6 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
-    // The record of a tile, or nullptr for the empty tiles that end the last row.
-    TGridRow *const *cell(int column, int row) const;
     QPoint cellOf(const TGridRow *record) const;
     bool isCellSelected(int column, int row) const;
     void tileSizeChanged();
@@ -160,7 +158,8 @@ private:
     TScheme m_selectionScheme = sBlue;
     TColor m_selectionColor = TColors::clBlack;
 
-    std::vector<TGridRow *> m_cells; // row by row
+    // The record of each tile, row by row; nullptr for the empty tiles that end the last row.
+    std::vector<TGridRow *> m_cells;
     // The cell of the records that holds their picture's path; -1 when the grid has none.
     int m_pictureCell = -1;
     int m_columns = 1;

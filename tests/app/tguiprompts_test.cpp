@@ -1,4 +1,5 @@
 #include "tguiprompts.h"
+#include "tmodaldialogs.h"
 
 #include <QApplication>
 #include <QFile>
@@ -33,21 +34,6 @@ void clickWhenShown(const QString &caption, QString *shownText = nullptr)
     });
 }
 
-// Types the name in the save dialog once it shows and accepts it; then `then` runs.
-void typeNameWhenShown(const QString &name, std::function<void()> then)
-{
-    QTimer::singleShot(0, [name, then] {
-        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        if (then)
-            then();
-        auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-        ASSERT_NE(edit, nullptr);
-        edit->setText(name);
-        QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
-    });
-}
-
 } // namespace
 
 TEST(GuiPrompts, ReplacingAFileIsAskedOnceAboutTheFileWritten)
@@ -63,24 +49,36 @@ TEST(GuiPrompts, ReplacingAFileIsAskedOnceAboutTheFileWritten)
     const QString filter = QStringLiteral("Fichier Vido'Rama (*.FIL)|*.FIL");
     int asked = 0;
     QString text;
-    const auto answer = [&](const char *caption) {
-        return [&, caption] {
-            QTimer::singleShot(50, [&, caption] {
+    // Types the name in the save dialog and accepts it; a question that follows is answered with
+    // the caption given (none: no question is expected).
+    const auto typeName = [&](const QString &name, const char *answer) {
+        if (answer) {
+            TModalDialogs::whenOpen<QMessageBox>([&, answer](QMessageBox &box) {
                 ++asked;
-                clickWhenShown(QString::fromUtf8(caption), &text);
+                text = box.text();
+                for (QAbstractButton *button : box.buttons()) {
+                    if (button->text() == QString::fromUtf8(answer))
+                        button->click();
+                }
             });
-        };
+        }
+        TModalDialogs::whenOpen<QFileDialog>([name](QFileDialog &dialog) {
+            auto *edit = dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(edit, nullptr);
+            edit->setText(name);
+            QMetaObject::invokeMethod(&dialog, "accept");
+        });
     };
-    typeNameWhenShown(dir.filePath(QStringLiteral("base")), answer("&Non"));
+    typeName(dir.filePath(QStringLiteral("base")), "&Non");
     EXPECT_EQ(prompts.chooseSaveFile(QStringLiteral("Enregistrer"), filter, dir.path(), TReplaceCheck::Here), std::nullopt);
     EXPECT_EQ(asked, 1);
     EXPECT_TRUE(text.contains(QStringLiteral("base.FIL"))) << text.toStdString();
 
-    typeNameWhenShown(existing, answer("&Oui"));
+    typeName(existing, "&Oui");
     EXPECT_EQ(prompts.chooseSaveFile(QStringLiteral("Enregistrer"), filter, dir.path(), TReplaceCheck::Here), existing);
     EXPECT_EQ(asked, 2) << "the dialog itself asks nothing";
 
-    typeNameWhenShown(existing, {});
+    typeName(existing, nullptr);
     EXPECT_EQ(prompts.chooseSaveFile(QStringLiteral("Enregistrer"), filter, dir.path(), TReplaceCheck::ByCaller),
               existing);
     EXPECT_EQ(asked, 2);

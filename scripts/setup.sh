@@ -15,8 +15,9 @@ packages=(
   python3 python3-aiosmtpd locales xvfb
   # the reminder tests make their mail server's certificates with the openssl command
   openssl
-  # fonts of the printed pages, and poppler's tools that the print tests read PDF files with
-  fonts-dejavu-core poppler-utils
+  # poppler's tools that the print tests read PDF files with; the common desktop fonts, so that the
+  # tests run among the fonts of a user's machine (they draw with a font of their own)
+  fonts-dejavu-core fonts-urw-base35 fonts-noto-core poppler-utils
   # the Debian package of scripts/package.sh: dpkg-shlibdeps finds its dependencies
   dpkg-dev file
   # the tests' own session bus and Secret Service; QtKeychain loads libsecret when it runs

@@ -2,6 +2,7 @@
 
 #include "tconfiguration.h"
 #include "tgrid.h"
+#include "treportunits.h"
 #include "tuserprompts.h"
 
 #include <QCoreApplication>
@@ -52,9 +53,7 @@ void TListPrint::applySettings(TGridReport &report, const TConfiguration &settin
     report.Orientation = settings.Portrait ? QPageLayout::Portrait : QPageLayout::Landscape;
     report.MultiPage = settings.PrintMultiPage;
     report.Preview = settings.PrintPreview;
-    QFont font(settings.PrintFontName);
-    font.setPointSize(settings.PrintFontSize > 0 ? settings.PrintFontSize : 12);
-    report.Font = font;
+    report.Font = TReportUnits::printFont(settings.PrintFontName, settings.PrintFontSize > 0 ? settings.PrintFontSize : 12);
     report.ColumnSize = settings.ColumnSize;
 }
 

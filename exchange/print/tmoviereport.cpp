@@ -26,8 +26,7 @@ constexpr qreal PictureHeight = 250;
 
 QFont sheetFont(bool bold)
 {
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSize(10);
+    QFont font = TReportUnits::printFont(QStringLiteral("Arial"), 10);
     font.setBold(bold);
     return font;
 }

@@ -1,9 +1,11 @@
+#include "ttestenvironment.h"
+
 #include <QCoreApplication>
-#include <QLocale>
 #include <gtest/gtest.h>
 
 int main(int argc, char **argv)
 {
+    TTestEnvironment::apply();
     QCoreApplication app(argc, argv);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -3,9 +3,23 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPicture>
+#include <QStringList>
 #include <cmath>
 
 namespace TReportUnits {
+
+QFont printFont(const QString &family, qreal pointSize)
+{
+    QFont font;
+    QStringList families;
+    if (!family.trimmed().isEmpty())
+        families << family.trimmed();
+    families << QStringLiteral("sans-serif");
+    font.setFamilies(families);
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(pointSize);
+    return font;
+}
 
 QFont pixelFont(const QFont &font)
 {

@@ -13,6 +13,9 @@ class QPicture;
 namespace TReportUnits {
 constexpr qreal PixelsPerInch = 96.0;
 
+// A font of the printed pages: the family asked for, then any sans-serif face where the machine
+// lacks it (a page printed with a missing family otherwise takes whatever face comes first).
+QFont printFont(const QString &family, qreal pointSize);
 // The font with its size in report pixels (a point size is turned into pixels).
 QFont pixelFont(const QFont &font);
 QFontMetricsF metrics(const QFont &font);

@@ -62,7 +62,8 @@ TEST(GridReportProperties, SettingsAreCopiedIntoTheListPrinter)
     EXPECT_EQ(report.Orientation, QPageLayout::Portrait);
     EXPECT_FALSE(report.MultiPage);
     EXPECT_TRUE(report.Preview);
-    EXPECT_EQ(report.Font.family(), QStringLiteral("Arial"));
+    // The configured family first, any sans-serif face on a machine without it.
+    EXPECT_EQ(report.Font.families(), QStringList({QStringLiteral("Arial"), QStringLiteral("sans-serif")}));
     EXPECT_EQ(report.Font.pointSize(), 12);
 
     settings.Portrait = false;

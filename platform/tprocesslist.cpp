@@ -32,12 +32,23 @@ QString executableOf(const QString &processFolder)
     return QFileInfo(QString::fromLocal8Bit(first)).fileName();
 }
 
+QString &processFolder()
+{
+    static QString folder;
+    return folder;
+}
+
 } // namespace
+
+void setProcessFolder(const QString &folder)
+{
+    processFolder() = folder;
+}
 
 QStringList executableNames()
 {
     QStringList names;
-    const QDir proc(QStringLiteral("/proc"));
+    const QDir proc(processFolder().isEmpty() ? QStringLiteral("/proc") : processFolder());
     const QStringList entries = proc.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     for (const QString &entry : entries) {
         bool isPid = false;

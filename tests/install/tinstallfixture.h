@@ -5,6 +5,7 @@
 #include "tfixtures.h"
 #include "tinstallfolders.h"
 #include "tinstalllog.h"
+#include "tprocesslist.h"
 #include "tsetup.h"
 #include "tregistrystore.h"
 #include "tversionblock.h"
@@ -23,7 +24,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_root.isValid());
-        for (const char *folder : {"tmp", "opt", "applications", "menus", "desktop-directories", "Desktop", "config", "source", "registry"})
+        for (const char *folder : {"tmp", "opt", "applications", "menus", "desktop-directories", "Desktop", "config", "source", "registry", "proc"})
             QDir(m_root.path()).mkpath(QLatin1String(folder));
         m_folders.temporary = path("tmp");
         m_folders.programs = path("opt");
@@ -34,8 +35,14 @@ protected:
         m_folders.userSettings = path("config");
         m_folders.administrator = true;
         TRegistryStore::setRoot(path("registry"));
+        // The product runs only where a test says so, whatever programs run on the machine.
+        TProcessList::setProcessFolder(path("proc"));
     }
-    void TearDown() override { TRegistryStore::setRoot(QString()); }
+    void TearDown() override
+    {
+        TRegistryStore::setRoot(QString());
+        TProcessList::setProcessFolder(QString());
+    }
 
     QString path(const char *relative) const { return m_root.filePath(QLatin1String(relative)); }
     QString mainFolder() const { return path("opt/Vido'Rama"); }

@@ -77,6 +77,24 @@ TEST_F(InstallWindowTest, InstallsAndUpgradesThroughTheWizard)
     EXPECT_EQ(TInstallLog::issueCount(logOf(mainFolder() + QStringLiteral("/install.dat"))), 2);
 }
 
+TEST_F(InstallWindowTest, ARunningProductKeepsTheWizardOnTheLicence)
+{
+    put(path("proc/4242/cmdline"), QByteArray("/usr/local/bin/vidorama\0--minimized", 36));
+    TProductArchive archive;
+    QString message;
+    ASSERT_TRUE(archive.open(writeArchive(QStringLiteral("2.3b")), m_folders.temporary, &message));
+    TInstallWindow window(archive, m_folders, QString());
+    ASSERT_TRUE(window.start());
+    window.show();
+    click(window, "rbAccept");
+    QStringList texts;
+    TModalDialogs::answerMessageBoxes({QStringLiteral("OK")}, &texts);
+    click(window, "btnNextScreen");
+    ASSERT_EQ(texts.size(), 1);
+    EXPECT_EQ(texts[0], QStringLiteral("Vido'Rama is actually opened. Please close it before starting installation process."));
+    EXPECT_EQ(window.currentPage(), TInstallWindow::Licence);
+}
+
 TEST_F(InstallWindowTest, CancelAsksFirstAndAnErrorShowsItsPage)
 {
     TProductArchive archive;

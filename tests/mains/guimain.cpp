@@ -1,3 +1,4 @@
+#include "tmodaldialogs.h"
 #include "ttestenvironment.h"
 
 #include <QApplication>
@@ -8,5 +9,6 @@ int main(int argc, char **argv)
     TTestEnvironment::apply();
     QApplication app(argc, argv);
     testing::InitGoogleTest(&argc, argv);
+    TModalDialogs::failUnansweredDialogs();
     return RUN_ALL_TESTS();
 }

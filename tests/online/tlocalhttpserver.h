@@ -19,9 +19,7 @@ public:
         m_process.start(QStringLiteral("python3"), QStringList{TFixtures::path(script), folder} + arguments);
         if (!m_process.waitForStarted())
             return;
-        while (!m_process.canReadLine() && m_process.state() == QProcess::Running)
-            m_process.waitForReadyRead();
-        m_port = m_process.readLine().trimmed().toInt();
+        m_port = TFixtures::readServerPort(m_process, "HTTP server");
     }
     ~TLocalHttpServer()
     {

@@ -1,6 +1,11 @@
 #include "tfixtures.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
+#include <QProcess>
+#include <gtest/gtest.h>
+
+#include <algorithm>
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -42,6 +47,17 @@ bool inChildWithSmallFiles(const std::function<bool()> &job)
     int status = 0;
     waitpid(child, &status, 0);
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+int readServerPort(QProcess &server, const char *serverName)
+{
+    const QDeadlineTimer deadline(30000);
+    while (!server.canReadLine() && server.state() == QProcess::Running && !deadline.hasExpired())
+        server.waitForReadyRead(int(std::max<qint64>(1, deadline.remainingTime())));
+    const int port = server.canReadLine() ? server.readLine().trimmed().toInt() : 0;
+    if (port <= 0)
+        ADD_FAILURE() << "the " << serverName << " printed no port within 30 s";
+    return port;
 }
 
 } // namespace TFixtures

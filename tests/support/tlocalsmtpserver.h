@@ -20,9 +20,7 @@ public:
                         QStringList{TFixtures::path(QStringLiteral("smtp_server.py")), m_folder.path()} + options);
         if (!m_process.waitForStarted())
             return;
-        while (!m_process.canReadLine() && m_process.state() == QProcess::Running)
-            m_process.waitForReadyRead();
-        m_port = m_process.readLine().trimmed().toInt();
+        m_port = TFixtures::readServerPort(m_process, "SMTP server");
     }
     ~TLocalSmtpServer()
     {

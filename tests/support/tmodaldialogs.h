@@ -5,7 +5,9 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QElapsedTimer>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QStringList>
 #include <QTest>
@@ -93,6 +95,36 @@ inline void answerMessageBoxes(QStringList captions, QStringList *texts = nullpt
         box->reject();
     });
     timer->start(10);
+}
+
+// A modal dialog that nothing answers would hold its test in exec(), idle, until CTest's timeout.
+// Called once by the GUI test programs: a modal window left open this long fails the running
+// test, naming the window and its text, and is closed so that the test goes on.
+inline void failUnansweredDialogs(int seconds = 20)
+{
+    auto *timer = new QTimer(qApp);
+    auto open = std::make_shared<QPointer<QWidget>>();
+    auto since = std::make_shared<QElapsedTimer>();
+    QObject::connect(timer, &QTimer::timeout, [open, since, seconds] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (modal != open->data()) {
+            *open = modal;
+            since->start();
+            return;
+        }
+        if (!modal || since->elapsed() < seconds * 1000)
+            return;
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        ADD_FAILURE() << "a modal window stayed unanswered for " << seconds << " s: "
+                      << modal->metaObject()->className() << " \"" << modal->windowTitle().toStdString() << "\""
+                      << (box ? " saying \"" + box->text().toStdString() + "\"" : std::string());
+        *open = nullptr;
+        if (auto *dialog = qobject_cast<QDialog *>(modal))
+            dialog->reject();
+        else
+            modal->close();
+    });
+    timer->start(250);
 }
 
 } // namespace TModalDialogs

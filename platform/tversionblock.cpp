@@ -50,10 +50,19 @@ QString tr(const char *text)
     return QCoreApplication::translate("TVersionBlock", text);
 }
 
-// The offset of the version field in the file, or -1.
+// The offset of the version field in the file, or -1. The file is searched where it lies in
+// memory when it can be mapped (a program with its debugging data runs to hundreds of megabytes),
+// else read in chunks.
 qint64 locateField(QFile &file)
 {
     const QByteArray wanted = marker();
+    if (const qint64 size = file.size(); size > 0) {
+        if (uchar *data = file.map(0, size, QFileDevice::MapPrivateOption)) {
+            const qsizetype at = QByteArrayView(data, size).indexOf(wanted);
+            file.unmap(data);
+            return at < 0 ? -1 : at + MarkerSize;
+        }
+    }
     constexpr qint64 ChunkSize = 1 << 20;
     qint64 offset = 0;
     QByteArray carry;

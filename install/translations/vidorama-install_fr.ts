@@ -164,6 +164,10 @@
         <translation>%1 est maintenant installé sur votre ordinateur</translation>
     </message>
     <message>
+        <source>%1 is not started from here because the setup program runs as root (administrator): start it from your own user account.</source>
+        <translation>%1 n&apos;est pas lancé d&apos;ici, car le programme d&apos;installation s&apos;exécute en tant que root (administrateur) : lancez-le depuis votre propre compte utilisateur.</translation>
+    </message>
+    <message>
         <source>Installation not complete</source>
         <translation>Installation non terminée</translation>
     </message>

@@ -21,6 +21,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <unistd.h>
+
 namespace {
 
 const QString newsFile = QStringLiteral("WhatsNew.txt");
@@ -31,6 +33,8 @@ TInstallWindow::TInstallWindow(const TProductArchive &archive, const TInstallFol
                                QWidget *parent)
     : TWizardWindow(parent), m_setup(archive, folders, installerPath), m_sourceFolder(QFileInfo(archive.path()).absolutePath())
 {
+    runningAsRoot = [] { return ::geteuid() == 0; };
+    startProgram = [](const QString &program, const QString &folder) { QProcess::startDetached(program, {}, folder); };
     const TProductIdentity &product = m_setup.product();
     setWindowTitle(tr("Installation of %1 version %2").arg(product.productName.toUpper(), product.productVersion));
     setFooter(tr("%1 version %2").arg(product.productName, product.productVersion));
@@ -240,6 +244,15 @@ void TInstallWindow::fillPage(int number)
         break;
     case Finish:
         setHeader(tr("Installation complete"), tr("%1 is now installed on your computer").arg(name));
+        if (runningAsRoot()) {
+            m_run->setChecked(false);
+            m_run->setEnabled(false);
+            m_finishText->setText(tr("Setup has finished installing %1 on your computer.").arg(productText()) +
+                                  QStringLiteral("\n\n") +
+                                  tr("%1 is not started from here because the setup program runs as root (administrator): "
+                                     "start it from your own user account.")
+                                      .arg(productText()));
+        }
         m_viewNews->setVisible(QFileInfo::exists(choices().mainFolder + QLatin1Char('/') + newsFile));
         m_viewNews->setChecked(m_viewNews->isVisible());
         break;
@@ -394,8 +407,8 @@ void TInstallWindow::runInstallation()
 void TInstallWindow::finish()
 {
     const QString main = choices().mainFolder;
-    if (m_run->isChecked())
-        QProcess::startDetached(main + QLatin1Char('/') + m_setup.product().executableName, {}, main);
+    if (m_run->isChecked() && !runningAsRoot())
+        startProgram(main + QLatin1Char('/') + m_setup.product().executableName, main);
     if (m_viewNews->isVisible() && m_viewNews->isChecked())
         QDesktopServices::openUrl(QUrl::fromLocalFile(main + QLatin1Char('/') + newsFile));
     m_done = true;

@@ -4,6 +4,8 @@
 #include "tsetup.h"
 #include "twizardwindow.h"
 
+#include <functional>
+
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -25,6 +27,12 @@ public:
     // user chose not to go on.
     bool start();
     const TSetup &setup() const { return m_setup; }
+
+    // Whether the installer runs as root: the program it installed is then never started from it
+    // (a desktop program run as root would write root's files into the user's folders).
+    std::function<bool()> runningAsRoot;
+    // Starts the installed program in its folder ("Run" on the finish page).
+    std::function<void(const QString &program, const QString &folder)> startProgram;
 
 protected:
     void fillPage(int number) override;

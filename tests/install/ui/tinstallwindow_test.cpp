@@ -29,13 +29,17 @@ protected:
         // Near the left edge: a check or radio button takes clicks on its box and text only.
         QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
     }
-    // Goes through the wizard with its default choices; the pages it passes are returned.
-    QList<int> installThroughWizard(const QString &version)
+    // Goes through the wizard with its default choices; the pages it passes are returned. The
+    // hook sees the window before it starts, and on the finish page.
+    QList<int> installThroughWizard(const QString &version, const std::function<void(TInstallWindow &)> &hook = {})
     {
         TProductArchive archive;
         QString message;
         EXPECT_TRUE(archive.open(writeArchive(version), m_folders.temporary, &message));
         TInstallWindow window(archive, m_folders, path("source/vidorama-install"));
+        window.startProgram = [this](const QString &program, const QString &) { m_started.append(program); };
+        if (hook)
+            hook(window);
         EXPECT_TRUE(window.start());
         window.show();
         QList<int> pages = {window.currentPage()};
@@ -52,12 +56,16 @@ protected:
         click(window, "btnInstall");
         pages.append(window.currentPage());
         EXPECT_FALSE(window.cancelButton()->isEnabled());
-        window.findChild<QCheckBox *>(QStringLiteral("zdsRun"))->setChecked(false);
+        if (hook)
+            hook(window);
+        else
+            window.findChild<QCheckBox *>(QStringLiteral("zdsRun"))->setChecked(false);
         click(window, "btnFinish");
         EXPECT_FALSE(window.isVisible());
         return pages;
     }
     QString m_summary;
+    QStringList m_started;
 };
 
 TEST_F(InstallWindowTest, InstallsAndUpgradesThroughTheWizard)
@@ -93,6 +101,32 @@ TEST_F(InstallWindowTest, ARunningProductKeepsTheWizardOnTheLicence)
     ASSERT_EQ(texts.size(), 1);
     EXPECT_EQ(texts[0], QStringLiteral("Vido'Rama is actually opened. Please close it before starting installation process."));
     EXPECT_EQ(window.currentPage(), TInstallWindow::Licence);
+}
+
+TEST_F(InstallWindowTest, RunStartsTheProgramButNeverAsRoot)
+{
+    for (const bool root : {true, false}) {
+        m_started.clear();
+        QString finishText;
+        bool runEnabled = true;
+        installThroughWizard(root ? QStringLiteral("2.3a") : QStringLiteral("2.4"), [&](TInstallWindow &window) {
+            window.runningAsRoot = [root] { return root; };
+            if (window.currentPage() != TInstallWindow::Finish)
+                return;
+            auto *run = window.findChild<QCheckBox *>(QStringLiteral("zdsRun"));
+            runEnabled = run->isEnabled();
+            EXPECT_EQ(run->isChecked(), !root);
+            // Even ticked by other means, the box starts nothing as root.
+            run->setChecked(true);
+            for (const QLabel *label : window.findChildren<QLabel *>())
+                if (label->isVisible())
+                    finishText += label->text() + u'\n';
+        });
+        EXPECT_EQ(runEnabled, !root);
+        EXPECT_EQ(finishText.contains(QStringLiteral("because the setup program runs as root")), root)
+            << qPrintable(finishText);
+        EXPECT_EQ(m_started, root ? QStringList() : QStringList{mainFolder() + QStringLiteral("/vidorama")});
+    }
 }
 
 TEST_F(InstallWindowTest, CancelAsksFirstAndAnErrorShowsItsPage)

@@ -90,6 +90,10 @@ int runUpgradeMode()
     start.upgradeMode = true;
     if (settings.read(prompts, start) == TConfiguration::ReadStatus::Cancelled)
         return 1;
+    // The upgrade reads the settings without moving any password; the proxy's, which the
+    // download needs, is taken from the keyring unless an older settings file still holds it.
+    if (settings.ProxyPassword.isEmpty())
+        settings.ProxyPassword = keyring.valueOf(QStringLiteral("ProxyPassword")).value_or(QString());
     if (!settings.Language.isEmpty())
         TLanguage::install(programFolder, settings.Language);
 

@@ -65,10 +65,7 @@ void TMainReminders::run(Scope scope)
     }
     // The loans due are taken as they are now, for the selected borrowers too: a loan changed
     // since the selection was shown is judged on its present dates.
-    const QDateTime now = TClock::current().now();
-    for (TBorrower *borrower : borrowers)
-        borrower->ReminderLoans = TReminders::dueLoans(*borrower, c.loans, now);
-    const TReminders::TReminderPlan plan = TReminders::planReminders(settings, borrowers);
+    const TReminders::TReminderPlan plan = TReminders::planRun(settings, borrowers, c.loans, TClock::current().now());
     const bool visible = m_window.isVisible();
     const QList<TReminders::TSendResult> results =
         sendOnWorker(plan.messages, TSmtpSettings::fromConfiguration(settings), visible);
@@ -119,22 +116,15 @@ QList<TReminders::TSendResult> TMainReminders::sendOnWorker(const QList<TReminde
     // results, read here once it has finished.
     QList<TReminders::TSendResult> results;
     std::unique_ptr<QThread> worker(QThread::create([this, &messages, &smtp, &results] {
-        TSmtpClient client(smtp);
-        client.setAbortFlag(&m_cancel);
-        const TReminders::TSender send = [&client](const QString &to, const QString &subject, const QString &body,
-                                                   QString *error) { return client.send(to, subject, body, error); };
-        results = TReminders::sendPlanned(
-            messages, send, [this] { return m_cancel.load(); },
-            [this](int done) {
-                QMetaObject::invokeMethod(
-                    this,
-                    [this, done] {
-                        if (m_progress)
-                            m_progress->setValue(done);
-                    },
-                    Qt::QueuedConnection);
-            });
-        client.disconnect();
+        results = TSmtpClient::sendPlanned(smtp, messages, &m_cancel, [this](int done) {
+            QMetaObject::invokeMethod(
+                this,
+                [this, done] {
+                    if (m_progress)
+                        m_progress->setValue(done);
+                },
+                Qt::QueuedConnection);
+        });
     }));
     QEventLoop loop;
     connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit);

@@ -9,11 +9,15 @@
 #include "tjsonline.h"
 #include "tlookupcli.h"
 #include "tprintcli.h"
+#include "tremindcli.h"
 #include "tprogramfolder.h"
 #include "trowstyle.h"
+#include "ttransferinterrupt.h"
 
 #include <QFileInfo>
+#include <csignal>
 #include <cstdio>
+#include <functional>
 
 namespace TCliOutput {
 
@@ -92,7 +96,8 @@ int usage()
                                           "       vidorama-cli [--settings FILE.ini] import [--profile P.IMC] DB IN\n"
                                           "       vidorama-cli [--settings FILE.ini] print --list KIND|--sheets ... --pdf OUT.pdf DB\n"
                                           "       vidorama-cli [--settings FILE.ini] lookup [--site US|FR|...] [--currency CODE] "
-                                          "[--page N] [--xml FOLDER] (--code EAN|ASIN | --search TEXT [--title TEXT])"));
+                                          "[--page N] [--xml FOLDER] [--timeout SECONDS] (--code EAN|ASIN | --search TEXT [--title TEXT])\n"
+                                          "       vidorama-cli [--settings FILE.ini] remind [--dry-run] DB.FIL"));
     return Usage;
 }
 
@@ -136,6 +141,28 @@ int backup(QStringList words, const QString &programFolder)
         return WriteFailed;
     TCliOutput::printLine(QByteArray::number(backup.copiedCount()) + " database files copied");
     return Done;
+}
+
+// Ctrl+C during a command that talks to a server stops its transfer under way: the command ends
+// with its own message, then the process with the status Interrupted. A second Ctrl+C ends the
+// process at once.
+extern "C" void requestTransferStop(int)
+{
+    TTransferInterrupt::request();
+}
+
+int interruptible(const std::function<int()> &command)
+{
+    struct sigaction action = {};
+    action.sa_handler = &requestTransferStop;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESETHAND;
+    sigaction(SIGINT, &action, nullptr);
+    const int status = command();
+    if (!TTransferInterrupt::requested())
+        return status;
+    TCliOutput::printError(QStringLiteral("vidorama-cli: interrupted"));
+    return Interrupted;
 }
 
 } // namespace
@@ -186,8 +213,10 @@ int run(const QStringList &arguments)
         return TCliExchange::exportDatabase(words, settings);
     if (!words.isEmpty() && words.at(0) == QLatin1String("import"))
         return TCliExchange::importDatabase(words, settings);
+    if (!words.isEmpty() && words.at(0) == QLatin1String("remind"))
+        return interruptible([&] { return TRemindCli::run(words, settings, option >= 0); });
     if (!words.isEmpty() && words.at(0) == QLatin1String("lookup"))
-        return TLookupCli::run(words, settings);
+        return interruptible([&] { return TLookupCli::run(words, settings); });
     return usage();
 }
 

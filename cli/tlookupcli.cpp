@@ -12,7 +12,7 @@ namespace {
 
 const char usageText[] =
     "usage: vidorama-cli lookup [--site US|UK|DE|JP|FR|CA|CN|ES|IT] [--currency EUR|USD|...] "
-    "[--page N] [--xml FOLDER] (--code EAN|ASIN | --search TEXT [--title TEXT])";
+    "[--page N] [--xml FOLDER] [--timeout SECONDS] (--code EAN|ASIN | --search TEXT [--title TEXT])";
 
 int usage()
 {
@@ -41,6 +41,7 @@ int run(const QStringList &words, const TConfiguration &settings)
     TAmazonWebSite site = TAmazonWebSite::wsFR;
     TAmazonMainCurrency currency = TAmazonMainCurrency::mcEUR;
     int page = 1;
+    int timeoutSeconds = TAmazonWebService::AnswerTimeoutSeconds;
     for (qsizetype i = 1; i + 1 < words.size(); i += 2) {
         const QString &option = words.at(i);
         const QString &value = words.at(i + 1);
@@ -67,6 +68,11 @@ int run(const QStringList &words, const TConfiguration &settings)
             page = value.toInt(&ok);
             if (!ok || page < 1 || page > 10)
                 return usage();
+        } else if (option == QLatin1String("--timeout")) {
+            bool ok = false;
+            timeoutSeconds = value.toInt(&ok);
+            if (!ok || timeoutSeconds < 1)
+                return usage();
         } else {
             return usage();
         }
@@ -81,6 +87,8 @@ int run(const QStringList &words, const TConfiguration &settings)
     service.MainCurrency = currency;
     service.LastRates = settings.LastRates;
     service.Http->setProxy(TProxySettings::fromConfiguration(settings));
+    service.Http->setTimeoutSeconds(timeoutSeconds);
+    service.IeHttp->setTimeoutSeconds(timeoutSeconds);
     if (!xmlFolder.isEmpty()) {
         service.SaveXml = true;
         service.SaveXmlFolder = xmlFolder;

@@ -260,6 +260,7 @@ TReminderPlan planReminders(const TConfiguration &settings, const QList<TBorrowe
         const QString address = borrower->Email().trimmed();
         if (address.isEmpty()) {
             ++plan.withoutAddress;
+            plan.withoutAddressNames.append(borrower->DisplayName());
             continue;
         }
         const std::optional<TReminderText> text = composeReminder(settings, borrower->ReminderLoans);
@@ -268,6 +269,14 @@ TReminderPlan planReminders(const TConfiguration &settings, const QList<TBorrowe
         plan.messages.append({borrower, borrower->ReminderLoans, address, text->subject, text->body});
     }
     return plan;
+}
+
+TReminderPlan planRun(const TConfiguration &settings, const QList<TBorrower *> &borrowers, const TLoanCollection &loans,
+                      const QDateTime &now)
+{
+    for (TBorrower *borrower : borrowers)
+        borrower->ReminderLoans = dueLoans(*borrower, loans, now);
+    return planReminders(settings, borrowers);
 }
 
 QList<TSendResult> sendPlanned(const QList<TOutgoingReminder> &messages, const TSender &send,

@@ -95,12 +95,18 @@ struct TReminderPlan
 {
     QList<TOutgoingReminder> messages;
     int withoutAddress = 0;
+    // The display names of the borrowers counted in withoutAddress.
+    QStringList withoutAddressNames;
 };
 
 // The messages of a run over the borrowers, in order, each with the loans of its ReminderLoans
 // list: a borrower without address (blanks trimmed) is counted and skipped, one whose list body
 // has no "@" line gets nothing.
 TReminderPlan planReminders(const TConfiguration &settings, const QList<TBorrower *> &borrowers);
+// A run over the borrowers as it starts: each one's ReminderLoans made the loans due now, then
+// the messages of planReminders.
+TReminderPlan planRun(const TConfiguration &settings, const QList<TBorrower *> &borrowers, const TLoanCollection &loans,
+                      const QDateTime &now);
 
 struct TSendResult
 {

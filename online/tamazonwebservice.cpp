@@ -23,18 +23,32 @@ QString tr(const char *text)
 constexpr int MaxTotalResults = 100;
 constexpr int MaxTotalPages = 10;
 
-// The answers never declare a document type; one that does could expand entities, so it is refused.
-bool declaresDocumentType(const QByteArray &answer)
+// Why an answer is refused before anything else reads it; empty when it is not. The answers
+// never declare a document type (one that does could expand entities) and nest a few levels: an
+// answer nested deeper would make the indentation, and every reader after it, grow with the
+// square of its depth. One pass, in time linear in the answer.
+QString refusalOf(const QByteArray &answer)
 {
     QXmlStreamReader reader(answer);
+    int depth = 0;
     while (!reader.atEnd()) {
-        const QXmlStreamReader::TokenType token = reader.readNext();
-        if (token == QXmlStreamReader::DTD || token == QXmlStreamReader::EntityReference)
-            return true;
-        if (token == QXmlStreamReader::StartElement)
-            return false;
+        switch (reader.readNext()) {
+        case QXmlStreamReader::DTD:
+        case QXmlStreamReader::EntityReference:
+            return tr("Incorrect XML file received");
+        case QXmlStreamReader::StartElement:
+            if (++depth > TAmazonWebService::MaxAnswerDepth)
+                return tr("Réponse refusée : ses éléments sont imbriqués sur plus de %1 niveaux")
+                    .arg(TAmazonWebService::MaxAnswerDepth);
+            break;
+        case QXmlStreamReader::EndElement:
+            --depth;
+            break;
+        default:
+            break;
+        }
     }
-    return false;
+    return QString();
 }
 
 // The answer indented two blanks a level; nullopt when it is not well-formed XML.
@@ -102,9 +116,9 @@ TAmazonWebService::TAmazonWebService(TLookupConfiguration configuration)
       m_configuration(std::move(configuration)),
       m_sleep([](int milliseconds) { QThread::msleep(ulong(milliseconds)); })
 {
-    // The alternative transport gives up after a minute and a half; the normal one has no limit.
-    m_ownIeHttp.setTimeoutSeconds(90);
-    m_ownHttp.setTimeoutSeconds(0);
+    // Either transport gives up on an answer that has not come whole after a minute and a half.
+    m_ownIeHttp.setTimeoutSeconds(AnswerTimeoutSeconds);
+    m_ownHttp.setTimeoutSeconds(AnswerTimeoutSeconds);
 }
 
 TAmazonWebService::~TAmazonWebService() = default;
@@ -190,7 +204,7 @@ bool TAmazonWebService::sendWith(const QString &url, bool alternative)
     if (!received) {
         // The service's own reason, when its error answer gives one, says more than the status.
         const QByteArray errorAnswer = alternative ? IeHttp->lastErrorAnswer() : Http->lastErrorAnswer();
-        if (!errorAnswer.isEmpty() && !declaresDocumentType(errorAnswer))
+        if (!errorAnswer.isEmpty() && refusalOf(errorAnswer).isEmpty())
             parseAnswer(errorAnswer);
         if (m_lastError.isEmpty() || m_lastError == tr("Incorrect XML file received"))
             m_lastError = error;
@@ -216,8 +230,9 @@ bool TAmazonWebService::sendWith(const QString &url, bool alternative)
         return false;
     }
     answer = inDeclaredEncoding(answer);
-    if (declaresDocumentType(answer)) {
-        m_lastError = tr("Incorrect XML file received");
+    const QString refusal = refusalOf(answer);
+    if (!refusal.isEmpty()) {
+        m_lastError = refusal;
         return false;
     }
     // An answer cut short keeps the items read before the break; it is shown as it came.

@@ -98,6 +98,10 @@ public:
     // The least time between two requests, and the largest answer read.
     static constexpr int RequestIntervalMilliseconds = 1000;
     static constexpr qsizetype MaxAnswerBytes = 32 * 1024 * 1024;
+    // The longest the transports wait for one answer.
+    static constexpr int AnswerTimeoutSeconds = 90;
+    // The deepest nesting of elements an answer may have; a real one has about ten levels.
+    static constexpr int MaxAnswerDepth = 100;
 
 private:
     bool request(TAmazonRequest::Parameters parameters);

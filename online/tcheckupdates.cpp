@@ -22,6 +22,8 @@ QString withoutApostrophes(QString text)
 
 // The feed request gives up after this long without an answer.
 constexpr int FeedTimeoutSeconds = 30;
+// A news feed is a few kilobytes.
+constexpr qsizetype MaxFeedBytes = 1024 * 1024;
 constexpr int VersionLength = 20;
 
 } // namespace
@@ -82,9 +84,9 @@ QString TCheckUpdates::archiveUrl() const
     return WebSite + QStringLiteral("/download/") + stem() + QStringLiteral(".zip");
 }
 
-QString TCheckUpdates::checksumUrl() const
+QString TCheckUpdates::signatureUrl() const
 {
-    return archiveUrl() + QStringLiteral(".sha256");
+    return archiveUrl() + QStringLiteral(".sig");
 }
 
 QString TCheckUpdates::pageUrl(Page page) const
@@ -114,6 +116,7 @@ QString TCheckUpdates::LatestVersion() const
     THttpClient client;
     client.setProxy(proxy);
     client.setTimeoutSeconds(FeedTimeoutSeconds);
+    client.setMaxAnswerBytes(MaxFeedBytes);
     QByteArray feed;
     if (!client.get(feedUrl(), &feed))
         return QString();

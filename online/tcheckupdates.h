@@ -61,8 +61,8 @@ public:
     QString stem() const;
     QString feedUrl() const;
     QString archiveUrl() const;
-    // The SHA-256 sum of the archive, published beside it.
-    QString checksumUrl() const;
+    // The detached Ed25519 signature of the archive, published beside it.
+    QString signatureUrl() const;
     QString pageUrl(Page page) const;
 
     static QString InstalledVersion(const QString &programFile);

@@ -2,8 +2,10 @@
 
 #include "tconfiguration.h"
 #include "thttptarget.h"
+#include "ttransferinterrupt.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <curl/curl.h>
 
 #include <memory>
@@ -41,6 +43,7 @@ struct TTransfer
     const std::function<bool()> *cancelled = nullptr;
     bool sinkFailed = false;
     bool wasCancelled = false;
+    bool wasInterrupted = false;
 };
 
 size_t writeBody(char *data, size_t size, size_t count, void *user)
@@ -57,6 +60,10 @@ size_t writeBody(char *data, size_t size, size_t count, void *user)
 int reportProgress(void *user, curl_off_t total, curl_off_t received, curl_off_t, curl_off_t)
 {
     auto *transfer = static_cast<TTransfer *>(user);
+    if (TTransferInterrupt::requested()) {
+        transfer->wasInterrupted = true;
+        return 1;
+    }
     if (*transfer->progress)
         (*transfer->progress)(qint64(received), qint64(total));
     if (*transfer->cancelled && (*transfer->cancelled)()) {
@@ -81,7 +88,12 @@ void THttpClient::setProxy(const TProxySettings &proxy)
 
 void THttpClient::setTimeoutSeconds(int seconds)
 {
-    m_timeoutSeconds = std::max(0, seconds);
+    m_timeoutSeconds = std::max(1, seconds);
+}
+
+void THttpClient::setTrustedCertificate(const QString &pemFile)
+{
+    m_trustedCertificate = pemFile;
 }
 
 void THttpClient::setProgress(std::function<void(qint64, qint64)> progress)
@@ -96,7 +108,7 @@ void THttpClient::setCancelCheck(std::function<bool()> cancelled)
 
 void THttpClient::setMaxAnswerBytes(qsizetype bytes)
 {
-    m_maxAnswerBytes = std::max<qsizetype>(0, bytes);
+    m_maxAnswerBytes = bytes > 0 ? bytes : DefaultMaxAnswerBytes;
 }
 
 void THttpClient::setKeepErrorAnswers(bool keep)
@@ -135,10 +147,13 @@ bool THttpClient::perform(const QString &url, const Sink &sink, QString *error)
     // stops an answer that grows past it.
     QByteArray answerStart;
     qsizetype received = 0;
+    bool tooLarge = false;
     const Sink bounded = [&](const char *data, qsizetype size) {
         received += size;
-        if (m_maxAnswerBytes > 0 && received > m_maxAnswerBytes)
+        if (received > m_maxAnswerBytes) {
+            tooLarge = true;
             return false;
+        }
         if (m_keepErrorAnswers && answerStart.size() < MaxErrorAnswerBytes)
             answerStart.append(data, std::min(size, MaxErrorAnswerBytes - answerStart.size()));
         return sink(data, size);
@@ -148,17 +163,29 @@ bool THttpClient::perform(const QString &url, const Sink &sink, QString *error)
     transfer.progress = &m_progress;
     transfer.cancelled = &m_cancelled;
     m_wasCancelled = false;
+    m_wasInterrupted = false;
+    if (TTransferInterrupt::requested()) {
+        m_wasInterrupted = true;
+        if (error)
+            *error = tr("Transfert interrompu : %1").arg(url);
+        return false;
+    }
     char curlError[CURL_ERROR_SIZE] = {};
 
-    setText(curl, CURLOPT_URL, url.trimmed());
+    const QString address = url.trimmed();
+    setText(curl, CURLOPT_URL, address);
     // Only web addresses: a link typed or pasted by the user must not read local files or reach
-    // other protocols, neither directly nor through a redirect.
+    // other protocols, neither directly nor through a redirect; what was asked over https:// is
+    // never fetched in clear.
+    const bool secure = address.startsWith(QLatin1String("https://"), Qt::CaseInsensitive);
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, secure ? "https" : "http,https");
+    if (!m_trustedCertificate.isEmpty())
+        curl_easy_setopt(curl, CURLOPT_CAINFO, QFile::encodeName(m_trustedCertificate).constData());
     curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(curl, CURLOPT_MAXREDIRS, long(MaxRedirects));
     curl_easy_setopt(curl, CURLOPT_FAILONERROR, m_keepErrorAnswers ? 0L : 1L);
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, long(ConnectTimeoutSeconds));
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, long(std::min(ConnectTimeoutSeconds, m_timeoutSeconds)));
     curl_easy_setopt(curl, CURLOPT_TIMEOUT, long(m_timeoutSeconds));
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, "");
@@ -168,7 +195,8 @@ bool THttpClient::perform(const QString &url, const Sink &sink, QString *error)
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
     curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &reportProgress);
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &transfer);
-    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, m_progress || m_cancelled ? 0L : 1L);
+    // Always on: the stop request of the process is looked at there.
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
     if (m_proxy.server.isEmpty()) {
         // No proxy set: connect directly, whatever the environment's proxy variables say.
         curl_easy_setopt(curl, CURLOPT_PROXY, "");
@@ -188,6 +216,7 @@ bool THttpClient::perform(const QString &url, const Sink &sink, QString *error)
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
     m_lastStatus = int(status);
     m_wasCancelled = transfer.wasCancelled;
+    m_wasInterrupted = transfer.wasInterrupted;
     if (code == CURLE_OK && status < 400)
         return true;
     if (code == CURLE_OK)
@@ -195,6 +224,14 @@ bool THttpClient::perform(const QString &url, const Sink &sink, QString *error)
     if (error) {
         if (code == CURLE_HTTP_RETURNED_ERROR || (code == CURLE_OK && status >= 400))
             *error = tr("Le serveur a répondu %1 pour %2").arg(QString::number(status), url);
+        else if (transfer.wasInterrupted)
+            *error = tr("Transfert interrompu : %1").arg(url);
+        else if (code == CURLE_OPERATION_TIMEDOUT)
+            *error = tr("%1 : pas de réponse complète dans le délai de %2 secondes").arg(url).arg(m_timeoutSeconds);
+        else if (tooLarge)
+            *error = tr("La réponse de %1 dépasse la taille admise (%2 octets)").arg(url).arg(m_maxAnswerBytes);
+        else if (secure && code == CURLE_UNSUPPORTED_PROTOCOL)
+            *error = tr("%1 : redirection vers une adresse non chiffrée (http://) refusée").arg(url);
         else if (transfer.sinkFailed)
             *error = tr("La réponse de %1 n'a pas pu être enregistrée").arg(url);
         else

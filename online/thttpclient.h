@@ -1,7 +1,9 @@
 #pragma once
 // The normal HTTP transport of the online services (libcurl): a GET into memory or into a file,
-// through the proxy of the settings when one is set. Redirects are followed up to a limit and an
-// HTTP status of 400 or more is a failure.
+// through the proxy of the settings when one is set. Redirects are followed up to a limit, never
+// from https:// to http://, and an HTTP status of 400 or more is a failure. Every transfer has a
+// time limit and a size limit, and ends at once when the process asks its transfers to stop
+// (TTransferInterrupt).
 #include "thttptarget.h"
 
 #include <QByteArray>
@@ -30,15 +32,21 @@ public:
 
     static constexpr int MaxRedirects = 10;
     static constexpr int ConnectTimeoutSeconds = 10;
+    static constexpr int DefaultTimeoutSeconds = 120;
+    static constexpr qsizetype DefaultMaxAnswerBytes = qsizetype(256) * 1024 * 1024;
     static constexpr qsizetype MaxErrorAnswerBytes = 64 * 1024;
 
     void setProxy(const TProxySettings &proxy);
-    // The longest a whole transfer may take; 0 for no limit.
+    // The longest a whole transfer may take, connection included (at least one second).
     void setTimeoutSeconds(int seconds);
+    int timeoutSeconds() const { return m_timeoutSeconds; }
+    // A PEM file of the only authorities trusted for https://; empty for the system's.
+    void setTrustedCertificate(const QString &pemFile);
     void setProgress(std::function<void(qint64 received, qint64 total)> progress);
     // Asked at every progress event; true stops the transfer, which then fails as cancelled.
     void setCancelCheck(std::function<bool()> cancelled);
-    // The largest answer accepted; a longer one stops the transfer, which fails. 0 for no limit.
+    // The largest answer accepted; a longer one stops the transfer, which fails. 0 or less puts
+    // back the default limit.
     void setMaxAnswerBytes(qsizetype bytes);
     // Keeps the start of the body of an answer with a status of 400 or more (a web service tells its
     // error there); the transfer still fails.
@@ -54,18 +62,22 @@ public:
     int lastStatus() const { return m_lastStatus; }
     // The last transfer was stopped by the cancel check.
     bool wasCancelled() const { return m_wasCancelled; }
+    // The last transfer was stopped by the process's stop request.
+    bool wasInterrupted() const { return m_wasInterrupted; }
 
 private:
     using Sink = THttpTarget::Sink;
     bool perform(const QString &url, const Sink &sink, QString *error);
 
     TProxySettings m_proxy;
-    int m_timeoutSeconds = 120;
+    int m_timeoutSeconds = DefaultTimeoutSeconds;
+    QString m_trustedCertificate;
     Progress m_progress;
     std::function<bool()> m_cancelled;
     int m_lastStatus = 0;
     bool m_wasCancelled = false;
-    qsizetype m_maxAnswerBytes = 0;
+    bool m_wasInterrupted = false;
+    qsizetype m_maxAnswerBytes = DefaultMaxAnswerBytes;
     bool m_keepErrorAnswers = false;
     QByteArray m_lastErrorAnswer;
 };

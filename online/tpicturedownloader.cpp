@@ -12,11 +12,13 @@ pictureDownloader(const TConfiguration &settings)
         const TProxySettings proxy = TProxySettings::fromConfiguration(*source);
         if (source->ForceIeHttpMethod) {
             TSystemHttpClient client;
+            client.setMaxAnswerBytes(MaxPictureBytes);
             if (!proxy.user.isEmpty())
                 client.setProxyCredentials(proxy.user, proxy.password);
             return client.download(url, targetFile, error);
         }
         THttpClient client;
+        client.setMaxAnswerBytes(MaxPictureBytes);
         if (!proxy.server.isEmpty())
             client.setProxy(proxy);
         return client.download(url, targetFile, error);

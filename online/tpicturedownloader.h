@@ -5,6 +5,9 @@
 
 class TConfiguration;
 
+// No cover or still is larger; a longer answer is not a picture and is refused.
+inline constexpr qsizetype MaxPictureBytes = 20 * 1024 * 1024;
+
 // Downloads a web address into a file created anew; false with a reason on any failure. The
 // settings are read at each download, so that proxy changes of the options dialog apply at once;
 // they must outlive the function. ForceIeHttpMethod picks the alternative transport (given the proxy

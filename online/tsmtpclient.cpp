@@ -1,8 +1,10 @@
 #include "tsmtpclient.h"
 
 #include "tconfiguration.h"
+#include "ttransferinterrupt.h"
 
 #include <QCoreApplication>
+#include <QHostAddress>
 #include <curl/curl.h>
 
 #include <mutex>
@@ -41,7 +43,7 @@ size_t readMessage(char *buffer, size_t size, size_t count, void *user)
 int abortRequested(void *user, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
 {
     const auto *flag = static_cast<const std::atomic<bool> *>(user);
-    return flag && flag->load() ? 1 : 0;
+    return (flag && flag->load()) || TTransferInterrupt::requested() ? 1 : 0;
 }
 
 } // namespace
@@ -78,6 +80,15 @@ TSmtpClient::TSmtpClient(TSmtpSettings settings) : m_settings(std::move(settings
 
 TSmtpClient::~TSmtpClient() = default;
 
+bool TSmtpClient::isThisMachine(const QString &server)
+{
+    const QString host = server.trimmed();
+    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
+        return true;
+    const QHostAddress address(host.startsWith(u'[') && host.endsWith(u']') ? host.mid(1, host.size() - 2) : host);
+    return !address.isNull() && address.isLoopback();
+}
+
 bool TSmtpClient::tlsAvailable()
 {
     initialiseCurl();
@@ -94,6 +105,21 @@ void TSmtpClient::setTimeoutSeconds(int seconds)
 void TSmtpClient::disconnect()
 {
     m_session.reset();
+}
+
+QList<TReminders::TSendResult> TSmtpClient::sendPlanned(const TSmtpSettings &settings,
+                                                        const QList<TReminders::TOutgoingReminder> &messages,
+                                                        const std::atomic<bool> *abort,
+                                                        const std::function<void(int done)> &progress)
+{
+    TSmtpClient client(settings);
+    client.setAbortFlag(abort);
+    const TReminders::TSender send = [&client](const QString &to, const QString &subject, const QString &body,
+                                               QString *error) { return client.send(to, subject, body, error); };
+    const QList<TReminders::TSendResult> results = TReminders::sendPlanned(
+        messages, send, [abort] { return (abort && abort->load()) || TTransferInterrupt::requested(); }, progress);
+    client.disconnect();
+    return results;
 }
 
 bool TSmtpClient::send(const QString &to, const QString &subject, const QString &body, QString *error)
@@ -140,10 +166,20 @@ bool TSmtpClient::send(const QString &to, const QString &subject, const QString 
     if (m_settings.copyToSender)
         recipients = curl_slist_append(recipients, from.constData());
 
+    // TLS ticked: encryption is required before anything is sent. Not ticked: STARTTLS whenever the
+    // server offers it; with a login for another machine it is required all the same, so that
+    // libcurl stops before the login rather than send it in clear.
+    const bool login = !m_settings.user.isEmpty();
+    const bool encryptionRequired = m_settings.useTls || (login && !isThisMachine(m_settings.server));
     char reason[CURL_ERROR_SIZE] = {};
     curl_easy_setopt(curl, CURLOPT_URL, url.constData());
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, reason);
-    curl_easy_setopt(curl, CURLOPT_USE_SSL, long(m_settings.useTls ? CURLUSESSL_ALL : CURLUSESSL_NONE));
+    curl_easy_setopt(curl, CURLOPT_USE_SSL, long(encryptionRequired ? CURLUSESSL_ALL : CURLUSESSL_TRY));
+    curl_slist *resolve = nullptr;
+    if (!m_resolveTo.isEmpty())
+        resolve = curl_slist_append(
+            nullptr, QStringLiteral("%1:%2:%3").arg(m_settings.server).arg(m_settings.port).arg(m_resolveTo).toUtf8().constData());
+    curl_easy_setopt(curl, CURLOPT_RESOLVE, resolve);
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
     if (!m_settings.trustedCertificate.isEmpty())
@@ -161,13 +197,16 @@ bool TSmtpClient::send(const QString &to, const QString &subject, const QString 
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, long(std::min(ConnectTimeoutSeconds, m_timeoutSeconds)));
     curl_easy_setopt(curl, CURLOPT_TIMEOUT, long(m_timeoutSeconds));
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, m_abort ? 0L : 1L);
+    // Always on: the process's stop request is looked at there too.
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, abortRequested);
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, const_cast<std::atomic<bool> *>(m_abort));
     const CURLcode code = curl_easy_perform(curl);
     curl_easy_setopt(curl, CURLOPT_MAIL_RCPT, nullptr);
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, nullptr);
+    curl_easy_setopt(curl, CURLOPT_RESOLVE, nullptr);
     curl_slist_free_all(recipients);
+    curl_slist_free_all(resolve);
     if (code == CURLE_OK)
         return true;
     QString text;
@@ -186,8 +225,16 @@ bool TSmtpClient::send(const QString &to, const QString &subject, const QString 
         text = tr("Connexion impossible au serveur SMTP");
         break;
     case CURLE_USE_SSL_FAILED:
-        text = tr("Le serveur SMTP ne propose pas TLS");
-        break;
+        if (m_settings.useTls) {
+            text = tr("Le serveur SMTP ne propose pas TLS");
+            break;
+        }
+        // The login was not sent: say why, and what would let it go.
+        return fail(tr("Le serveur SMTP %1 ne propose pas de connexion chiffrée (STARTTLS) : l'identifiant et "
+                       "le mot de passe n'ont pas été envoyés, car ils auraient circulé en clair. Indiquez le "
+                       "port chiffré de votre fournisseur (souvent 587) et cochez « Utiliser le protocole TLS », "
+                       "ou videz l'identifiant si ce serveur accepte les envois sans identification.")
+                        .arg(TReminders::headerSafe(m_settings.server)));
     case CURLE_PEER_FAILED_VERIFICATION:
     case CURLE_SSL_CONNECT_ERROR:
     case CURLE_SSL_CACERT_BADFILE:

@@ -1,13 +1,16 @@
 #pragma once
 // The mail transport of the reminders (libcurl): one client per run of reminders, its connection
 // opened by the first message and reused by the next ones until disconnect() or the end of the
-// client. With TLS the plain connection is upgraded by STARTTLS and the server's certificate and
-// host name are checked; a server that stays silent fails after the timeout.
+// client. The plain connection is upgraded by STARTTLS whenever the server offers it, and must be
+// with TLS ticked; the server's certificate and host name are then checked. A login and its
+// password never travel in clear to another machine: without encryption the message stops before
+// the login. A server that stays silent fails after the timeout.
 #include "treminders.h"
 
 #include <QString>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 
 class TConfiguration;
@@ -46,6 +49,12 @@ public:
 
     // The libcurl the program runs with speaks TLS through OpenSSL: STARTTLS can be offered.
     static bool tlsAvailable();
+    // The server name is this machine ("localhost", a loopback address): a login may go there in
+    // clear, as nothing leaves the machine.
+    static bool isThisMachine(const QString &server);
+    // Connects to this address whatever the server name resolves to (tests reach a local server
+    // under another machine's name); empty for the usual name resolution.
+    void resolveServerTo(const QString &address) { m_resolveTo = address; }
 
     void setTimeoutSeconds(int seconds);
     // While the flag is set, a message under way stops at once and fails (another thread may set
@@ -59,10 +68,19 @@ public:
     // Closes the connection; the next message opens a new one.
     void disconnect();
 
+    // The planned messages of a run sent in order on one connection, closed at the end; one result
+    // per message. While the flag (when given) or the process's stop request is set, the message
+    // under way stops and the ones left are not tried. progress is told how many were done.
+    static QList<TReminders::TSendResult> sendPlanned(const TSmtpSettings &settings,
+                                                      const QList<TReminders::TOutgoingReminder> &messages,
+                                                      const std::atomic<bool> *abort = nullptr,
+                                                      const std::function<void(int done)> &progress = {});
+
 private:
     struct TSession;
     TSmtpSettings m_settings;
     int m_timeoutSeconds = DefaultTimeoutSeconds;
     const std::atomic<bool> *m_abort = nullptr;
+    QString m_resolveTo;
     std::unique_ptr<TSession> m_session;
 };

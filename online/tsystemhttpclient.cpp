@@ -1,6 +1,7 @@
 #include "tsystemhttpclient.h"
 
 #include "thttptarget.h"
+#include "ttransferinterrupt.h"
 
 #include <QAuthenticator>
 #include <QCoreApplication>
@@ -10,6 +11,7 @@
 #include <QNetworkProxyFactory>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QTimer>
 #include <QUrl>
 
 namespace {
@@ -24,6 +26,11 @@ bool fetch(const QString &address, const QString &user, const QString &password,
            const THttpTarget::Sink &sink, const THttpTarget::Sink &errorSink, int *status, QString *error)
 {
     *status = 0;
+    if (TTransferInterrupt::requested()) {
+        if (error)
+            *error = tr("Transfert interrompu : %1").arg(address);
+        return false;
+    }
     const QUrl url = QUrl::fromUserInput(address.trimmed());
     const QString scheme = url.scheme().toLower();
     if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
@@ -52,12 +59,30 @@ bool fetch(const QString &address, const QString &user, const QString &password,
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     request.setMaximumRedirectsAllowed(TSystemHttpClient::MaxRedirects);
     request.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("Mozilla/5.0 (compatible; Vidorama)"));
-    if (timeoutSeconds > 0)
-        request.setTransferTimeout(timeoutSeconds * 1000);
+    request.setTransferTimeout(timeoutSeconds * 1000);
 
     QNetworkReply *reply = manager.get(request);
     bool sinkFailed = false;
     QEventLoop loop;
+    // The request's own timeout only counts silence: a server that trickles its answer is
+    // stopped by the total limit. The stop request of the process is looked at meanwhile.
+    bool timedOut = false;
+    bool interrupted = false;
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    QObject::connect(&deadline, &QTimer::timeout, reply, [&] {
+        timedOut = true;
+        reply->abort();
+    });
+    deadline.start(timeoutSeconds * 1000);
+    QTimer interruptWatch;
+    QObject::connect(&interruptWatch, &QTimer::timeout, reply, [&] {
+        if (TTransferInterrupt::requested()) {
+            interrupted = true;
+            reply->abort();
+        }
+    });
+    interruptWatch.start(100);
     QObject::connect(reply, &QNetworkReply::readyRead, [&] {
         const int code = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         const QByteArray piece = reply->readAll();
@@ -88,6 +113,18 @@ bool fetch(const QString &address, const QString &user, const QString &password,
         errorSink(rest.constData(), rest.size());
     }
     reply->deleteLater();
+    if (interrupted) {
+        if (error)
+            *error = tr("Transfert interrompu : %1").arg(address);
+        return false;
+    }
+    // Nothing else of ours aborts the reply: a cancel without a refused piece is the silence limit.
+    if (timedOut || networkError == QNetworkReply::TimeoutError
+        || (networkError == QNetworkReply::OperationCanceledError && !sinkFailed)) {
+        if (error)
+            *error = tr("%1 : pas de réponse complète dans le délai de %2 secondes").arg(address).arg(timeoutSeconds);
+        return false;
+    }
     if (sinkFailed) {
         if (error)
             *error = tr("La réponse de %1 n'a pas pu être enregistrée").arg(address);
@@ -116,12 +153,12 @@ void TSystemHttpClient::setProxyCredentials(const QString &user, const QString &
 
 void TSystemHttpClient::setTimeoutSeconds(int seconds)
 {
-    m_timeoutSeconds = std::max(0, seconds);
+    m_timeoutSeconds = std::max(1, seconds);
 }
 
 void TSystemHttpClient::setMaxAnswerBytes(qsizetype bytes)
 {
-    m_maxAnswerBytes = std::max<qsizetype>(0, bytes);
+    m_maxAnswerBytes = bytes > 0 ? bytes : DefaultMaxAnswerBytes;
 }
 
 void TSystemHttpClient::setKeepErrorAnswers(bool keep)
@@ -135,7 +172,7 @@ bool TSystemHttpClient::fetchInto(const QString &url, const THttpTarget::Sink &s
     qsizetype received = 0;
     const THttpTarget::Sink bounded = [&](const char *data, qsizetype size) {
         received += size;
-        return (m_maxAnswerBytes == 0 || received <= m_maxAnswerBytes) && sink(data, size);
+        return received <= m_maxAnswerBytes && sink(data, size);
     };
     THttpTarget::Sink keepError;
     if (m_keepErrorAnswers)

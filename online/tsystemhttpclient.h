@@ -1,6 +1,8 @@
 #pragma once
 // The alternative HTTP transport: Qt's network access, which follows the system's proxy
 // configuration, given only the proxy user and password. The caller waits on a local event loop.
+// As the normal transport, every transfer has a total time limit and a size limit, and ends at
+// once when the process asks its transfers to stop (TTransferInterrupt).
 #include <QByteArray>
 #include <QString>
 
@@ -11,10 +13,14 @@ class TSystemHttpClient
 public:
     static constexpr int MaxRedirects = 10;
     static constexpr qsizetype MaxErrorAnswerBytes = 64 * 1024;
+    static constexpr int DefaultTimeoutSeconds = 120;
+    static constexpr qsizetype DefaultMaxAnswerBytes = qsizetype(256) * 1024 * 1024;
 
     void setProxyCredentials(const QString &user, const QString &password);
+    // The longest a whole transfer may take, connection included (at least one second).
     void setTimeoutSeconds(int seconds);
-    // The largest answer accepted; a longer one stops the transfer, which fails. 0 for no limit.
+    // The largest answer accepted; a longer one stops the transfer, which fails. 0 or less puts
+    // back the default limit.
     void setMaxAnswerBytes(qsizetype bytes);
     // Keeps the start of the body of an answer with a status of 400 or more; the transfer still fails.
     void setKeepErrorAnswers(bool keep);
@@ -32,9 +38,9 @@ private:
 
     QString m_user;
     QString m_password;
-    int m_timeoutSeconds = 120;
+    int m_timeoutSeconds = DefaultTimeoutSeconds;
     int m_lastStatus = 0;
-    qsizetype m_maxAnswerBytes = 0;
+    qsizetype m_maxAnswerBytes = DefaultMaxAnswerBytes;
     bool m_keepErrorAnswers = false;
     QByteArray m_lastErrorAnswer;
 };

@@ -6,6 +6,7 @@
 #include "tdatabasebackup.h"
 #include "thttpclient.h"
 #include "tprocesslist.h"
+#include "treleasesignature.h"
 #include "ttexthelpers.h"
 #include "ttrash.h"
 #include "tupgradeprogress.h"
@@ -13,12 +14,10 @@
 #include "tziparchive.h"
 
 #include <QCoreApplication>
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QSaveFile>
 
 #include <cerrno>
@@ -82,6 +81,7 @@ TUpgrade::TUpgrade(const TCheckUpdates &site, const QString &programFolder, TUse
                    TUpgradeProgress &progress)
     : m_site(site), m_programFolder(programFolder), m_prompts(prompts), m_progress(progress)
 {
+    releaseKey = TReleaseSignature::builtInPublicKey();
     m_upgradeFolder = m_programFolder + upgradeFolderName();
     m_backupFolder = m_programFolder + backupFolderName();
     runningFile = QCoreApplication::applicationFilePath();
@@ -160,9 +160,16 @@ bool TUpgrade::download()
     if (stopped())
         return false;
     m_progress.setStatus(tr("Téléchargement en cours..."));
+    // Only what the site itself sends, over an encrypted connection, may be installed.
+    if (!m_site.WebSite.startsWith(QLatin1String("https://"), Qt::CaseInsensitive))
+        return fail(tr("L'adresse du site (%1) n'est pas chiffrée : la mise à jour ne se fait que depuis une adresse "
+                       "https://.")
+                        .arg(m_site.WebSite));
     THttpClient client;
+    client.setTrustedCertificate(trustedCertificate);
     client.setProxy(m_site.proxy);
-    client.setTimeoutSeconds(0); // a large archive on a slow line may take long; Interrompre ends it
+    // A large archive on a slow line may take long; Interrompre ends it sooner.
+    client.setTimeoutSeconds(DownloadTimeoutSeconds);
     client.setProgress([this](qint64 received, qint64 total) {
         m_progress.setRange(0, clampToInt(total > 0 ? total : 2 * received));
         m_progress.setPosition(clampToInt(received));
@@ -170,27 +177,28 @@ bool TUpgrade::download()
     client.setCancelCheck([this] { return m_progress.abortRequested(); });
 
     const QString archive = m_upgradeFolder + QLatin1Char('/') + m_site.stem() + QStringLiteral(".zip");
-    QByteArray published;
+    QByteArray signature;
     QString error;
     m_progress.setRange(0, 0);
     m_progress.setPosition(0);
-    if (!client.get(m_site.checksumUrl(), &published, &error))
-        return fail(client.wasCancelled() ? cancelError() : error);
+    client.setMaxAnswerBytes(MaxSignatureBytes);
+    if (!client.get(m_site.signatureUrl(), &signature, &error)) {
+        if (client.wasCancelled())
+            return fail(cancelError());
+        return fail(client.lastStatus() == 404 ? tr("L'archive publiée n'est pas signée (%1 introuvable) : elle n'est "
+                                                    "pas installée.")
+                                                     .arg(m_site.signatureUrl())
+                                               : error);
+    }
+    client.setMaxAnswerBytes(MaxArchiveBytes);
     if (!client.download(m_site.archiveUrl(), archive, &error))
         return fail(client.wasCancelled() ? cancelError() : error);
     m_progress.setPosition(clampToInt(QFileInfo(archive).size()));
-
-    // The sum is the first word of the published file, as sha256sum writes it.
-    const QString expected = QString::fromLatin1(published).trimmed().section(QRegularExpression(QStringLiteral("\\s+")), 0, 0).toLower();
-    if (!QRegularExpression(QStringLiteral("^[0-9a-f]{64}$")).match(expected).hasMatch())
-        return fail(tr("La somme de contrôle publiée sur le site est illisible (%1)").arg(m_site.checksumUrl()));
-    QFile file(archive);
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    if (!file.open(QIODevice::ReadOnly) || !hash.addData(&file))
-        return fail(file.errorString());
-    if (QString::fromLatin1(hash.result().toHex()) != expected)
-        return fail(tr("L'archive téléchargée ne correspond pas à la somme de contrôle SHA-256 publiée sur le site (%1)")
-                        .arg(m_site.archiveUrl()));
+    // Nothing of the archive is read before its signature is found good.
+    if (!TReleaseSignature::verify(releaseKey, archive, signature, &error)) {
+        QFile::remove(archive);
+        return fail(error);
+    }
     return true;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The in-place upgrade of the program. StartUpgrade runs in the program: it copies the program
 // file to "Upgrade.bin" in the program folder and starts that copy in upgrade mode. RunUpgrade
-// runs in the copy: it downloads the release archive and its published SHA-256 sum, checks the
-// archive, unpacks it into the folder "Upgrade", keeps the files it replaces and the databases in
+// runs in the copy: it downloads, over https:// only, the release archive and its detached Ed25519
+// signature, checks the signature against the public key built into the program, unpacks it into the folder "Upgrade", keeps the files it replaces and the databases in
 // "BackupUpgrade" with the note "@Upgrade.txt", replaces the program's files, and leaves a
 // clean-up script that removes the copy once it has ended.
 //
@@ -30,6 +30,10 @@ public:
     static QString cleanScriptName() { return QStringLiteral("Clean.sh"); }
     // The copy of the program that performs the upgrade.
     static QString upgradeProgramName() { return QStringLiteral("Upgrade.bin"); }
+    // The longest the download of the release may take.
+    static constexpr int DownloadTimeoutSeconds = 30 * 60;
+    static constexpr qsizetype MaxArchiveBytes = qsizetype(256) * 1024 * 1024;
+    static constexpr qsizetype MaxSignatureBytes = 1024;
 
     // The two steps of the start of an upgrade, between which the program closes its window: the
     // program file is copied beside itself as "Upgrade.bin", then the copy is started with
@@ -53,6 +57,12 @@ public:
     std::function<void(const QString &programFile)> endRunningProgram;
     // Tests leave out the pauses between steps.
     bool pauses = true;
+    // The Ed25519 public key the archive's signature must match: the one built into the program;
+    // tests sign with a key pair of their own.
+    QByteArray releaseKey;
+    // A PEM file of the only authorities trusted for the site; empty for the system's (tests trust
+    // their own local server).
+    QString trustedCertificate;
 
     // Outcome of the last run, for the tests and the exit code.
     bool databasesCopied() const { return m_databasesCopied; }

@@ -19,4 +19,12 @@ public:
     virtual bool write(const QString &key, const QString &value, QString *error) = 0;
     // Forgets the key; removing a key that is not kept succeeds.
     virtual bool remove(const QString &key, QString *error) = 0;
+
+    // The value kept under the key; nullopt when none is kept or the store could not be asked.
+    std::optional<QString> valueOf(const QString &key)
+    {
+        std::optional<QString> value;
+        QString error;
+        return read(key, &value, &error) ? value : std::nullopt;
+    }
 };

@@ -98,8 +98,8 @@ TWebServiceForm::TWebServiceForm(TConfiguration &settings, TUserPrompts &prompts
     setObjectName(QStringLiteral("TWebServiceForm"));
     setWindowTitle(tr("Ajout d'un nouveau film"));
     m_http.setCancelCheck([this] { return m_abort.load(); });
-    // The normal transport waits as long as the service takes; the user can stop it.
-    m_http.setTimeoutSeconds(0);
+    // The user can stop a request sooner.
+    m_http.setTimeoutSeconds(TAmazonWebService::AnswerTimeoutSeconds);
     m_http.setProgress([this](qint64 received, qint64 total) {
         QMetaObject::invokeMethod(this, [this, received, total] { showProgress(received, total); }, Qt::QueuedConnection);
     });
@@ -143,7 +143,7 @@ void TWebServiceForm::setConfiguration(const TLookupConfiguration &configuration
     m_service = std::make_unique<TAmazonWebService>(configuration);
     m_service->Http = &m_http;
     if (m_service->IeHttp)
-        m_service->IeHttp->setTimeoutSeconds(90);
+        m_service->IeHttp->setTimeoutSeconds(TAmazonWebService::AnswerTimeoutSeconds);
     m_service->ItemSearch = TAmazonItemSearch::isDVD;
     m_service->SearchGroup = TAmazonResponseGroup::rgSmall;
     m_service->ResultGroup = TAmazonResponseGroup::rgMedium;

@@ -3,9 +3,14 @@
 #include "tfixtures.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTcpServer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <csignal>
 
 namespace {
 
@@ -86,6 +91,72 @@ TEST_F(LookupCliTest, SaysWhatIsMissingAndWhatFailed)
           QStringList{QStringLiteral("lookup"), QStringLiteral("--site"), QStringLiteral("XX"),
                       QStringLiteral("--code"), QStringLiteral("1")}})
         EXPECT_EQ(runCli(wrong).exitCode, 1) << qPrintable(wrong.join(QLatin1Char(' ')));
+}
+
+TEST_F(LookupCliTest, ADeeplyNestedAnswerIsRefusedAtOnce)
+{
+    configure();
+    // 4 000 levels in 64 KB: refused in one pass, never indented nor read.
+    QByteArray deep = "<?xml version=\"1.0\"?><ItemSearchResponse><Items><Item>";
+    for (int i = 0; i < 4000; ++i)
+        deep += "<a>";
+    for (int i = 0; i < 4000; ++i)
+        deep += "</a>";
+    deep += "<ASIN>B1</ASIN></Item></Items></ItemSearchResponse>";
+    TFixtures::writeBytes(m_served.filePath(QStringLiteral("deep.xml")), deep);
+    const CliRun run = runCli({QStringLiteral("lookup"), QStringLiteral("--search"), QStringLiteral("deep")});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_TRUE(run.errors.contains(QStringLiteral("imbriqués sur plus de 100 niveaux"))) << qPrintable(run.errors);
+}
+
+// A service that accepts the connection and never answers.
+class SilentServiceTest : public LookupCliTest
+{
+protected:
+    void SetUp() override
+    {
+        LookupCliTest::SetUp();
+        ASSERT_TRUE(m_silent.listen(QHostAddress::LocalHost));
+        configure();
+        qputenv("VIDORAMA_LOOKUP_HOST_FR", QStringLiteral("http://127.0.0.1:%1").arg(m_silent.serverPort()).toUtf8());
+    }
+    QTcpServer m_silent;
+};
+
+TEST_F(SilentServiceTest, TheLookupEndsAtItsTimeLimit)
+{
+    QElapsedTimer clock;
+    clock.start();
+    const CliRun run = runCli({QStringLiteral("lookup"), QStringLiteral("--timeout"), QStringLiteral("1"),
+                               QStringLiteral("--code"), QStringLiteral("B000Q6GX4K")});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_LT(clock.elapsed(), 15000);
+    EXPECT_TRUE(run.errors.contains(QStringLiteral("délai de 1 secondes"))) << qPrintable(run.errors);
+    EXPECT_EQ(runCli({QStringLiteral("lookup"), QStringLiteral("--timeout"), QStringLiteral("0"),
+                      QStringLiteral("--code"), QStringLiteral("B000Q6GX4K")})
+                  .exitCode,
+              1);
+}
+
+TEST_F(SilentServiceTest, CtrlCStopsTheLookupWithItsStatusAndMessage)
+{
+    QProcess cli;
+    cli.start(QStringLiteral(VR_CLI_PATH), {QStringLiteral("lookup"), QStringLiteral("--code"), QStringLiteral("B000Q6GX4K")});
+    ASSERT_TRUE(cli.waitForStarted());
+    // Once the request is under way: the server has the connection.
+    QElapsedTimer clock;
+    clock.start();
+    while (!m_silent.hasPendingConnections() && clock.elapsed() < 10000)
+        m_silent.waitForNewConnection(100);
+    ASSERT_TRUE(m_silent.hasPendingConnections()) << "the lookup never connected";
+    ::kill(pid_t(cli.processId()), SIGINT);
+    clock.restart();
+    ASSERT_TRUE(cli.waitForFinished(10000)) << "vidorama-cli did not stop on Ctrl+C";
+    EXPECT_LT(clock.elapsed(), 5000);
+    EXPECT_EQ(cli.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(cli.exitCode(), 130);
+    const QString errors = QString::fromUtf8(cli.readAllStandardError());
+    EXPECT_TRUE(errors.contains(QStringLiteral("vidorama-cli: interrupted"))) << qPrintable(errors);
 }
 
 } // namespace

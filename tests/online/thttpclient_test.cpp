@@ -1,13 +1,20 @@
+#include "tcertificate.h"
 #include "tconfiguration.h"
 #include "tfixtures.h"
 #include "thttpclient.h"
 #include "tlocalhttpserver.h"
 #include "tpicturedownloader.h"
 #include "tsystemhttpclient.h"
+#include "ttransferinterrupt.h"
 
+#include <QElapsedTimer>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
 
 namespace {
 
@@ -131,6 +138,135 @@ TEST_F(HttpClientTest, PictureDownloaderFollowsTheSettings)
     EXPECT_EQ(TProxySettings::fromConfiguration(settings).port, settings.ProxyPort.toInt());
     settings.ProxyPort = QStringLiteral("abc");
     EXPECT_EQ(TProxySettings::fromConfiguration(settings).port, 0);
+}
+
+} // namespace
+
+namespace {
+
+// Both transports, each set to give up after the seconds given.
+struct TTransport
+{
+    const char *name;
+    std::function<bool(int seconds, const QString &url, QString *error)> get;
+};
+
+const TTransport transports[] = {
+    {"normal",
+     [](int seconds, const QString &url, QString *error) {
+         THttpClient client;
+         client.setTimeoutSeconds(seconds);
+         return client.get(url, nullptr, error);
+     }},
+    {"alternative",
+     [](int seconds, const QString &url, QString *error) {
+         TSystemHttpClient client;
+         client.setTimeoutSeconds(seconds);
+         return client.get(url, nullptr, error);
+     }},
+};
+
+TEST(HttpTransports, AServerThatAcceptsAndNeverAnswersEndsAtTheTimeLimit)
+{
+    // The system completes the connection for a listening socket; nothing ever reads or answers.
+    QTcpServer silent;
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+    const QString url = QStringLiteral("http://127.0.0.1:%1/answer.xml").arg(silent.serverPort());
+    for (const TTransport &transport : transports) {
+        QElapsedTimer clock;
+        clock.start();
+        QString error;
+        EXPECT_FALSE(transport.get(1, url, &error)) << transport.name;
+        EXPECT_LT(clock.elapsed(), 6000) << transport.name;
+        EXPECT_TRUE(error.contains(QStringLiteral("délai"))) << transport.name << ": " << error.toStdString();
+    }
+}
+
+TEST(HttpTransports, TheProcessStopRequestEndsATransferAtOnce)
+{
+    QTcpServer silent;
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+    const QString url = QStringLiteral("http://127.0.0.1:%1/answer.xml").arg(silent.serverPort());
+    for (const TTransport &transport : transports) {
+        std::thread stopper([] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            TTransferInterrupt::request();
+        });
+        QElapsedTimer clock;
+        clock.start();
+        QString error;
+        EXPECT_FALSE(transport.get(60, url, &error)) << transport.name;
+        stopper.join();
+        EXPECT_LT(clock.elapsed(), 5000) << transport.name;
+        EXPECT_TRUE(error.contains(QStringLiteral("interrompu"))) << transport.name << ": " << error.toStdString();
+        // While the request stands no transfer starts.
+        EXPECT_FALSE(transport.get(60, url, &error)) << transport.name;
+        TTransferInterrupt::clear();
+    }
+}
+
+TEST_F(HttpClientTest, WhatWasAskedOverHttpsIsNeverFetchedInClear)
+{
+    const TCertificate certificate;
+    ASSERT_TRUE(certificate.made);
+    TLocalHttpServer secure(m_served.path(), QStringLiteral("http_server.py"), certificate.serverOptions());
+    ASSERT_TRUE(secure.started());
+    THttpClient client;
+    client.setTrustedCertificate(certificate.certificate());
+    QByteArray body;
+    QString error;
+    ASSERT_TRUE(client.get(secure.url(QStringLiteral("redirect/picture.gif")), &body, &error)) << error.toStdString();
+    EXPECT_EQ(body, m_picture);
+
+    const QString plain = m_server->url(QStringLiteral("picture.gif"));
+    body.clear();
+    EXPECT_FALSE(client.get(secure.url(QStringLiteral("moved?to=")) + QString::fromLatin1(QUrl::toPercentEncoding(plain)),
+                            &body, &error));
+    EXPECT_TRUE(body.isEmpty());
+    EXPECT_TRUE(error.contains(QStringLiteral("non chiffrée"))) << error.toStdString();
+    // From http:// to https:// is fine.
+    ASSERT_TRUE(client.get(m_server->url(QStringLiteral("moved?to="))
+                               + QString::fromLatin1(QUrl::toPercentEncoding(secure.url(QStringLiteral("picture.gif")))),
+                           &body, &error))
+        << error.toStdString();
+}
+
+TEST_F(HttpClientTest, APictureLargerThanTheLimitIsRefusedByBothTransports)
+{
+    QFile large(m_served.filePath(QStringLiteral("large.jpg")));
+    ASSERT_TRUE(large.open(QIODevice::WriteOnly) && large.resize(MaxPictureBytes + 1));
+    large.close();
+    TConfiguration settings;
+    for (const bool alternative : {false, true}) {
+        settings.ForceIeHttpMethod = alternative;
+        const QString file = target(QStringLiteral("large.jpg"));
+        QString error;
+        EXPECT_FALSE(pictureDownloader(settings)(m_server->url(QStringLiteral("large.jpg")), file, &error)) << alternative;
+        EXPECT_FALSE(QFile::exists(file)) << alternative;
+        EXPECT_FALSE(error.isEmpty());
+    }
+}
+
+TEST_F(HttpClientTest, AProxyThatAsksForItsLoginGetsItFromTheSettings)
+{
+    TLocalHttpServer proxyServer(m_served.path(), QStringLiteral("http_server.py"),
+                                 {QStringLiteral("--proxy-login"), QStringLiteral("walter:s3cret-proxy-word")});
+    ASSERT_TRUE(proxyServer.started());
+    TConfiguration settings;
+    settings.ProxyServer = QStringLiteral("127.0.0.1");
+    settings.ProxyPort = QString::number(QUrl(proxyServer.url({})).port());
+    settings.ProxyUser = QStringLiteral("walter");
+    THttpClient client;
+    QString error;
+    for (const auto &[password, passes] : {std::pair{"s3cret-proxy-word", true}, {"wrong", false}}) {
+        settings.ProxyPassword = QString::fromLatin1(password);
+        client.setProxy(TProxySettings::fromConfiguration(settings));
+        QByteArray body;
+        EXPECT_EQ(client.get(QStringLiteral("http://catalogue.invalid/picture.gif"), &body, &error), passes)
+            << password << ": " << error.toStdString();
+        EXPECT_EQ(body == m_picture, passes);
+    }
+    EXPECT_EQ(client.lastStatus(), 407);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 // A real HTTP server on 127.0.0.1 for the download tests: Python's http.server serving a folder,
-// on a port the system chose. "/redirect/<path>" answers 302 to "/<path>". Ends with the object.
+// on a port the system chose. "/redirect/<path>" answers 302 to "/<path>". With the options of
+// a TCertificate it speaks HTTPS. Ends with the object.
 // Another script of the fixtures (with its own arguments after the folder) may serve instead.
 #include "tfixtures.h"
 
@@ -20,6 +21,7 @@ public:
         if (!m_process.waitForStarted())
             return;
         m_port = TFixtures::readServerPort(m_process, "HTTP server");
+        m_scheme = arguments.contains(QStringLiteral("--tls")) ? QStringLiteral("https") : QStringLiteral("http");
     }
     ~TLocalHttpServer()
     {
@@ -34,7 +36,7 @@ public:
     bool started() const { return m_port > 0; }
     QString url(const QString &path) const
     {
-        return QStringLiteral("http://127.0.0.1:%1/%2").arg(m_port).arg(path);
+        return QStringLiteral("%1://127.0.0.1:%2/%3").arg(m_scheme).arg(m_port).arg(path);
     }
 
     // An address where nothing listens: a port the system gave out and took back.
@@ -50,4 +52,5 @@ public:
 private:
     QProcess m_process;
     int m_port = 0;
+    QString m_scheme;
 };

@@ -1,3 +1,4 @@
+#include "tcertificate.h"
 #include "tconfiguration.h"
 #include "tfixtures.h"
 #include "tlocalsmtpserver.h"
@@ -28,30 +29,6 @@ QByteArray envelopeOf(const QByteArray &received)
 {
     return received.left(received.indexOf("\r\n\r\n") + 2);
 }
-
-// A self-signed certificate and its key for one host name or address, made by openssl.
-struct TCertificate
-{
-    explicit TCertificate(const QString &host)
-    {
-        const bool address = host.front().isDigit();
-        QProcess openssl;
-        openssl.start(QStringLiteral("openssl"),
-                      {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("ec"),
-                       QStringLiteral("-pkeyopt"), QStringLiteral("ec_paramgen_curve:prime256v1"),
-                       QStringLiteral("-nodes"), QStringLiteral("-days"), QStringLiteral("2"),
-                       QStringLiteral("-subj"), QStringLiteral("/CN=") + host, QStringLiteral("-addext"),
-                       QStringLiteral("subjectAltName=") + (address ? QStringLiteral("IP:") : QStringLiteral("DNS:")) + host,
-                       QStringLiteral("-keyout"), key(), QStringLiteral("-out"), certificate()});
-        made = openssl.waitForFinished(30000) && openssl.exitCode() == 0;
-    }
-    QString certificate() const { return folder.filePath(QStringLiteral("cert.pem")); }
-    QString key() const { return folder.filePath(QStringLiteral("key.pem")); }
-    QStringList serverOptions() const { return {QStringLiteral("--tls"), certificate(), key()}; }
-
-    QTemporaryDir folder;
-    bool made = false;
-};
 
 int refusedPort()
 {
@@ -218,6 +195,63 @@ TEST(SmtpClient, StartTlsChecksTheCertificateAndTheHost)
     EXPECT_FALSE(TSmtpClient(noTls).send(QStringLiteral("a@example.org"), QStringLiteral("s"), QStringLiteral("b"), &error));
     EXPECT_TRUE(error.startsWith(QStringLiteral("Le serveur SMTP ne propose pas TLS"))) << error.toStdString();
     EXPECT_TRUE(plain.messages().isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+TEST(SmtpClient, ALoginNeverTravelsInClearToAnotherMachine)
+{
+    // The servers run here but are reached under another machine's name, with its certificate.
+    const QString name = QStringLiteral("smtp.example.test");
+    const TCertificate certificate(name);
+    ASSERT_TRUE(certificate.made);
+    const QStringList login = {QStringLiteral("--user"), QStringLiteral("lea"), QStringLiteral("secret")};
+    TLocalSmtpServer offersTls(certificate.serverOptions() + login);
+    TLocalSmtpServer plain(login);
+    ASSERT_TRUE(offersTls.started() && plain.started());
+    auto settingsAt = [&](const TLocalSmtpServer &server) {
+        TSmtpSettings settings = settingsFor(server.port());
+        settings.server = name;
+        settings.user = QStringLiteral("lea");
+        settings.password = QStringLiteral("secret");
+        settings.trustedCertificate = certificate.certificate();
+        return settings;
+    };
+    QString error;
+    // TLS not ticked: STARTTLS because the server offers it, then the login.
+    TSmtpClient upgraded(settingsAt(offersTls));
+    upgraded.resolveServerTo(QStringLiteral("127.0.0.1"));
+    ASSERT_TRUE(upgraded.send(QStringLiteral("a@example.org"), QStringLiteral("s"), QStringLiteral("b"), &error))
+        << error.toStdString();
+    EXPECT_EQ(offersTls.logins(), QStringList{QStringLiteral("tls")});
+    EXPECT_EQ(offersTls.messages().size(), 1);
+
+    // No encryption offered: the message stops before the login and says why and what to tick.
+    for (const bool tlsTicked : {false, true}) {
+        TSmtpSettings settings = settingsAt(plain);
+        settings.useTls = tlsTicked;
+        TSmtpClient refused(settings);
+        refused.resolveServerTo(QStringLiteral("127.0.0.1"));
+        EXPECT_FALSE(refused.send(QStringLiteral("a@example.org"), QStringLiteral("s"), QStringLiteral("b"), &error));
+        EXPECT_TRUE(error.contains(tlsTicked ? QStringLiteral("ne propose pas TLS")
+                                             : QStringLiteral("cochez « Utiliser le protocole TLS »")))
+            << error.toStdString();
+        EXPECT_FALSE(error.contains(QStringLiteral("secret")));
+    }
+    EXPECT_TRUE(plain.logins().isEmpty());
+    EXPECT_TRUE(plain.messages().isEmpty());
+
+    // This machine itself may be given a login in clear: nothing leaves it.
+    TSmtpSettings here = settingsAt(plain);
+    here.server = QStringLiteral("127.0.0.1");
+    ASSERT_TRUE(TSmtpClient(here).send(QStringLiteral("a@example.org"), QStringLiteral("s"), QStringLiteral("b"), &error))
+        << error.toStdString();
+    EXPECT_EQ(plain.logins(), QStringList{QStringLiteral("clear")});
+    for (const auto &[host, local] : {std::pair{"localhost", true}, {"127.0.0.2", true}, {"[::1]", true},
+                                      {"::1", true}, {"smtp.example.test", false}, {"192.168.1.2", false}})
+        EXPECT_EQ(TSmtpClient::isThisMachine(QString::fromLatin1(host)), local) << host;
 }
 
 } // namespace

@@ -219,7 +219,7 @@ TEST(UpdateSiteTest, AddressesAreMadeFromTheSiteAndTheProgramName)
     site.WebSite = QStringLiteral("https://exemple.test/logiciels");
     EXPECT_EQ(site.feedUrl(), QStringLiteral("https://exemple.test/logiciels/rss/news.xml"));
     EXPECT_EQ(site.archiveUrl(), QStringLiteral("https://exemple.test/logiciels/download/vidorama.zip"));
-    EXPECT_EQ(site.checksumUrl(), QStringLiteral("https://exemple.test/logiciels/download/vidorama.zip.sha256"));
+    EXPECT_EQ(site.signatureUrl(), QStringLiteral("https://exemple.test/logiciels/download/vidorama.zip.sig"));
     EXPECT_EQ(site.pageUrl(TCheckUpdates::Page::Main), QStringLiteral("https://exemple.test/logiciels/index.htm"));
     EXPECT_EQ(site.pageUrl(TCheckUpdates::Page::Software),
               QStringLiteral("https://exemple.test/logiciels/freeware/vidorama/vidorama.htm"));

@@ -1,14 +1,15 @@
+#include "tcertificate.h"
 #include "tcheckupdates.h"
 #include "tcodec.h"
 #include "tfixtures.h"
 #include "tlocalhttpserver.h"
+#include "treleasesignature.h"
 #include "tscriptedprompts.h"
 #include "tupgrade.h"
 #include "tupgradeprogress.h"
 #include "tversionblock.h"
 #include "tzipwriter.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -50,6 +51,41 @@ private:
 
 const QString Software = QStringLiteral("Vido'Rama");
 
+// Runs openssl with the arguments; true when it succeeded.
+bool openssl(const QStringList &arguments)
+{
+    QProcess run;
+    run.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    run.start(QStringLiteral("openssl"), arguments);
+    return run.waitForFinished(30000) && run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0;
+}
+
+// An Ed25519 key pair of the test's own, made as scripts/sign-release.sh makes the maker's.
+struct TSigningKey
+{
+    TSigningKey()
+    {
+        const QString der = folder.filePath(QStringLiteral("public.der"));
+        made = openssl({QStringLiteral("genpkey"), QStringLiteral("-algorithm"), QStringLiteral("ed25519"),
+                        QStringLiteral("-out"), privateKey()})
+               && openssl({QStringLiteral("pkey"), QStringLiteral("-in"), privateKey(), QStringLiteral("-pubout"),
+                           QStringLiteral("-outform"), QStringLiteral("DER"), QStringLiteral("-out"), der});
+        // The raw key is the last 32 bytes of its DER form.
+        publicKey = TFixtures::readBytes(der).right(TReleaseSignature::PublicKeyBytes);
+    }
+    QString privateKey() const { return folder.filePath(QStringLiteral("private.pem")); }
+    bool sign(const QString &file, const QString &signature) const
+    {
+        return openssl({QStringLiteral("pkeyutl"), QStringLiteral("-sign"), QStringLiteral("-rawin"),
+                        QStringLiteral("-inkey"), privateKey(), QStringLiteral("-in"), file, QStringLiteral("-out"),
+                        signature});
+    }
+
+    QTemporaryDir folder;
+    QByteArray publicKey;
+    bool made = false;
+};
+
 class UpgradeTest : public testing::Test
 {
 protected:
@@ -68,7 +104,9 @@ protected:
         TFixtures::writeBytes(m_program + QStringLiteral("Films.PRE"), "prêts");
         TFixtures::writeBytes(m_program + QStringLiteral("Vidorama.ini"),
                               TCodec::encode(QStringLiteral("[INTERNAL]\r\nMovieDatabase=%1Films.FIL\r\n").arg(m_program)));
-        m_server = std::make_unique<TLocalHttpServer>(m_root.filePath(QStringLiteral("site")));
+        ASSERT_TRUE(m_certificate.made && m_key.made);
+        m_server = std::make_unique<TLocalHttpServer>(m_root.filePath(QStringLiteral("site")),
+                                                      QStringLiteral("http_server.py"), m_certificate.serverOptions());
         ASSERT_TRUE(m_server->started());
         m_site.Software = Software;
         m_site.WebSite = m_server->url(QString()).chopped(1);
@@ -77,15 +115,40 @@ protected:
 
     QString site(const QString &name) const { return m_root.filePath(QStringLiteral("site/download/") + name); }
 
-    // Publishes a release archive and, unless another is given, its true SHA-256 sum.
-    void publish(const QList<TZipWriter::Entry> &entries, const QByteArray &sum = {})
+    enum class Signature
     {
-        ASSERT_TRUE(TZipWriter::write(site(QStringLiteral("vidorama.zip")), entries, false));
-        const QByteArray archive = TFixtures::readBytes(site(QStringLiteral("vidorama.zip")));
-        TFixtures::writeBytes(site(QStringLiteral("vidorama.zip.sha256")),
-                              sum.isEmpty() ? QCryptographicHash::hash(archive, QCryptographicHash::Sha256).toHex() +
-                                                  "  vidorama.zip\n"
-                                            : sum);
+        Good,
+        OtherKey, // signed, but not with the maker's key
+        Missing,
+        Tampered // the archive changed after it was signed
+    };
+
+    // Publishes a release archive with its signature.
+    void publish(const QList<TZipWriter::Entry> &entries, Signature signature = Signature::Good)
+    {
+        const QString archive = site(QStringLiteral("vidorama.zip"));
+        const QString published = site(QStringLiteral("vidorama.zip.sig"));
+        ASSERT_TRUE(TZipWriter::write(archive, entries, false));
+        QFile::remove(published);
+        switch (signature) {
+        case Signature::Good:
+            ASSERT_TRUE(m_key.sign(archive, published));
+            break;
+        case Signature::OtherKey: {
+            const TSigningKey other;
+            ASSERT_TRUE(other.made && other.sign(archive, published));
+            break;
+        }
+        case Signature::Missing:
+            break;
+        case Signature::Tampered: {
+            ASSERT_TRUE(m_key.sign(archive, published));
+            QFile file(archive);
+            ASSERT_TRUE(file.open(QIODevice::Append));
+            file.write("!");
+            break;
+        }
+        }
     }
 
     void publishSmallRelease()
@@ -101,6 +164,8 @@ protected:
         TUpgrade upgrade(m_site, m_program, m_prompts, m_progress);
         upgrade.runningFile = m_program + TUpgrade::upgradeProgramName();
         upgrade.pauses = false;
+        upgrade.releaseKey = m_key.publicKey;
+        upgrade.trustedCertificate = m_certificate.certificate();
         upgrade.startCleanup = [this](const QString &script) {
             m_cleanupScripts.append(script);
             return true;
@@ -126,6 +191,8 @@ protected:
 
     QString lastMessage() const { return m_prompts.texts().value(m_prompts.texts().size() - 1); }
 
+    const TCertificate m_certificate;
+    const TSigningKey m_key;
     QTemporaryDir m_root;
     QTemporaryDir m_trash;
     QByteArray m_savedDataHome;
@@ -237,33 +304,36 @@ TEST_F(UpgradeTest, AStopDuringTheDownloadLeavesEverythingAsItWas)
     EXPECT_TRUE(m_cleanupScripts.isEmpty());
 }
 
-TEST_F(UpgradeTest, ADamagedDownloadOrAnArchiveWithEntriesLeavingTheFolderReplacesNothing)
+TEST_F(UpgradeTest, AnUnsignedOrBadlySignedArchiveOrOneWithEntriesLeavingTheFolderReplacesNothing)
 {
-    const QString sumMismatch = QStringLiteral("ne correspond pas à la somme de contrôle SHA-256");
+    const QString notTheMakers = QStringLiteral("La signature de l'archive téléchargée n'est pas celle des versions publiées");
+    const QList<TZipWriter::Entry> trap = {{QStringLiteral("vidorama"), "piégé", 0755}};
     const struct
     {
         const char *what;
         QList<TZipWriter::Entry> entries;
-        QByteArray sum;
+        Signature signature;
         bool cutByServer;
         QString expected;
     } cases[] = {
-        {"wrong sum", {{QStringLiteral("vidorama"), "piégé", 0755}}, QByteArray(64, '0') + "  vidorama.zip\n", false, sumMismatch},
-        {"unreadable sum", {{QStringLiteral("vidorama"), "piégé", 0755}}, "<html>404</html>", false,
-         QStringLiteral("La somme de contrôle publiée sur le site est illisible")},
+        {"signed with another key", trap, Signature::OtherKey, false, notTheMakers},
+        {"changed after signing", trap, Signature::Tampered, false, notTheMakers},
+        {"not signed", trap, Signature::Missing, false, QStringLiteral("L'archive publiée n'est pas signée")},
         {"parent entry",
-         {{QStringLiteral("vidorama"), "piégé", 0755}, {QStringLiteral("../vidorama"), "piégé", 0755}}, {}, false,
-         QStringLiteral("L'archive contient une entrée refusée : ../vidorama")},
+         {{QStringLiteral("vidorama"), "piégé", 0755}, {QStringLiteral("../vidorama"), "piégé", 0755}}, Signature::Good,
+         false, QStringLiteral("L'archive contient une entrée refusée : ../vidorama")},
         {"absolute entry",
-         {{QStringLiteral("vidorama"), "piégé", 0755}, {m_program + QStringLiteral("Films.FIL"), "piégé"}}, {}, false,
+         {{QStringLiteral("vidorama"), "piégé", 0755}, {m_program + QStringLiteral("Films.FIL"), "piégé"}},
+         Signature::Good, false,
          QStringLiteral("L'archive contient une entrée refusée : ") + m_program + QStringLiteral("Films.FIL")},
         {"link entry",
-         {{QStringLiteral("vidorama"), "piégé", 0755}, {QStringLiteral("vidorama_en.qm"), "/etc/passwd", 0777, true}}, {},
-         false, QStringLiteral("L'archive contient une entrée refusée : vidorama_en.qm")},
-        {"server stops mid-file", {{QStringLiteral("vidorama"), QByteArray(2 << 20, 'n'), 0755}}, {}, true, QString()},
+         {{QStringLiteral("vidorama"), "piégé", 0755}, {QStringLiteral("vidorama_en.qm"), "/etc/passwd", 0777, true}},
+         Signature::Good, false, QStringLiteral("L'archive contient une entrée refusée : vidorama_en.qm")},
+        {"server stops mid-file", {{QStringLiteral("vidorama"), QByteArray(2 << 20, 'n'), 0755}}, Signature::Good, true,
+         QString()},
     };
     for (const auto &c : cases) {
-        publish(c.entries, c.sum);
+        publish(c.entries, c.signature);
         m_site.WebSite = m_server->url(c.cutByServer ? QStringLiteral("cut") : QString());
         if (!c.cutByServer)
             m_site.WebSite.chop(1);
@@ -278,7 +348,32 @@ TEST_F(UpgradeTest, ADamagedDownloadOrAnArchiveWithEntriesLeavingTheFolderReplac
             << qPrintable(lastMessage());
         EXPECT_TRUE(lastMessage().contains(c.expected)) << c.what << ": " << qPrintable(lastMessage());
         EXPECT_FALSE(lastMessage().contains(QStringLiteral("remplacés"))) << c.what;
+        // Nothing of a refused archive was unpacked.
+        EXPECT_FALSE(QFileInfo::exists(m_program + QStringLiteral("Upgrade/vidorama"))) << c.what;
     }
+}
+
+TEST_F(UpgradeTest, OnlyASiteReachedOverHttpsIsUpgradedFrom)
+{
+    publishSmallRelease();
+    TLocalHttpServer plain(m_root.filePath(QStringLiteral("site")));
+    ASSERT_TRUE(plain.started());
+    m_site.WebSite = plain.url(QString()).chopped(1);
+    EXPECT_FALSE(runUpgrade());
+    expectUntouched();
+    EXPECT_TRUE(lastMessage().contains(QStringLiteral("la mise à jour ne se fait que depuis une adresse https://")))
+        << qPrintable(lastMessage());
+
+    // A program built without the maker's key cannot check any archive, so installs none.
+    m_site.WebSite = m_server->url(QString()).chopped(1);
+    TUpgrade upgrade(m_site, m_program, m_prompts, m_progress);
+    upgrade.pauses = false;
+    upgrade.trustedCertificate = m_certificate.certificate();
+    upgrade.releaseKey.clear();
+    upgrade.endRunningProgram = [](const QString &) {};
+    EXPECT_FALSE(upgrade.RunUpgrade());
+    expectUntouched();
+    EXPECT_TRUE(lastMessage().contains(QStringLiteral("ne connaît pas la clé publique"))) << qPrintable(lastMessage());
 }
 
 TEST_F(UpgradeTest, AStopAfterTheFirstReplacedFilePutsThePreviousFilesBack)

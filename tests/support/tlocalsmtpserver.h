@@ -48,6 +48,13 @@ public:
         return all;
     }
 
+    // One word per login the server received: "tls" or "clear", as the connection was.
+    QStringList logins() const
+    {
+        return QString::fromLatin1(TFixtures::readBytes(QDir(m_folder.path()).filePath(QStringLiteral("logins.log"))))
+            .split(u'\n', Qt::SkipEmptyParts);
+    }
+
 private:
     QTemporaryDir m_folder;
     QProcess m_process;

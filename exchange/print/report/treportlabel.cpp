@@ -5,9 +5,17 @@
 #include <QPainter>
 #include <QTextLayout>
 
-std::vector<TReportLabel::TLine> TReportLabel::wrappedLines() const
+#include <algorithm>
+
+const std::vector<TReportLabel::TLine> &TReportLabel::wrappedLines() const
 {
-    std::vector<TLine> lines;
+    // A caption shared with the cache is the same text without comparing its characters.
+    const bool sameCaption = (Caption.constData() == m_layout.caption.constData() && Caption.size() == m_layout.caption.size())
+                             || Caption == m_layout.caption;
+    if (sameCaption && m_layout.width == Rect.width() && m_layout.font == Font)
+        return m_layout.lines;
+    m_layout = {Caption, Font, Rect.width(), {}};
+    std::vector<TLine> &lines = m_layout.lines;
     const QFont font = TReportUnits::pixelFont(Font);
     const qreal lineHeight = QFontMetricsF(font).height();
     qreal top = 0;
@@ -35,11 +43,18 @@ std::vector<TReportLabel::TLine> TReportLabel::wrappedLines() const
     return lines;
 }
 
+std::vector<TReportLabel::TLine>::const_iterator TReportLabel::lineBelow(qreal y) const
+{
+    const std::vector<TLine> &lines = wrappedLines();
+    return std::upper_bound(lines.begin(), lines.end(), y,
+                            [](qreal value, const TLine &line) { return value < line.top + line.height; });
+}
+
 qreal TReportLabel::neededHeight() const
 {
     if (!WordWrap || Caption.isEmpty())
         return Rect.height();
-    const std::vector<TLine> lines = wrappedLines();
+    const std::vector<TLine> &lines = wrappedLines();
     return std::max(Rect.height(), lines.empty() ? 0.0 : lines.back().top + lines.back().height);
 }
 
@@ -47,12 +62,12 @@ qreal TReportLabel::breakPoint(qreal limit) const
 {
     if (!WordWrap)
         return TReportControl::breakPoint(limit);
-    for (const TLine &line : wrappedLines()) {
-        const qreal top = Rect.top() + line.top;
-        if (top < limit && top + line.height > limit)
-            return top;
-    }
-    return limit;
+    // Only the line across the limit can be cut.
+    const auto line = lineBelow(limit - Rect.top());
+    if (line == wrappedLines().end())
+        return limit;
+    const qreal top = Rect.top() + line->top;
+    return top < limit && top + line->height > limit ? top : limit;
 }
 
 void TReportLabel::paintSlice(QPainter &painter, const QPointF &sliceOrigin, qreal from, qreal to) const
@@ -62,13 +77,16 @@ void TReportLabel::paintSlice(QPainter &painter, const QPointF &sliceOrigin, qre
         return;
     }
     painter.setFont(TReportUnits::pixelFont(Font));
-    for (const TLine &line : wrappedLines()) {
-        const qreal top = Rect.top() + line.top;
-        if (top < from || top >= to || line.text.isEmpty())
+    const std::vector<TLine> &lines = wrappedLines();
+    for (auto line = lineBelow(from - Rect.top()); line != lines.end(); ++line) {
+        const qreal top = Rect.top() + line->top;
+        if (top >= to)
+            break;
+        if (top < from || line->text.isEmpty())
             continue;
-        const QRectF rect(Rect.left() + sliceOrigin.x(), top - from + sliceOrigin.y(), Rect.width(), line.height);
+        const QRectF rect(Rect.left() + sliceOrigin.x(), top - from + sliceOrigin.y(), Rect.width(), line->height);
         painter.drawText(rect, int(Alignment & Qt::AlignHorizontal_Mask) | Qt::AlignTop | Qt::TextDontClip | Qt::TextSingleLine,
-                         line.text);
+                         line->text);
     }
 }
 

@@ -33,5 +33,18 @@ private:
         qreal top = 0;
         qreal height = 0;
     };
-    std::vector<TLine> wrappedLines() const;
+    // Laid out once for a caption, font and width: a long text printed over many pages is asked
+    // for its lines at every page break.
+    const std::vector<TLine> &wrappedLines() const;
+    // The first line whose bottom lies below y.
+    std::vector<TLine>::const_iterator lineBelow(qreal y) const;
+
+    struct TLayoutCache
+    {
+        QString caption;
+        QFont font;
+        qreal width = -1;
+        std::vector<TLine> lines;
+    };
+    mutable TLayoutCache m_layout;
 };

@@ -5,6 +5,7 @@
 #include "treportlabel.h"
 
 #include <QPdfWriter>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -143,4 +144,40 @@ TEST(ReportEngine, PageRangeCopiesAndCollation)
             EXPECT_TRUE(TPdfPages::text(pdf, sheet).contains(QStringLiteral("p. %1 / %2").arg(c.pages[sheet - 1]).arg(total)))
                 << "sheet " << sheet;
     }
+}
+
+TEST(ReportEngine, AWrappedTextGoesOnOverPagesLineByLineAndFollowsItsCaption)
+{
+    QTemporaryDir dir;
+    TReportComposite job;
+    TReport report;
+    TReportBand *band = report.addBand(TBandKind::Summary, QStringLiteral("comment"));
+    band->Stretch = true;
+    TReportLabel *text = line(band, QStringLiteral("text"));
+    text->WordWrap = true;
+    text->Rect.setWidth(300);
+    job.OnAddReports = [&report](TReportComposite &composite) { composite.Reports = {&report}; };
+    const auto words = [](const QString &stem) {
+        QStringList list;
+        for (int i = 1; i <= 1500; ++i)
+            list << stem + QString::number(i) + u'z';
+        return list;
+    };
+    text->Caption = words(QStringLiteral("mot")).join(u' ');
+    const int pages = job.prepare();
+    ASSERT_GE(pages, 3);
+    // Another text in the same label is laid out again.
+    text->Caption = words(QStringLiteral("nom")).join(u' ');
+    const QString pdf = dir.filePath(QStringLiteral("text.pdf"));
+    {
+        QPdfWriter writer(pdf);
+        ASSERT_TRUE(job.print(writer));
+    }
+    ASSERT_EQ(TPdfPages::pageCount(pdf), pages);
+    QStringList printed;
+    for (const QString &word : TPdfPages::allText(pdf).split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)) {
+        if (word.startsWith(QLatin1String("mot")) || word.startsWith(QLatin1String("nom")))
+            printed << word;
+    }
+    EXPECT_EQ(printed, words(QStringLiteral("nom"))) << "every word once, in order, across the page breaks";
 }

@@ -1,7 +1,5 @@
 #include "txmlwriter.h"
 
-#include "tcodec.h"
-
 TXmlWriter::TXmlWriter()
 {
     m_out = "<?xml version='1.0' encoding='ISO-8859-1' ?>\r\n";
@@ -84,7 +82,26 @@ void TXmlWriter::appendEscaped(const QString &value, char quote)
             ++i;
             continue;
         }
-        m_out += TCodec::byteAt(view, i);
+        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
+            m_out += char(c);
+            ++i;
+            continue;
+        }
+        // The document declares ISO-8859-1: a character it has no byte for (the euro sign, "œ",
+        // the signs that Windows puts at 0x80 to 0x9F) is written by its number.
+        char32_t code = c;
+        if (QChar::isHighSurrogate(c) && i + 1 < length && view[i + 1].isLowSurrogate()) {
+            code = QChar::surrogateToUcs4(c, view[i + 1].unicode());
+            ++i;
+        }
+        ++i;
+        if (QChar::isSurrogate(code)) {
+            m_out += '?';
+            continue;
+        }
+        m_out += "&#";
+        m_out += QByteArray::number(uint(code));
+        m_out += ';';
     }
 }
 

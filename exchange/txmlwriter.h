@@ -1,7 +1,8 @@
 #pragma once
 // The writer of the exchange documents and the export and import profiles: one element per line,
-// two blanks of indentation per level, text and attributes in the 8-bit character set of the
-// catalogue files, CR LF line ends and no line break after the root's end tag.
+// two blanks of indentation per level, text and attributes in ISO-8859-1 as the header declares
+// (any other character as a character reference), CR LF line ends and no line break after the
+// root's end tag.
 #include <QByteArray>
 #include <QIODevice>
 #include <QString>

@@ -2,8 +2,10 @@
 #include "texportprofile.h"
 #include "texportfields.h"
 #include "txmlexport.h"
+#include "txmlreader.h"
 
 #include <QBuffer>
+#include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
 namespace {
@@ -49,7 +51,7 @@ TEST(XmlExportTest, MovieDocumentCarriesLabelsAlwaysAndDescriptionsWhenAsked)
                                "  <Movie Id=\"40001\">\r\n    <LastName>Scott</LastName>"));
     EXPECT_TRUE(plain.contains("    <Title>Alien &amp; co &lt;1&gt;</Title>\r\n"));
     EXPECT_TRUE(plain.contains("    <Publisher Description=\"\xC9" "diteur\">Fox</Publisher>\r\n"));
-    EXPECT_TRUE(plain.contains("    <Cost Currency=\"\x80\">15,90</Cost>\r\n    <Quote Currency=\"$\">20</Quote>\r\n"
+    EXPECT_TRUE(plain.contains("    <Cost Currency=\"&#8364;\">15,90</Cost>\r\n    <Quote Currency=\"$\">20</Quote>\r\n"
                                "    <Reserved>true</Reserved>\r\n"));
     EXPECT_TRUE(plain.contains("    <Flag1 Description=\"Vu\">true</Flag1>\r\n    <Flag2 Description=\"Pr\xEAt\xE9\">false</Flag2>"));
     EXPECT_TRUE(plain.contains("    <Pictures>\r\n      <Picture>a.jpg</Picture>\r\n    </Pictures>\r\n"
@@ -61,7 +63,7 @@ TEST(XmlExportTest, MovieDocumentCarriesLabelsAlwaysAndDescriptionsWhenAsked)
 
     const QByteArray described = exported(f, TExchangeKind::Movies, true);
     EXPECT_TRUE(described.contains("    <Title Description=\"Titre\">Alien"));
-    EXPECT_TRUE(described.contains("    <Cost Description=\"Prix\" Currency=\"\x80\">15,90</Cost>"));
+    EXPECT_TRUE(described.contains("    <Cost Description=\"Prix\" Currency=\"&#8364;\">15,90</Cost>"));
     EXPECT_TRUE(described.contains("    <Pictures Description=\"Images\">\r\n      <Picture>a.jpg</Picture>"));
     EXPECT_TRUE(described.contains("      <ArtistLastName Description=\"Nom de l'artiste\">Weaver</ArtistLastName>"));
     EXPECT_TRUE(described.contains("      <Language Description=\"Langue\" Format=\"Dolby Digital 5.1\">"));
@@ -71,6 +73,43 @@ TEST(XmlExportTest, MovieDocumentCarriesLabelsAlwaysAndDescriptionsWhenAsked)
     EXPECT_TRUE(exported(f, TExchangeKind::Artists, false).contains("    <Category Description=\"Cat\xE9gorie\">Star</Category>"));
     EXPECT_TRUE(exported(f, TExchangeKind::Loans, false)
                     .contains("  <Loan Id=\"40001\">\r\n    <MovieDirector>R.</MovieDirector>"));
+}
+
+TEST(XmlExportTest, AStandardReaderAndOursReadTheTextsAsTheyWere)
+{
+    TExportFixture f;
+    const QString title = QStringLiteral("Trois sœurs – « Œuvre » à 5 €");
+    const QString comments = QStringLiteral("Vu en 1990 ™\r\nŸ \U0001F3AC");
+    f.addMovie(title).SetComments(comments);
+    const QByteArray bytes = exported(f, TExchangeKind::Movies, false);
+    EXPECT_TRUE(bytes.startsWith("<?xml version='1.0' encoding='ISO-8859-1' ?>"));
+    EXPECT_TRUE(bytes.contains("<Title>Trois s&#339;urs &#8211; \xAB &#338;uvre \xBB \xE0 5 &#8364;</Title>"));
+
+    QXmlStreamReader standard(bytes);
+    QStringList texts;
+    while (standard.readNextStartElement()) {
+        if (standard.name() == QLatin1String("Title") || standard.name() == QLatin1String("Comments"))
+            texts << standard.readElementText().replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        else if (standard.name() != QLatin1String("VidoRama") && standard.name() != QLatin1String("Movie"))
+            standard.skipCurrentElement();
+    }
+    EXPECT_FALSE(standard.hasError()) << standard.errorString().toStdString();
+    // Readers differ on the CR LF inside a text (XML asks for a line feed alone).
+    EXPECT_EQ(texts, QStringList({title, QString(comments).replace(QStringLiteral("\r\n"), QStringLiteral("\n"))}));
+
+    TXmlReader ours(bytes);
+    ASSERT_TRUE(ours.readDocument()) << ours.error().toStdString();
+    const TXmlNode &movie = ours.root().children.at(0);
+    const auto child = [&movie](const char *name) {
+        for (const TXmlNode &node : movie.children) {
+            if (node.name == QLatin1String(name))
+                return node.text;
+        }
+        return QStringLiteral("<none>");
+    };
+    EXPECT_EQ(child("Title"), title);
+    EXPECT_EQ(QString(child("Comments")).replace(QStringLiteral("\r\n"), QStringLiteral("\n")),
+              QString(comments).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 }
 
 TEST(ExportProfileTest, WritesEveryElementAndReadsItBack)

@@ -62,9 +62,11 @@ QList<const TGridRow *> recordsOf(const TCliDatabase &db)
     return rows;
 }
 
-QSize pictureSize(const QString &path)
+// Only a file the picture reader recognises goes into a page.
+std::optional<QSize> readPicture(const QString &path)
 {
-    return QImageReader(path).size();
+    QImageReader reader(path);
+    return reader.canRead() ? std::optional<QSize>(reader.size()) : std::nullopt;
 }
 
 } // namespace
@@ -156,12 +158,17 @@ int exportDatabase(QStringList words, TConfiguration &settings)
     source.databaseFile = TCliOutput::commandLinePath(dbPath);
     source.databaseCount = int(source.records.size());
     const TDataExport::Result result =
-        TDataExport::writeFile(TCliOutput::commandLinePath(words.at(2)), source, options, pictureSize);
+        TDataExport::writeFile(TCliOutput::commandLinePath(words.at(2)), source, options, readPicture);
     if (!result.written) {
         TCliOutput::printError(result.error);
         return options.type == TExportType::Html && !THtmlExport::FindRecordBlock(options.htmlTemplate)
                    ? int(TCliCommands::Refused)
                    : int(TCliCommands::WriteFailed);
+    }
+    // The page is written, but without pictures the user asked for.
+    if (!result.pictureProblems.isEmpty()) {
+        TCliOutput::printError(result.pictureProblems);
+        return TCliCommands::WriteFailed;
     }
     return status;
 }

@@ -7,7 +7,7 @@
 
 TDataExport::Result TDataExport::writeFile(const QString &path, const TExportSource &source,
                                            const TExportSettings &settings,
-                                           const THtmlExport::PictureSizeReader &pictureSize)
+                                           const THtmlPictures::PictureReader &pictureReader)
 {
     Result result;
     if (settings.type == TExportType::Html && !THtmlExport::FindRecordBlock(settings.htmlTemplate)) {
@@ -30,7 +30,7 @@ TDataExport::Result TDataExport::writeFile(const QString &path, const TExportSou
         written = TXmlExport::write(file, source, settings.filteredOnly, settings.tagDescriptions);
         break;
     case TExportType::Html:
-        written = THtmlExport::write(file, path, source, settings, pictureSize);
+        written = THtmlExport::write(file, path, source, settings, pictureReader, &result.pictureProblems);
         break;
     }
     if (!written || !file.flush()) {

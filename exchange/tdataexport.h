@@ -14,7 +14,9 @@ public:
         // The system's message when the file could not be written, or the message of a template
         // without a record block.
         QString error;
+        // The pictures an HTML page was written without (the page itself is written).
+        QString pictureProblems;
     };
     static Result writeFile(const QString &path, const TExportSource &source, const TExportSettings &settings,
-                            const THtmlExport::PictureSizeReader &pictureSize = {});
+                            const THtmlPictures::PictureReader &pictureReader = {});
 };

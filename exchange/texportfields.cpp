@@ -3,6 +3,7 @@
 #include "tartist.h"
 #include "tborrower.h"
 #include "tconfiguration.h"
+#include "thtmlexport.h"
 #include "tloan.h"
 #include "tmovie.h"
 #include "ttexthelpers.h"
@@ -267,17 +268,18 @@ QString delimitedValue(const TExportField &field, const TGridRow &row, const QSt
 QString htmlValue(const TExportField &field, const TGridRow &row)
 {
     switch (field.rule) {
-    case Rule::Cell:
-        return field.strong ? QStringLiteral("<strong>") + row.displayText(field.cell) + QStringLiteral("</strong>")
-                            : row.displayText(field.cell);
+    case Rule::Cell: {
+        const QString value = THtmlExport::escaped(row.displayText(field.cell));
+        return field.strong ? QStringLiteral("<strong>") + value + QStringLiteral("</strong>") : value;
+    }
     case Rule::YesNo: return YesNoText(row.cell(field.cell) == QLatin1String("1"));
-    case Rule::Lines: return joinLines(row.cell(field.cell), QStringLiteral("<br>"));
+    case Rule::Lines: return joinLines(THtmlExport::escaped(row.cell(field.cell)), QStringLiteral("<br>"));
     case Rule::List: {
         const QStringList &entries = field.list(row).items();
         // The reminder dates of a loan: all of them, one a line.
         if (field.list == loanReminders)
-            return entries.join(QStringLiteral("<br>"));
-        return entries.isEmpty() ? QString() : entries.first();
+            return THtmlExport::escaped(entries.join(QStringLiteral("\n"))).replace(u'\n', QStringLiteral("<br>"));
+        return entries.isEmpty() ? QString() : THtmlExport::escaped(entries.first());
     }
     case Rule::Picture: return {};
     }

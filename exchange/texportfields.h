@@ -51,6 +51,7 @@ QString joinLines(const QString &text, const QString &replacement);
 
 QString delimitedValue(const TExportField &field, const TGridRow &row, const QString &lineBreak,
                        const QString &multiValue);
-// Every rule but Picture (its cell is built by the page, which knows where the pictures go).
+// Every rule but Picture (its cell is built by the page, which knows where the pictures go), as
+// HTML text: the record's texts escaped, the markup of the rule added.
 QString htmlValue(const TExportField &field, const TGridRow &row);
 } // namespace TExportFields

@@ -2,7 +2,6 @@
 
 #include "tboundstringlist.h"
 #include "tclock.h"
-#include "tcodec.h"
 #include "tconfiguration.h"
 #include "texportfields.h"
 #include "tgridrow.h"
@@ -14,6 +13,9 @@
 #include <QFileInfo>
 #include <QIODevice>
 #include <QLocale>
+#include <QRegularExpression>
+
+#include <algorithm>
 
 namespace {
 
@@ -23,6 +25,72 @@ QString placeholder(const QString &title)
 {
     return QLatin1Char('{') + title + QLatin1Char('}');
 }
+
+// Placeholders filled in one pass over a text: the values put in are never searched again.
+class TPlaceholders
+{
+public:
+    explicit TPlaceholders(std::vector<std::pair<QString, QString>> marks) : m_marks(std::move(marks)) {}
+    const std::vector<std::pair<QString, QString>> &marks() const { return m_marks; }
+
+    // A text cut at its placeholders: literal pieces, and between two of them the index of the mark.
+    struct Pieces
+    {
+        QStringList literals;
+        std::vector<int> marks;
+        // The marks the text holds, each once.
+        std::vector<int> used;
+
+        QString join(const std::vector<QString> &values) const
+        {
+            QString result = literals.front();
+            for (size_t i = 0; i < marks.size(); ++i)
+                result += values.at(size_t(marks[i])) + literals.at(qsizetype(i) + 1);
+            return result;
+        }
+    };
+
+    Pieces cut(const QString &text) const
+    {
+        Pieces pieces;
+        QString literal;
+        qsizetype i = 0;
+        while (i < text.size()) {
+            int found = -1;
+            if (text.at(i) == u'{') {
+                // The longest mark that starts here.
+                for (size_t m = 0; m < m_marks.size(); ++m) {
+                    const QString &mark = m_marks[m].first;
+                    if ((found < 0 || mark.size() > m_marks[size_t(found)].first.size())
+                        && QStringView(text).sliced(i).startsWith(mark))
+                        found = int(m);
+                }
+            }
+            if (found < 0) {
+                literal += text.at(i++);
+                continue;
+            }
+            pieces.literals << std::exchange(literal, QString());
+            pieces.marks.push_back(found);
+            if (std::find(pieces.used.begin(), pieces.used.end(), found) == pieces.used.end())
+                pieces.used.push_back(found);
+            i += m_marks[size_t(found)].first.size();
+        }
+        pieces.literals << literal;
+        return pieces;
+    }
+
+    QString fill(const QString &text) const
+    {
+        std::vector<QString> values;
+        for (const auto &mark : m_marks)
+            values.push_back(mark.second);
+        return cut(text).join(values);
+    }
+
+private:
+    std::vector<std::pair<QString, QString>> m_marks;
+};
 
 } // namespace
 
@@ -58,92 +126,6 @@ std::optional<TRecordBlock> THtmlExport::FindRecordBlock(const QStringList &line
     for (int i = first; i <= last; ++i)
         block.text += lines.at(i) + crlf;
     return block;
-}
-
-QString THtmlExport::percentEncode(const QString &text)
-{
-    static const char hex[] = "0123456789ABCDEF";
-    QString result;
-    for (const char byte : text.toUtf8()) {
-        const uchar b = uchar(byte);
-        const bool kept = (b >= '0' && b <= '9') || (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z') || b == '-'
-                          || b == '.' || b == '/' || b == '\\' || b == '_' || b == '|';
-        if (kept) {
-            result += QLatin1Char(char(b));
-        } else {
-            result += QLatin1Char('%');
-            result += QLatin1Char(hex[b >> 4]);
-            result += QLatin1Char(hex[b & 15]);
-        }
-    }
-    return result;
-}
-
-QSize THtmlExport::scaledSize(QSize real, int size)
-{
-    if (size <= 0 || !real.isValid())
-        return real;
-    if (size <= 45) {
-        const double factor = (size - 1) / 5 + 2;
-        return {qRound(real.width() / factor), qRound(real.height() / factor)};
-    }
-    if (real.width() <= size && real.height() <= size)
-        return real;
-    if (real.width() >= real.height())
-        return {size, qRound(double(real.height()) * size / real.width())};
-    return {qRound(double(real.width()) * size / real.height()), size};
-}
-
-QString THtmlExport::BuildPictureCell(const QString &pagePath, const QStringList &pictures, bool copyPictures,
-                                      bool hyperlink, int limit, int size, const QString &programFolder,
-                                      const PictureSizeReader &pictureSize)
-{
-    if (pictures.isEmpty())
-        return QStringLiteral("&nbsp;");
-    QString cell = QStringLiteral("<div align=\"center\">");
-    const QFileInfo page(pagePath);
-    const QString folderName = page.completeBaseName();
-    const QString folder = page.absolutePath() + QLatin1Char('/') + folderName;
-    for (int number = 1; number <= pictures.size(); ++number) {
-        const QString &name = pictures.at(number - 1);
-        if (name.isEmpty() || (limit > 0 && number > limit))
-            continue;
-        const QString path = TPaths::makeAbsolute(name, programFolder);
-        if (!QFileInfo(path).isFile())
-            continue;
-        QString attributes;
-        const QSize shown = scaledSize(pictureSize ? pictureSize(path) : QSize(), size);
-        if (shown.isValid())
-            attributes = QStringLiteral("width=%1 height=%2 ").arg(shown.width()).arg(shown.height());
-        if (hyperlink)
-            attributes += QStringLiteral("border=0 ");
-        QString address;
-        if (copyPictures) {
-            const QString fileName = QFileInfo(path).fileName();
-            const QString copy = folder + QLatin1Char('/') + fileName;
-            if (!QDir().mkpath(folder))
-                break;
-            if (QFileInfo::exists(copy) && !QFile::remove(copy))
-                break;
-            if (!QFile::copy(path, copy))
-                break;
-            address = percentEncode(QStringLiteral("./") + folderName + QLatin1Char('/') + fileName);
-        } else {
-            QString absolute = path;
-            if (absolute.size() > 1 && absolute.at(1) == u':' && absolute.at(0).isLetter())
-                absolute[1] = u'|';
-            // A Linux path brings its own leading "/" after the "file://" of the address.
-            if (absolute.startsWith(u'/'))
-                absolute.remove(0, 1);
-            address = QStringLiteral("file:///") + percentEncode(absolute).replace(u'\\', u'/');
-        }
-        if (hyperlink)
-            cell += QStringLiteral("<a href=\"") + address + QStringLiteral("\">");
-        cell += QStringLiteral("<img src=\"") + address + QLatin1Char('"') + attributes + QStringLiteral("/> ");
-        if (hyperlink)
-            cell += QStringLiteral("</a> ");
-    }
-    return cell.trimmed() + QStringLiteral("</div>");
 }
 
 QStringList THtmlExport::BuildDefaultTemplate(const QStringList &entries, bool fieldNames,
@@ -257,64 +239,108 @@ QStringList THtmlExport::BuildDefaultTemplate(const QStringList &entries, bool f
     return t;
 }
 
+QString THtmlExport::escaped(const QString &value)
+{
+    QString result;
+    result.reserve(value.size());
+    for (const QChar c : value) {
+        switch (c.unicode()) {
+        case u'&': result += QLatin1String("&amp;"); break;
+        case u'<': result += QLatin1String("&lt;"); break;
+        case u'>': result += QLatin1String("&gt;"); break;
+        case u'"': result += QLatin1String("&quot;"); break;
+        case u'\'': result += QLatin1String("&#39;"); break;
+        default: result += c;
+        }
+    }
+    return result;
+}
+
+void THtmlExport::declareEncoding(QStringList &head)
+{
+    static const QRegularExpression declared(QStringLiteral(R"((<meta\b[^>]*\bcharset\s*=\s*["']?)([^"'\s;>/]*))"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    for (QString &line : head) {
+        if (line.contains(declared)) {
+            line.replace(declared, QStringLiteral("\\1utf-8"));
+            return;
+        }
+    }
+    // Browsers look for the declaration near the start of the page: right after "<head>".
+    static const QRegularExpression headTag(QStringLiteral(R"(<head(\s[^>]*)?>)"), QRegularExpression::CaseInsensitiveOption);
+    qsizetype at = 0;
+    for (qsizetype i = 0; i < head.size(); ++i) {
+        if (head.at(i).contains(headTag)) {
+            at = i + 1;
+            break;
+        }
+    }
+    head.insert(at, QStringLiteral("  <meta charset=\"utf-8\">"));
+}
+
 bool THtmlExport::write(QIODevice &out, const QString &pagePath, const TExportSource &source,
-                        const TExportSettings &settings, const PictureSizeReader &pictureSize)
+                        const TExportSettings &settings, const THtmlPictures::PictureReader &pictureReader,
+                        QString *pictureMessage)
 {
     const std::optional<TRecordBlock> block = FindRecordBlock(settings.htmlTemplate);
     if (!block)
         return false;
-    const QString description = source.description();
     const QDateTime now = TClock::current().now();
     const QLocale locale = QLocale::system();
-    const auto fillPage = [&](QString line) {
-        line.replace(QStringLiteral("{DatabaseDescription}"), description);
-        line.replace(QStringLiteral("{DatabaseRecords}"), source.recordsText());
-        line.replace(QStringLiteral("{ExportDate}"), locale.toString(now.date(), QLocale::ShortFormat));
-        line.replace(QStringLiteral("{ExportHour}"), locale.toString(now.time(), QLocale::LongFormat));
-        line.replace(QStringLiteral("{DatabaseName}"), source.databaseName());
-        return line;
-    };
+    const TPlaceholders pageMarks({
+        {QStringLiteral("{DatabaseDescription}"), escaped(source.description())},
+        {QStringLiteral("{DatabaseRecords}"), escaped(source.recordsText())},
+        {QStringLiteral("{ExportDate}"), escaped(locale.toString(now.date(), QLocale::ShortFormat))},
+        {QStringLiteral("{ExportHour}"), escaped(locale.toString(now.time(), QLocale::LongFormat))},
+        {QStringLiteral("{DatabaseName}"), escaped(source.databaseName())},
+    });
 
+    QStringList head = settings.htmlTemplate.mid(0, block->first);
+    declareEncoding(head);
     QByteArray bytes;
-    for (int i = 0; i < block->first; ++i) {
-        QString line = settings.htmlTemplate.at(i);
-        bytes += TCodec::encode(QString(line.replace(QStringLiteral("{DatabaseDescription}"), description) + crlf));
+    for (const QString &line : std::as_const(head)) {
+        // The head gives only the description.
+        bytes += TPlaceholders({pageMarks.marks().front()}).fill(line).toUtf8();
+        bytes += "\r\n";
     }
     if (out.write(bytes) != bytes.size())
         return false;
 
-    // Only the placeholders the block holds are looked for in each record.
+    // The block is cut once at its placeholders; a record's values go between the pieces, so that
+    // a value holding a placeholder's text stays as it is.
     const QList<TExportField> fields = TExportFields::fields(source.kind, *source.settings);
-    std::vector<std::pair<const TExportField *, QString>> used;
-    for (const TExportField &field : fields) {
-        const QString mark = placeholder(field.title);
-        if (block->text.contains(mark))
-            used.emplace_back(&field, mark);
-    }
-    const QString programFolder = source.settings->programFolder;
+    std::vector<std::pair<QString, QString>> marks;
+    for (const TExportField &field : fields)
+        marks.emplace_back(placeholder(field.title), QString());
+    const TPlaceholders recordMarks(std::move(marks));
+    const TPlaceholders::Pieces pieces = recordMarks.cut(block->text);
+    THtmlPictures pictures(pagePath, settings.copyPictures, source.settings->programFolder, pictureReader);
     const QList<const TGridRow *> records = source.exported(settings.filteredOnly);
     TExportProgress progress(source, int(records.size()));
+    std::vector<QString> values(fields.size());
     for (int i = 0; i < records.size(); ++i) {
         const TGridRow &row = *records.at(i);
-        QString text = block->text;
-        for (const auto &[field, mark] : used) {
-            const QString value =
-                field->rule == TExportField::Rule::Picture
-                    ? BuildPictureCell(pagePath, field->list(row).items(), settings.copyPictures,
-                                       settings.pictureHyperlink, settings.pictureLimit, settings.pictureSize,
-                                       programFolder, pictureSize)
-                    : TExportFields::htmlValue(*field, row);
-            text.replace(mark, value);
+        for (const int used : pieces.used) {
+            const TExportField &field = fields.at(used);
+            values[size_t(used)] = field.rule == TExportField::Rule::Picture
+                                       ? pictures.cell(field.list(row).items(), settings.pictureHyperlink,
+                                                       settings.pictureLimit, settings.pictureSize)
+                                       : TExportFields::htmlValue(field, row);
         }
+        QString text = pieces.join(values);
         text.replace(QStringLiteral("><strong>"), QStringLiteral(" nowrap><strong>"));
-        const QByteArray recordBytes = TCodec::encode(text);
+        const QByteArray recordBytes = text.toUtf8();
         if (out.write(recordBytes) != recordBytes.size())
             return false;
         progress.step(i);
     }
 
     bytes.clear();
-    for (int i = block->last + 1; i < settings.htmlTemplate.size(); ++i)
-        bytes += TCodec::encode(QString(fillPage(settings.htmlTemplate.at(i)) + crlf));
+    for (int i = block->last + 1; i < settings.htmlTemplate.size(); ++i) {
+        bytes += pageMarks.fill(settings.htmlTemplate.at(i)).toUtf8();
+        bytes += "\r\n";
+    }
+    if (pictureMessage)
+        *pictureMessage = pictures.problemsMessage();
     return out.write(bytes) == bytes.size();
 }

@@ -1,14 +1,13 @@
 #pragma once
 // The HTML page made from a template: the head, the record block written once per record with
-// its placeholders filled, and the tail; the pictures copied beside the page when asked. Also the
-// default template the export dialog builds from the selected fields.
+// its placeholders filled by the record's values (as HTML text), and the tail; the pictures copied
+// beside the page when asked. Also the default template the export dialog builds from the fields.
 #include "texportsettings.h"
 #include "texportsource.h"
+#include "thtmlpictures.h"
 
-#include <QSize>
 #include <QStringList>
 
-#include <functional>
 #include <optional>
 
 class QIODevice;
@@ -24,29 +23,24 @@ struct TRecordBlock
 class THtmlExport
 {
 public:
-    // The size of a picture file in pixels; an invalid size when it cannot be read.
-    using PictureSizeReader = std::function<QSize(const QString &path)>;
-
     // From the last "<tr>" line before the first line holding a record cell to the last "</tr>"
     // line after it; nothing when the template has no such block.
     static std::optional<TRecordBlock> FindRecordBlock(const QStringList &lines);
-    // The cell of a record's pictures. Pictures are copied into the folder named after the page
-    // (without extension) beside it, or named by absolute "file:///" addresses.
-    static QString BuildPictureCell(const QString &pagePath, const QStringList &pictures, bool copyPictures,
-                                    bool hyperlink, int limit, int size, const QString &programFolder,
-                                    const PictureSizeReader &pictureSize);
     static QStringList BuildDefaultTemplate(const QStringList &entries, bool fieldNames,
                                             TExportSettings::Presentation presentation);
-    // "%XX" for every byte of the UTF-8 text other than letters, digits and "-./\_|".
-    static QString percentEncode(const QString &text);
-    // A picture's size in the page: 0 the real size, 1 to 45 a reduction, above it the largest side.
-    static QSize scaledSize(QSize real, int size);
     // "Exportation impossible à cause du modèle HTML utilisé.\r\nL'utilisation du modèle par
     // défaut devrait corriger ce problème."
     static QString badTemplateMessage();
+    // A value as HTML text: "&", "<", ">" and both quotes written as entities.
+    static QString escaped(const QString &value);
+    // The page is written in UTF-8: the head's own character set declaration says so, or one is
+    // put right after its "<head>" line (first when it has none).
+    static void declareEncoding(QStringList &head);
 
-    // Writes the page; an empty error when it went well. The message of a template without a
-    // record block comes before anything is written.
+    // Writes the page in UTF-8; false when the template has no record block (before anything is
+    // written) or the device refused the bytes. The pictures left out of the page are told in
+    // pictureMessage (empty when there are none).
     static bool write(QIODevice &out, const QString &pagePath, const TExportSource &source,
-                      const TExportSettings &settings, const PictureSizeReader &pictureSize);
+                      const TExportSettings &settings, const THtmlPictures::PictureReader &pictureReader,
+                      QString *pictureMessage = nullptr);
 };

@@ -34,9 +34,11 @@ namespace {
 
 const QString profileFilter = QStringLiteral("Configuration d'export (*.EXC)|*.EXC");
 
-QSize pictureSize(const QString &path)
+// Only a file the picture reader recognises goes into a page.
+std::optional<QSize> readPicture(const QString &path)
 {
-    return QImageReader(path).size();
+    QImageReader reader(path);
+    return reader.canRead() ? std::optional<QSize>(reader.size()) : std::nullopt;
 }
 
 } // namespace
@@ -527,7 +529,7 @@ std::optional<QString> TExportForm::chooseTarget()
 bool TExportForm::exportTo(const QString &path)
 {
     const TExportSettings s = currentSettings();
-    const TDataExport::Result result = TDataExport::writeFile(path, m_source, s, pictureSize);
+    const TDataExport::Result result = TDataExport::writeFile(path, m_source, s, readPicture);
     if (!result.written) {
         m_prompts.tell(s.type == TExportType::Html && !THtmlExport::FindRecordBlock(s.htmlTemplate)
                            ? TPromptKind::Information
@@ -542,6 +544,8 @@ bool TExportForm::exportTo(const QString &path)
         file.close();
         QFile::remove(path);
     }
+    if (!result.pictureProblems.isEmpty())
+        m_prompts.tell(TPromptKind::Warning, result.pictureProblems);
     return true;
 }
 

@@ -1,6 +1,5 @@
 #include "ttemplateform.h"
 
-#include "tcodec.h"
 #include "thtmlexport.h"
 #include "thtmlhighlighter.h"
 
@@ -130,7 +129,10 @@ void TTemplateForm::showResult()
     QFile::remove(m_preview);
     QFile file(m_preview);
     if (file.open(QIODevice::WriteOnly)) {
-        file.write(TCodec::encode(m_editor->toPlainText().replace(u'\n', QStringLiteral("\r\n"))));
+        // Written as an exported page is: in UTF-8, which the page says.
+        QStringList lines = m_editor->toPlainText().split(u'\n');
+        THtmlExport::declareEncoding(lines);
+        file.write(lines.join(QStringLiteral("\r\n")).toUtf8());
         file.close();
         QDesktopServices::openUrl(QUrl::fromLocalFile(m_preview));
     }

@@ -456,37 +456,60 @@ TEST_F(ExchangeCommandsTest, AnHtmlPageIsWrittenWithItsPicturesCopiedBesideIt)
     TMain window(settings);
     window.loadDatabases(database);
     window.show();
+    // Two pictures of the same name in two folders, and a text file named as a picture.
     const QString pictures = dir.filePath(QStringLiteral("Mes images"));
+    const QString others = dir.filePath(QStringLiteral("Autres"));
     QDir().mkpath(pictures);
+    QDir().mkpath(others);
     const QString picture = pictures + QStringLiteral("/affiche été.png");
+    const QString namesake = others + QStringLiteral("/affiche été.png");
+    const QString notes = others + QStringLiteral("/notes.txt");
     QImage image(40, 20, QImage::Format_RGB32);
     image.fill(Qt::darkBlue);
     ASSERT_TRUE(image.save(picture));
-    window.catalogue().movies.at(0)->Pictures.add(picture);
+    ASSERT_TRUE(image.scaled(30, 30).save(namesake));
+    TFixtures::writeBytes(notes, "pas une image");
+    TMovie &first = *window.catalogue().movies.at(0);
+    TMovie &second = *window.catalogue().movies.at(1);
+    first.Pictures.add(picture);
+    second.Pictures.add(namesake);
+    second.Pictures.add(notes);
+    second.SetTitle(QStringLiteral("<script>alert(1)</script> {Image} Cléo"));
     const QString page = dir.filePath(QStringLiteral("page web.html"));
+    QStringList told;
     whenOpen<TExportForm>([&](TExportForm &form) {
         form.findChild<QRadioButton *>(QStringLiteral("rbHtml"))->setChecked(true);
         form.addEntries({QStringLiteral("Titre"), QStringLiteral("Image")});
         EXPECT_TRUE(form.findChild<QCheckBox *>(QStringLiteral("cbxCopyPictures"))->isChecked());
-        chooseFile(page);
+        chooseFile(page, [&] { answerBox(QStringLiteral("OK"), &told); });
         click(form, "btnOK");
     });
     window.action(QStringLiteral("actFileExportMovieDatabase"))->trigger();
-    const QString html = TCodec::decode(TFixtures::readBytes(page));
+    const QByteArray bytes = TFixtures::readBytes(page);
+    const QString html = QString::fromUtf8(bytes);
     ASSERT_FALSE(html.isEmpty());
-    EXPECT_FALSE(html.contains(QRegularExpression(QStringLiteral("\\{\\w")))) << "every placeholder is filled: "
-                                                                          << html.toStdString();
-    EXPECT_TRUE(html.contains(QStringLiteral("<strong>2001 : l'odyssée de l'espace</strong>")));
-    EXPECT_TRUE(html.contains(QStringLiteral("<strong>Cléo de 5 à 7</strong>")));
+    EXPECT_TRUE(html.contains(QStringLiteral("<meta charset=\"utf-8\">"))) << "the page says how its bytes read";
+    EXPECT_FALSE(QString(html).remove(QStringLiteral("{Image} Cléo")).contains(QRegularExpression(QStringLiteral("\\{\\w"))))
+        << "every placeholder is filled: " << html.toStdString();
+    EXPECT_TRUE(html.contains(QStringLiteral("<strong>2001 : l&#39;odyssée de l&#39;espace</strong>")));
+    EXPECT_TRUE(html.contains(QStringLiteral("<strong>&lt;script&gt;alert(1)&lt;/script&gt; {Image} Cléo</strong>")))
+        << "a value is text, never markup nor a placeholder: " << html.toStdString();
+    EXPECT_FALSE(html.contains(QStringLiteral("<script>")));
     EXPECT_TRUE(html.contains(QStringLiteral(
         "<div align=\"center\"><img src=\"./page%20web/affiche%20%C3%A9t%C3%A9.png\"width=40 height=20 /></div>")))
         << html.toStdString();
-    EXPECT_EQ(html.count(QStringLiteral("&nbsp;")), 1) << "the movie without pictures";
+    EXPECT_TRUE(html.contains(QStringLiteral(
+        "<div align=\"center\"><img src=\"./page%20web/affiche%20%C3%A9t%C3%A9-2.png\"width=30 height=30 /></div>")))
+        << "the namesake picture gets a name of its own: " << html.toStdString();
+    EXPECT_FALSE(html.contains(QStringLiteral("notes")));
     EXPECT_TRUE(html.contains(QStringLiteral("Nombre d'enregistrements : <strong>2 film(s)</strong>")));
     EXPECT_TRUE(html.contains(QStringLiteral("Nom de la base : <strong>Films.FIL</strong>")));
-    const QString copy = dir.filePath(QStringLiteral("page web/affiche été.png"));
-    ASSERT_TRUE(QFileInfo::exists(copy));
-    EXPECT_EQ(QImage(copy).size(), QSize(40, 20));
+    EXPECT_EQ(QImage(dir.filePath(QStringLiteral("page web/affiche été.png"))).size(), QSize(40, 20));
+    EXPECT_EQ(QImage(dir.filePath(QStringLiteral("page web/affiche été-2.png"))).size(), QSize(30, 30));
+    EXPECT_EQ(QDir(dir.filePath(QStringLiteral("page web"))).entryList(QDir::Files).size(), 2)
+        << "only pictures are copied";
+    ASSERT_EQ(told.size(), 1) << "the picture left out is told";
+    EXPECT_TRUE(told.at(0).contains(QStringLiteral("notes.txt : ce fichier n'est pas une image"))) << told.at(0).toStdString();
 }
 
 TEST_F(ExchangeCommandsTest, TheTemplateEditorEditsPutsBackTheDefaultAndHandsItsTextToTheExport)
@@ -543,7 +566,7 @@ TEST_F(ExchangeCommandsTest, TheTemplateEditorEditsPutsBackTheDefaultAndHandsIts
     window.action(QStringLiteral("actFileExportMovieDatabase"))->trigger();
     EXPECT_TRUE(question);
     EXPECT_TRUE(defaultText.startsWith(QStringLiteral("<html>\n <head>")));
-    const QString html = TCodec::decode(TFixtures::readBytes(page));
+    const QString html = QString::fromUtf8(TFixtures::readBytes(page));
     EXPECT_TRUE(html.contains(QStringLiteral("<em>Date de l'exportation : </em><strong>"))) << html.toStdString();
     EXPECT_TRUE(html.contains(QStringLiteral("#12ABEF")));
     EXPECT_TRUE(html.contains(QStringLiteral("<td class=\"record\" nowrap><strong>Cléo de 5 à 7</strong></td>")))

@@ -53,8 +53,8 @@ TEST(VidoramaCliExchange, ExportsAnHtmlPageFromATemplate)
     CliRun run = runCli({QStringLiteral("export"), QStringLiteral("--format"), QStringLiteral("html"),
                          QStringLiteral("--template"), templateFile, fixture("loans-v3.pre"), out});
     ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
-    const QString page = TCodec::decode(TFixtures::readBytes(out));
-    EXPECT_TRUE(page.startsWith(QStringLiteral("<h1>Base des prêts</h1>\r\n<tr>\r\n<td class=\"record\" nowrap><strong>")))
+    const QString page = QString::fromUtf8(TFixtures::readBytes(out));
+    EXPECT_TRUE(page.startsWith(QStringLiteral("  <meta charset=\"utf-8\">\r\n<h1>Base des prêts</h1>\r\n<tr>\r\n<td class=\"record\" nowrap><strong>")))
         << page.toStdString();
     EXPECT_TRUE(page.endsWith(QStringLiteral(" prêt(s)</p>\r\n")));
 
@@ -65,6 +65,60 @@ TEST(VidoramaCliExchange, ExportsAnHtmlPageFromATemplate)
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_TRUE(run.errors.contains(QStringLiteral("Exportation impossible à cause du modèle HTML utilisé.")));
     EXPECT_FALSE(QFile::exists(out));
+}
+
+TEST(VidoramaCliExchange, AnHtmlPageCopiesEachPictureUnderANameOfItsOwnAndTellsTheOnesLeftOut)
+{
+    QTemporaryDir dir;
+    QDir(dir.path()).mkpath(QStringLiteral("a"));
+    QDir(dir.path()).mkpath(QStringLiteral("b"));
+    const QString cover = dir.filePath(QStringLiteral("a/cover.png"));
+    const QString namesake = dir.filePath(QStringLiteral("b/cover.png"));
+    const QString notes = dir.filePath(QStringLiteral("b/notes.txt"));
+    ASSERT_TRUE(QFile::copy(fixture("print-list-page1.png"), cover));
+    ASSERT_TRUE(QFile::copy(fixture("print-sheet-page1.png"), namesake));
+    TFixtures::writeBytes(notes, "pas une image");
+    const QString xml = dir.filePath(QStringLiteral("films.xml"));
+    TFixtures::writeBytes(xml, TCodec::encode(QStringLiteral(
+                                   "<VidoRama><Movie Id=\"1\"><Title>Premier</Title><Pictures><Picture>%1</Picture>"
+                                   "</Pictures></Movie><Movie Id=\"2\"><Title>Second</Title><Pictures><Picture>%2"
+                                   "</Picture><Picture>%3</Picture></Pictures></Movie></VidoRama>")
+                                                   .arg(cover, namesake, notes)));
+    const QString db = dir.filePath(QStringLiteral("Films.FIL"));
+    CliRun run = runCli({QStringLiteral("import"), db, xml});
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    const auto exportTo = [&db](const QString &page) {
+        return runCli({QStringLiteral("export"), QStringLiteral("--format"), QStringLiteral("html"), db, page});
+    };
+
+    run = exportTo(dir.filePath(QStringLiteral("page.html")));
+    EXPECT_EQ(run.exitCode, 4) << "a page without a picture it should show is no success";
+    EXPECT_TRUE(run.errors.contains(QDir::toNativeSeparators(notes) + QStringLiteral(" : ce fichier n'est pas une image")))
+        << run.errors.toStdString();
+    const QByteArray page = TFixtures::readBytes(dir.filePath(QStringLiteral("page.html")));
+    EXPECT_TRUE(page.contains("src=\"./page/cover.png\"") && page.contains("src=\"./page/cover-2.png\"")) << page.constData();
+    EXPECT_EQ(TFixtures::readBytes(dir.filePath(QStringLiteral("page/cover.png"))), TFixtures::readBytes(cover));
+    EXPECT_EQ(TFixtures::readBytes(dir.filePath(QStringLiteral("page/cover-2.png"))), TFixtures::readBytes(namesake))
+        << "each movie shows its own cover";
+    EXPECT_EQ(QDir(dir.filePath(QStringLiteral("page"))).entryList(QDir::Files).size(), 2) << "only pictures are copied";
+
+    struct Case
+    {
+        const char *page;
+        const char *reason;
+    };
+    TFixtures::writeBytes(dir.filePath(QStringLiteral("pris")), "un fichier");
+    const Case cases[] = {
+        {"sans-extension", "la page n'a pas d'extension"},
+        {"pris.html", "un fichier porte déjà ce nom"},
+    };
+    for (const Case &c : cases) {
+        const QString path = dir.filePath(QString::fromUtf8(c.page));
+        run = exportTo(path);
+        EXPECT_EQ(run.exitCode, 4) << c.page;
+        EXPECT_TRUE(run.errors.contains(QString::fromUtf8(c.reason))) << c.page << ": " << run.errors.toStdString();
+        EXPECT_TRUE(TFixtures::readBytes(path).contains("Premier")) << "the page itself is written: " << c.page;
+    }
 }
 
 TEST(VidoramaCliExchange, WrongCallsAndProfilesOfAnotherKind)

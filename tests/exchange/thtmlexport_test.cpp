@@ -1,5 +1,4 @@
 #include "tclock.h"
-#include "tcodec.h"
 #include "texportfixture.h"
 #include "thtmlexport.h"
 
@@ -64,8 +63,8 @@ TEST(HtmlExportTest, PictureSizesAndPercentEncoding)
         {80, {200, 300}, {53, 80}},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(THtmlExport::scaledSize(c.real, c.setting), c.shown) << c.setting;
-    EXPECT_EQ(THtmlExport::percentEncode(QStringLiteral("./Ma page/été #1_a-b.jpg|\\")),
+        EXPECT_EQ(THtmlPictures::scaledSize(c.real, c.setting), c.shown) << c.setting;
+    EXPECT_EQ(THtmlPictures::percentEncode(QStringLiteral("./Ma page/été #1_a-b.jpg|\\")),
               QStringLiteral("./Ma%20page/%C3%A9t%C3%A9%20%231_a-b.jpg|\\"));
 }
 
@@ -84,7 +83,7 @@ protected:
     }
     QString pic(const char *name) const { return dir.filePath(QStringLiteral("pics/") + QString::fromLatin1(name)); }
     QString page() const { return dir.filePath(QStringLiteral("out/Liste films.html")); }
-    static QSize size(const QString &) { return {300, 200}; }
+    static std::optional<QSize> size(const QString &) { return QSize(300, 200); }
 
     QTemporaryDir dir;
 };
@@ -92,10 +91,10 @@ protected:
 TEST_F(PictureCellTest, CopiesThePicturesBesideThePage)
 {
     QDir(dir.path()).mkpath(QStringLiteral("out"));
-    EXPECT_EQ(THtmlExport::BuildPictureCell(page(), {}, true, false, 0, 80, dir.path(), size), QStringLiteral("&nbsp;"));
-    const QString cell = THtmlExport::BuildPictureCell(
-        page(), {pic("a.jpg"), QString(), pic("missing.jpg"), pic("b c.jpg"), pic("d.jpg")}, true, true, 4, 80,
-        dir.path(), size);
+    THtmlPictures pictures(page(), true, dir.path(), size);
+    EXPECT_EQ(pictures.cell({}, false, 0, 80), QStringLiteral("&nbsp;"));
+    const QString cell =
+        pictures.cell({pic("a.jpg"), QString(), pic("missing.jpg"), pic("b c.jpg"), pic("d.jpg")}, true, 4, 80);
     EXPECT_EQ(cell, QStringLiteral("<div align=\"center\"><a href=\"./Liste%20films/a.jpg\"><img "
                                    "src=\"./Liste%20films/a.jpg\"width=80 height=53 border=0 /> </a> "
                                    "<a href=\"./Liste%20films/b%20c.jpg\"><img src=\"./Liste%20films/b%20c.jpg\"width=80 "
@@ -107,11 +106,11 @@ TEST_F(PictureCellTest, CopiesThePicturesBesideThePage)
 
 TEST_F(PictureCellTest, NamesThePicturesWhereTheyAreWithoutCopying)
 {
-    const QString cell =
-        THtmlExport::BuildPictureCell(page(), {QStringLiteral("./pics/b c.jpg")}, false, false, 0, 0, dir.path() + u'/',
-                                      [](const QString &) { return QSize(); });
+    const QString cell = THtmlPictures(page(), false, dir.path() + u'/', [](const QString &) {
+                             return std::optional<QSize>(QSize());
+                         }).cell({QStringLiteral("./pics/b c.jpg")}, false, 0, 0);
     EXPECT_EQ(cell, QStringLiteral("<div align=\"center\"><img src=\"file:///")
-                        + THtmlExport::percentEncode(dir.path().mid(1)) + QStringLiteral("/pics/b%20c.jpg\"/></div>"))
+                        + THtmlPictures::percentEncode(dir.path().mid(1)) + QStringLiteral("/pics/b%20c.jpg\"/></div>"))
         << "a relative name is taken against the program folder; an unreadable size writes no size";
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("out"))));
 }
@@ -175,15 +174,88 @@ TEST(HtmlExportTest, WritesThePageWithEveryPlaceholderFilled)
     const QLocale locale = QLocale::system();
     const QString moment = locale.toString(clock.now().date(), QLocale::ShortFormat) + u' '
                            + locale.toString(clock.now().time(), QLocale::LongFormat);
-    EXPECT_EQ(TCodec::decode(bytes),
-              QStringLiteral("<h1>Ma collection</h1>\r\n<tr>\r\n<td class=\"record\" nowrap><strong>Alien & co <1>"
-                             "</strong> Un cargo.<br>Un signal. &nbsp; 4 Oui</td>\r\n</tr>\r\n"
-                             "<p>2 film(s) Films.FIL MOMENT {Titre}</p>\r\n")
+    EXPECT_EQ(QString::fromUtf8(bytes),
+              QStringLiteral("  <meta charset=\"utf-8\">\r\n<h1>Ma collection</h1>\r\n<tr>\r\n<td class=\"record\" nowrap>"
+                             "<strong>Alien &amp; co &lt;1&gt;</strong> Un cargo.<br>Un signal. &nbsp; 4 Oui</td>\r\n"
+                             "</tr>\r\n<p>2 film(s) Films.FIL MOMENT {Titre}</p>\r\n")
                   .replace(QStringLiteral("MOMENT"), moment))
-        << "values go in unescaped; the count is the whole database's";
+        << "values are escaped; the count is the whole database's";
 
     s.htmlTemplate = {QStringLiteral("<td class=\"record\">{Titre}</td>")};
     EXPECT_FALSE(THtmlExport::write(buffer, QString(), f.source(), s, {}));
+}
+
+TEST(HtmlExportTest, ValuesAreTextAndPlaceholdersAreFilledOnlyInTheTemplate)
+{
+    QTemporaryDir dir;
+    TExportFixture f;
+    f.settings.Header.DatabaseDescription = QStringLiteral("Films & {DatabaseName}");
+    TMovie &movie = f.addMovie(QStringLiteral("{Note} <script>alert('x')</script>"), QStringLiteral("4"));
+    movie.SetComments(QStringLiteral("a < b\r\n\"c\" {Titre}"));
+    TExportSettings s;
+    s.htmlTemplate = {QStringLiteral("<html><head><title>{DatabaseDescription}</title>"), QStringLiteral("<tr>"),
+                      QStringLiteral("<td class=\"record\">{Titre}|{Commentaire}|{Note}|{Titre original}</td>"),
+                      QStringLiteral("</tr>"), QStringLiteral("<p>{DatabaseDescription} {DatabaseName}</p>")};
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(THtmlExport::write(buffer, dir.filePath(QStringLiteral("page.html")), f.source(), s, {}));
+    EXPECT_EQ(QString::fromUtf8(bytes),
+              QStringLiteral("<html><head><title>Films &amp; {DatabaseName}</title>\r\n  <meta charset=\"utf-8\">\r\n"
+                             "<tr>\r\n<td class=\"record\" nowrap><strong>{Note} &lt;script&gt;alert(&#39;x&#39;)&lt;/script&gt;"
+                             "</strong>|a &lt; b<br>&quot;c&quot; {Titre}|4|</td>\r\n</tr>\r\n"
+                             "<p>Films &amp; {DatabaseName} Films.FIL</p>\r\n"));
+}
+
+TEST(HtmlExportTest, ThePageDeclaresTheUtf8ItIsWrittenIn)
+{
+    struct Case
+    {
+        QStringList head;
+        QStringList declared;
+    };
+    const Case cases[] = {
+        {{QStringLiteral("<html>"), QStringLiteral(" <HEAD>"), QStringLiteral("  <style>")},
+         {QStringLiteral("<html>"), QStringLiteral(" <HEAD>"), QStringLiteral("  <meta charset=\"utf-8\">"),
+          QStringLiteral("  <style>")}},
+        {{QStringLiteral("<head>"),
+          QStringLiteral("<META http-equiv=\"Content-Type\" content=\"text/html; charset=iso-8859-1\">")},
+         {QStringLiteral("<head>"), QStringLiteral("<META http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">")}},
+        {{QStringLiteral("<meta charset='windows-1252'>")}, {QStringLiteral("<meta charset='utf-8'>")}},
+        {{QStringLiteral("<h1>")}, {QStringLiteral("  <meta charset=\"utf-8\">"), QStringLiteral("<h1>")}},
+    };
+    for (const Case &c : cases) {
+        QStringList head = c.head;
+        THtmlExport::declareEncoding(head);
+        EXPECT_EQ(head, c.declared) << c.head.join(u'|').toStdString();
+    }
+}
+
+TEST_F(PictureCellTest, NamesakesGetNamesOfTheirOwnAndWhatIsLeftOutIsTold)
+{
+    QDir(dir.path()).mkpath(QStringLiteral("other"));
+    for (const char *name : {"other/a.jpg", "other/A-2.jpg", "notes.txt"}) {
+        QFile file(dir.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(name);
+    }
+    const auto reader = [](const QString &path) {
+        return path.endsWith(QLatin1String(".txt")) ? std::nullopt : std::optional<QSize>(QSize());
+    };
+    THtmlPictures pictures(dir.filePath(QStringLiteral("page.html")), true, dir.path(), reader);
+    const QString first = pictures.cell({pic("a.jpg")}, false, 0, 0);
+    const QString second = pictures.cell({dir.filePath(QStringLiteral("other/a.jpg")), dir.filePath(QStringLiteral("notes.txt")),
+                                          dir.filePath(QStringLiteral("other/A-2.jpg"))},
+                                         false, 0, 0);
+    EXPECT_EQ(pictures.cell({pic("a.jpg")}, false, 0, 0), first) << "a picture shown twice is copied once";
+    EXPECT_EQ(first, QStringLiteral("<div align=\"center\"><img src=\"./page/a.jpg\"/></div>"));
+    EXPECT_EQ(second, QStringLiteral("<div align=\"center\"><img src=\"./page/a-2.jpg\"/> <img src=\"./page/A-2-2.jpg\"/></div>"));
+    EXPECT_EQ(QDir(dir.filePath(QStringLiteral("page"))).entryList(QDir::Files),
+              QStringList({QStringLiteral("A-2-2.jpg"), QStringLiteral("a-2.jpg"), QStringLiteral("a.jpg")}));
+    EXPECT_EQ(pictures.problems(),
+              QStringList({QDir::toNativeSeparators(dir.filePath(QStringLiteral("notes.txt")))
+                           + QStringLiteral(" : ce fichier n'est pas une image")}));
+    EXPECT_TRUE(pictures.problemsMessage().startsWith(QStringLiteral("Des images n'ont pas été mises dans la page :\r\n")));
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include <QCloseEvent>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QImage>
 #include <QLabel>
 #include <QPainter>
 #include <QPdfWriter>
@@ -57,15 +58,35 @@ protected:
         painter.fillRect(rect(), palette().dark());
         if (m_form.m_current < 1 || m_form.m_current > m_form.m_pages.count())
             return;
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setRenderHint(QPainter::TextAntialiasing);
-        painter.translate(PageMargin, PageMargin);
-        painter.scale(m_form.scale(), m_form.scale());
-        m_form.m_pages.drawPage(painter, m_form.m_current - 1);
+        painter.drawImage(PageMargin, PageMargin, pageImage());
     }
 
 private:
+    // The page is played into a picture of its own, as it is for a file: played straight onto the
+    // window, a recorded text could be lost (the list's title left a blank band).
+    QImage pageImage()
+    {
+        const QSize size = pageSize();
+        const qreal scale = m_form.scale();
+        if (m_image.size() == size && m_imagePage == m_form.m_current && m_imageScale == scale)
+            return m_image;
+        m_image = QImage(size, QImage::Format_RGB32);
+        m_image.fill(Qt::white);
+        QPainter painter(&m_image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        painter.scale(scale, scale);
+        m_form.m_pages.drawPage(painter, m_form.m_current - 1);
+        painter.end();
+        m_imagePage = m_form.m_current;
+        m_imageScale = scale;
+        return m_image;
+    }
+
     TReportPreviewForm &m_form;
+    QImage m_image;
+    int m_imagePage = 0;
+    qreal m_imageScale = 0;
 };
 
 TReportPreviewForm::TReportPreviewForm(TReportComposite &job, QPrinter &printer, TUserPrompts &prompts, QWidget *parent)

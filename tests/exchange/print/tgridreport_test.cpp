@@ -5,9 +5,12 @@
 #include "tprinttesthelpers.h"
 #include "treportlabel.h"
 #include "treportunits.h"
+#include "treportpreviewform.h"
 #include "tscriptedprompts.h"
 
+#include <QPrinter>
 #include <QRegularExpression>
+#include <QScrollArea>
 
 namespace {
 
@@ -364,4 +367,33 @@ TEST_F(PrintTest, RenderedListPageMatchesItsReference)
     const QString pdf = pdfPath();
     ASSERT_EQ(printTo(pdf), TGridReport::Outcome::Printed);
     expectPageLooksLike(pdf, 1, QStringLiteral("print-list-page1.png"));
+}
+
+TEST_F(PrintTest, ThePreviewShowsTheTitleThePdfHas)
+{
+    columns({QStringLiteral("Réalisateur"), QStringLiteral("Titre")});
+    add({QStringLiteral("Kubrick"), QStringLiteral("2001")});
+    fill();
+    report.Title = QStringLiteral("Catalogue d'exemple - Liste des films");
+    ASSERT_EQ(printTo(pdfPath()), TGridReport::Outcome::Printed);
+    ASSERT_TRUE(TPdfPages::text(pdfPath(), 1).contains(report.Title));
+    QPrinter printer;
+    TScriptedPrompts prompts;
+    TReportPreviewForm form(composite, printer, prompts);
+    form.showPages(TReportPreviewForm::Hint::None);
+    form.setZoomPercent(100);
+    const QImage shown = form.findChild<QScrollArea *>(QStringLiteral("scrPages"))->widget()->grab().toImage();
+    // The title band: from the top of the printable area down to the column header.
+    const TGridReportColumn &page = *report.columnPages().front();
+    const QRectF area = TReportUnits::paintRect(page.PageLayout);
+    const int margin = 12;
+    const int top = margin + int(area.top());
+    const int bottom = top + int(page.band(QStringLiteral("bandTitle"))->Height);
+    int ink = 0;
+    for (int y = top; y < bottom && y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x)
+            ink += qGray(shown.pixel(x, y)) < 128 ? 1 : 0;
+    }
+    EXPECT_GT(ink, 100) << "the title band of the preview is blank";
+    form.close();
 }

@@ -98,9 +98,10 @@ TMain::TMain(TConfiguration &settings, QWidget *parent)
     installLoanDialogs(*m_catalogue, this);
     installRecordDialogs(*m_catalogue, this);
     m_print = new TMainPrint(*m_catalogue, settings, m_prompts, this);
+    // The preview's "Options" opens the dialog where the list's font and pages are chosen.
     m_print->showPrintingOptions = [this] {
         if (QAction *options = action(QStringLiteral("actMiscellaneousOptions")); options && options->isEnabled())
-            options->trigger();
+            editOptions(TOptionsForm::Printing);
     };
     m_updates = new TMainUpdates(settings, m_prompts, *this, [this] { return close(); });
     connectActions();

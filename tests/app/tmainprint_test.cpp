@@ -4,6 +4,7 @@
 #include "tmain.h"
 #include "tmainprint.h"
 #include "tmodaldialogs.h"
+#include "toptionsform.h"
 #include "tpdfpages.h"
 #include "treportpreviewform.h"
 
@@ -13,6 +14,7 @@
 #include <QLineEdit>
 #include <QPrinter>
 #include <QProcess>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -163,17 +165,20 @@ TEST_F(MainWindowPrintTest, HintsOfAnIncompleteListAndOfAListWithoutPrintColumn)
         c().grdMovies.Column(i)->Visible = true;
     c().grdMovies.BuildHeader();
     c().grdMovies.FillGrid();
-    int options = 0;
-    window->printing().showPrintingOptions = [&options] { ++options; };
     trigger("actFilePrintMovie");
     ASSERT_NE(preview(), nullptr);
     EXPECT_TRUE(preview()->findChild<QWidget *>(QStringLiteral("pnlHint"))->isVisible());
     EXPECT_TRUE(preview()->findChild<QLabel *>(QStringLiteral("lblHint"))->text().startsWith(
         QStringLiteral("Impossible d'imprimer la totalité des colonnes sélectionnées dans la grille.")));
-    // "Options" closes the preview and opens the options.
+    // "Options" closes the preview and opens the options on their printing page.
+    QString page;
+    TModalDialogs::whenOpen<TOptionsForm>([&page](TOptionsForm &form) {
+        page = form.pages()->tabText(form.pages()->currentIndex());
+        form.reject();
+    });
     click("btnOptions");
     EXPECT_EQ(preview(), nullptr);
-    EXPECT_EQ(options, 1);
+    EXPECT_EQ(page, QStringLiteral("Impression"));
     EXPECT_FALSE(window->printing().utlPrint.busy());
 
     settings.PrintFontSize = 10;

@@ -3,6 +3,7 @@
 #include "tconfiguration.h"
 #include "tdatabasebackup.h"
 #include "tfileassociation.h"
+#include "tinstallationkind.h"
 #include "tguiprompts.h"
 #include "tkeyringsecretstore.h"
 #include "tlanguage.h"
@@ -13,6 +14,7 @@
 #include "tmainweblookup.h"
 #include "tprogramfolder.h"
 #include "trecentdatabasesform.h"
+#include "tsamplecatalogue.h"
 #include "tsingleinstance.h"
 #include "tupgrade.h"
 #include "tupgradeform.h"
@@ -32,6 +34,30 @@
 #include <cstring>
 
 namespace {
+
+// The text of --help, also the source of the program's manual page.
+const char *const commandLineHelp =
+    "Usage: vidorama [FILE.FIL]\n"
+    "       vidorama --backup=FOLDER [--config] [--pictures]\n"
+    "       vidorama --screenshots=FOLDER [FILE.FIL]\n"
+    "Catalogue of a private movie collection: movies, artists, borrowers and loans.\n"
+    "\n"
+    "Options:\n"
+    "  FILE.FIL               open that movie database (a running program receives it)\n"
+    "  --backup=FOLDER        back up every database the settings know of into FOLDER, without a\n"
+    "                         window; also written /backup:FOLDER; exit status 0, or 1 when the\n"
+    "                         folder could not be prepared\n"
+    "  --config               with --backup, add the settings files (/config)\n"
+    "  --pictures             with --backup, add the default picture folders (/pictures)\n"
+    "  --xml                  write the requests and answers of the Internet lookup beside the\n"
+    "                         program, for diagnosis (/xml)\n"
+    "  --screenshots=FOLDER   save a picture of each tab of the window into FOLDER and leave,\n"
+    "                         asking nothing and saving nothing\n"
+    "  --upgrade              the upgrade mode the update check starts (/upgrade)\n"
+    "  --version              print the version and leave\n"
+    "  -h, --help             print this help and leave\n"
+    "\n"
+    "F1 opens the user manual at the page of the window in front.\n";
 
 QString tr(const char *text)
 {
@@ -57,13 +83,6 @@ QPixmap splashPicture()
     return picture;
 }
 
-// The sample catalogue shipped beside the program, opened when no database was ever used.
-QString sampleDatabase(const TConfiguration &settings)
-{
-    const QString sample = settings.programFolder + QStringLiteral("Exemple/Exemple.FIL");
-    return QFileInfo::exists(sample) ? sample : QString();
-}
-
 bool neverUsedADatabase(const TConfiguration &settings)
 {
     if (!settings.MovieDatabase.isEmpty())
@@ -80,6 +99,11 @@ bool neverUsedADatabase(const TConfiguration &settings)
 int runUpgradeMode()
 {
     const QString programFolder = TProgramFolder::path();
+    // The files of a packaged program belong to the package manager, which brings its updates.
+    if (TInstallationKind::fromSystemPackage(programFolder)) {
+        std::fprintf(stderr, "%s\n", TMainUpdates::packageManagerText().toLocal8Bit().constData());
+        return 1;
+    }
     QDir::setCurrent(programFolder);
     TKeyringSecretStore keyring(QStringLiteral("Vido'Rama"));
     TConfiguration settings;
@@ -117,6 +141,10 @@ int main(int argc, char **argv)
     // The version of this program file, as its version block holds it; needs no screen.
     if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
         std::printf("%s\n", TVersionBlock::current().toLatin1().constData());
+        return 0;
+    }
+    if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+        std::fputs(commandLineHelp, stdout);
         return 0;
     }
     QApplication app(argc, argv);
@@ -201,7 +229,7 @@ int main(int argc, char **argv)
     window.webLookup().setSaveXml(commandLine.xml);
     QString database = commandLine.database;
     if (database.isEmpty() && neverUsedADatabase(settings))
-        database = sampleDatabase(settings);
+        database = TSampleCatalogue::databaseToOpen(settings);
     if (!screenshots && TRecentDatabase::launcherWanted(settings, commandLine.database)) {
         TRecentDatabasesForm launcher(TRecentDatabasesForm::Mode::Launcher, settings.RecentDatabases,
                                       settings.programFolder, window.prompts());
@@ -232,8 +260,10 @@ int main(int argc, char **argv)
         window.closeCatalogue(false);
         return saved ? 0 : 1;
     }
-    // ".FIL" files open with this program from the desktop's file manager.
-    TFileAssociation::registerFileType(QCoreApplication::applicationFilePath(), QStringLiteral("Vido'Rama"));
+    // ".FIL" files open with this program from the desktop's file manager; a packaged program has
+    // its file type and menu entry from the package.
+    if (!TInstallationKind::fromSystemPackage(settings.programFolder))
+        TFileAssociation::registerFileType(QCoreApplication::applicationFilePath(), QStringLiteral("Vido'Rama"));
     window.show();
     splash.finish(&window);
     // Once the window is up, so that a slow mail server can be watched and cancelled.

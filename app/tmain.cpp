@@ -40,6 +40,7 @@
 #include "tsearchmovieform.h"
 #include "tsearchvaluelists.h"
 #include "tmainupdates.h"
+#include "thelpmanual.h"
 #include "tversionblock.h"
 
 #include <QAction>
@@ -104,6 +105,9 @@ TMain::TMain(TConfiguration &settings, QWidget *parent)
             editOptions(TOptionsForm::Printing);
     };
     m_updates = new TMainUpdates(settings, m_prompts, *this, [this] { return close(); });
+    // The user manual: F1 anywhere, and the contents from the help menu.
+    auto *help = new THelpManual(settings.programFolder, m_prompts, this);
+    help->setObjectName(QStringLiteral("utlHelpManual"));
     connectActions();
     connect(m_catalogue.get(), &TCatalogue::statusChanged, this, [this] {
         if (m_recordsDeferred == 0)
@@ -908,6 +912,7 @@ void TMain::connectActions()
     });
     on("actFileInformations", [this, &c] { TInformationsForm(c, this).exec(); });
     on("actMiscellaneousBonus", [this, &c] { TOptionsBonusForm::edit(m_settings.Bonus, c.movies, m_prompts, this); });
+    on("actHelpHelp", [this] { findChild<THelpManual *>(QStringLiteral("utlHelpManual"))->open(QStringLiteral("index")); });
     on("actHelpAbout", [this] { about(); });
     on("actHelpCheckUpdates", [this] { m_updates->checkNow(false); });
     on("actHelpShowMainPage", [this] { m_updates->showPage(TCheckUpdates::Page::Main); });
@@ -1045,7 +1050,7 @@ void TMain::refreshStatus()
     action(QStringLiteral("actFileInformations"))->setEnabled(true);
     action(QStringLiteral("actFileQuitWithoutSaving"))->setEnabled(true);
     action(QStringLiteral("actHelpAbout"))->setEnabled(true);
-    for (const char *name : {"actHelpCheckUpdates", "actHelpShowMainPage", "actHelpShowSoftwarePage",
+    for (const char *name : {"actHelpHelp", "actHelpCheckUpdates", "actHelpShowMainPage", "actHelpShowSoftwarePage",
                              "actHelpShowDonationPage"})
         action(QString::fromLatin1(name))->setEnabled(true);
     refreshRecentActions();

@@ -1,6 +1,7 @@
 #include "tmainupdates.h"
 
 #include "tconfiguration.h"
+#include "tinstallationkind.h"
 #include "tprogramfolder.h"
 #include "tshellopen.h"
 #include "tupdatedialog.h"
@@ -24,7 +25,10 @@ TMainUpdates::TMainUpdates(TConfiguration &settings, TUserPrompts &prompts, QWid
     utlCheckUpdates->Software = Software;
     utlCheckUpdates->WebSite = TCheckUpdates::configuredWebSite();
     utlCheckUpdates->Threaded = true;
-    utlCheckUpdates->Upgrade = true;
+    // A program installed by the system's package manager is updated by it: the check still says
+    // which version is out, but never offers to replace the package's files.
+    m_fromSystemPackage = TInstallationKind::fromSystemPackage(settings.programFolder);
+    utlCheckUpdates->Upgrade = !m_fromSystemPackage;
     connect(utlCheckUpdates, &TCheckUpdates::checked, this, &TMainUpdates::present);
 
     utlOnLineDetector = new TOnlineIP(this);
@@ -62,7 +66,9 @@ void TMainUpdates::present(const TUpdateCheckResult &result, bool)
     case TUpdateCheckResult::Kind::Nothing:
         return;
     case TUpdateCheckResult::Kind::Newer:
-        switch (TUpdateDialog::askNewer(result.text, utlCheckUpdates->Upgrade, &m_window)) {
+        switch (TUpdateDialog::askNewer(m_fromSystemPackage ? result.text + QLatin1Char('\r') + packageManagerText()
+                                                            : result.text,
+                                        utlCheckUpdates->Upgrade, &m_window)) {
         case TUpdateChoice::Upgrade:
             startUpgrade();
             break;
@@ -91,8 +97,18 @@ void TMainUpdates::showPage(TCheckUpdates::Page page)
     TShellOpen::open(utlCheckUpdates->pageUrl(page), TProgramFolder::path());
 }
 
+QString TMainUpdates::packageManagerText()
+{
+    return tr("Vido'Rama a été installé par le gestionnaire de paquets du système : ses mises à jour "
+              "s'installent par ce gestionnaire.");
+}
+
 void TMainUpdates::startUpgrade()
 {
+    if (m_fromSystemPackage) {
+        m_prompts.tell(TPromptKind::Information, packageManagerText());
+        return;
+    }
     QString error;
     m_window.repaint();
     const QString program = TProgramFolder::programPath();

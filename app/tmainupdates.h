@@ -33,8 +33,11 @@ public:
     void windowActivated();
     void checkNow(bool silent);
     void showPage(TCheckUpdates::Page page);
-    // Copies the program, closes the window and starts the copy in upgrade mode.
+    // Copies the program, closes the window and starts the copy in upgrade mode; a program of the
+    // system's package manager only says where its updates come from.
     void startUpgrade();
+    // Where the updates of a program installed by the system's package manager come from.
+    static QString packageManagerText();
 
 private:
     void present(const TUpdateCheckResult &result, bool silent);
@@ -48,4 +51,5 @@ private:
     QTimer utlCheck;
     bool m_timerStarted = false;
     bool m_silentCheckRun = false;
+    bool m_fromSystemPackage = false;
 };

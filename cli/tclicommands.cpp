@@ -85,9 +85,9 @@ namespace TCliCommands {
 
 namespace {
 
-int usage()
+QString usageText()
 {
-    TCliOutput::printError(QStringLiteral("usage: vidorama-cli [--settings FILE.ini] dump PATH\n"
+    return QStringLiteral("usage: vidorama-cli [--settings FILE.ini] dump PATH\n"
                                           "       vidorama-cli [--settings FILE.ini] rewrite IN OUT\n"
                                           "       vidorama-cli [--settings FILE.ini] search DB.FIL --criteria FILE.json\n"
                                           "       vidorama-cli backup FOLDER [--config] [--pictures]\n"
@@ -97,7 +97,44 @@ int usage()
                                           "       vidorama-cli [--settings FILE.ini] print --list KIND|--sheets ... --pdf OUT.pdf DB\n"
                                           "       vidorama-cli [--settings FILE.ini] lookup [--site US|FR|...] [--currency CODE] "
                                           "[--page N] [--xml FOLDER] [--timeout SECONDS] (--code EAN|ASIN | --search TEXT [--title TEXT])\n"
-                                          "       vidorama-cli [--settings FILE.ini] remind [--dry-run] DB.FIL"));
+                                          "       vidorama-cli [--settings FILE.ini] remind [--dry-run] DB.FIL");
+}
+
+// The text of --help: the usage, then what each command does (also the tool's manual page).
+QString helpText()
+{
+    return usageText() +
+           QStringLiteral("\n\n"
+                          "Reads and writes the catalogue files of Vido'Rama without a window and never asks a\n"
+                          "question: messages go to the error stream.\n"
+                          "\n"
+                          "Commands:\n"
+                          "  dump PATH      print a database file as JSON lines (kind by extension: .fil movies,\n"
+                          "                 .rea artists, .emp borrowers, .pre loans)\n"
+                          "  rewrite IN OUT write IN again as OUT in the current file version\n"
+                          "  search         print the movies of DB.FIL that the JSON criteria select\n"
+                          "  export         write a database as delimited text, an XML document or an HTML page\n"
+                          "  import         add the records of an XML document or a text file to a database\n"
+                          "  print          print a list or movie sheets to a PDF file\n"
+                          "  backup FOLDER  back up every database the settings know of into a new or empty folder\n"
+                          "  lookup         ask the product lookup service and print what it found\n"
+                          "  remind DB.FIL  send the reminder e-mails of the overdue loans of DB.FIL\n"
+                          "\n"
+                          "Options:\n"
+                          "  --settings FILE.ini  read the program's settings from that file (never written)\n"
+                          "  -h, --help           print this help\n"
+                          "\n"
+                          "Exit status:\n"
+                          "  0              the whole file was read (and written)\n"
+                          "  1              wrong command line\n"
+                          "  2              the file was refused, or nothing to write\n"
+                          "  3              reading stopped at a damaged record\n"
+                          "  4              writing failed");
+}
+
+int usage()
+{
+    TCliOutput::printError(usageText());
     return Usage;
 }
 
@@ -173,6 +210,10 @@ int run(const QStringList &arguments)
     settings.setUpProgram(TProgramFolder::path());
 
     QStringList words = arguments;
+    if (words == QStringList{QStringLiteral("--help")} || words == QStringList{QStringLiteral("-h")}) {
+        TCliOutput::printLine(helpText().toUtf8());
+        return Done;
+    }
     // The settings file also gives the layout of the grids, which a print follows.
     std::optional<TIniFile> layout;
     const qsizetype option = words.indexOf(QStringLiteral("--settings"));

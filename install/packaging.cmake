@@ -1,4 +1,4 @@
-# The product archive and the Debian package. The archive holds what the installer unpacks into
+# The product archive. It holds what the installer unpacks into
 # the main folder: the program, the companion, the uninstaller, the English translation, the sample
 # catalogue (with its artist and borrower files) and the licence; the installer itself lies beside it (scripts/package.sh).
 install(TARGETS vidorama vidorama-cli vidorama-uninst RUNTIME DESTINATION .)
@@ -7,6 +7,8 @@ install(DIRECTORY ${CMAKE_BINARY_DIR}/app/Exemple DESTINATION .)
 # The sample's artists and borrowers, in the program's folder where a first start finds them.
 install(FILES ${CMAKE_BINARY_DIR}/app/Vidorama.rea ${CMAKE_BINARY_DIR}/app/Vidorama.emp DESTINATION .)
 install(FILES ${PROJECT_SOURCE_DIR}/resources/license.txt DESTINATION .)
+# The user manual (F1), opened from the program's folder.
+install(DIRECTORY ${CMAKE_BINARY_DIR}/app/manual DESTINATION .)
 
 set(CPACK_PACKAGE_NAME "vidorama")
 set(CPACK_PACKAGE_VENDOR "Taburnix")
@@ -17,12 +19,5 @@ set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/resources/license.txt)
 set(CPACK_GENERATOR "ZIP")
 set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
 set(CPACK_STRIP_FILES ON)
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Vido'Rama maintainers")
-set(CPACK_DEBIAN_PACKAGE_SECTION "misc")
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA
-    ${PROJECT_SOURCE_DIR}/install/debian/postinst ${PROJECT_SOURCE_DIR}/install/debian/prerm)
-# The Debian package installs into /opt/vidorama; the archive's files sit at its root.
-set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/install/cpackoptions.cmake)
+# The Debian package is laid out for the system's folders by install/debian/makedeb.sh.
 include(CPack)

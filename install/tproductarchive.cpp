@@ -51,7 +51,8 @@ bool TProductArchive::open(const QString &path, const QString &temporaryFolder, 
     for (int i = 0; i < m_zip.entries().size(); ++i) {
         const TZipArchive::Entry &entry = m_zip.entries()[i];
         m_identity.totalSize += quint64(entry.size);
-        if (entry.name.toLower().endsWith(QLatin1String(".chm")))
+        // The help file: a compiled help file, or the contents page of the HTML manual.
+        if (entry.name.toLower().endsWith(QLatin1String(".chm")) || entry.name == QLatin1String("manual/index.html"))
             m_identity.helpFileName = entry.name;
         if (isExecutableEntry(entry) && !TProductIdentity::isUninstallerName(entry.name))
             candidates.append(i);

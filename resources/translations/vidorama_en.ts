@@ -1888,6 +1888,17 @@ Change the grid&apos;s options: add columns to print, or print as the grid again
     </message>
 </context>
 <context>
+    <name>THelpManual</name>
+    <message>
+        <source>Le manuel de Vido&apos;Rama est introuvable.<byte value="xd"/>
+Il est cherché dans le dossier &quot;manual&quot; du programme :<byte value="xd"/>
+%1</source>
+        <translation>The manual of Vido&apos;Rama cannot be found.<byte value="xd"/>
+It is looked for in the &quot;manual&quot; folder of the program:<byte value="xd"/>
+%1</translation>
+    </message>
+</context>
+<context>
     <name>THtmlExport</name>
     <message>
         <source>Exportation impossible à cause du modèle HTML utilisé.<byte value="xd"/>
@@ -3265,6 +3276,13 @@ Warning: The changes will only take effect at the next start of %s</translation>
     <message>
         <source>Nouvelle base</source>
         <translation>New database</translation>
+    </message>
+</context>
+<context>
+    <name>TMainUpdates</name>
+    <message>
+        <source>Vido&apos;Rama a été installé par le gestionnaire de paquets du système : ses mises à jour s&apos;installent par ce gestionnaire.</source>
+        <translation>Vido&apos;Rama was installed by the system&apos;s package manager: its updates are installed through that package manager.</translation>
     </message>
 </context>
 <context>

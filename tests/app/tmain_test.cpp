@@ -100,9 +100,6 @@ TEST_F(MainWindowTest, LocksDisableCommandsAndCtrlLettersAreConsumed)
     window.refreshStatus();
     EXPECT_TRUE(window.action(QStringLiteral("actMovieAdd"))->isEnabled());
     EXPECT_TRUE(window.action(QStringLiteral("actMovieUpdate"))->isEnabled());
-    // Commands of features still to come do nothing yet: they are not offered.
-    for (const char *name : {"actHelpHelp"})
-        EXPECT_FALSE(window.action(QString::fromLatin1(name))->isEnabled()) << name;
     QStringList texts;
     answerNextBox(QStringLiteral("&Non"), &texts);
     QTest::keyClick(&window, Qt::Key_E, Qt::ControlModifier);

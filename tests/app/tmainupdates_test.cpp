@@ -1,9 +1,12 @@
 #include "../online/tlocalhttpserver.h"
 #include "tconfiguration.h"
 #include "tfixtures.h"
+#include "tinstallationkind.h"
 #include "tmain.h"
 #include "tmainupdates.h"
 #include "tmodaldialogs.h"
+#include "tprogramfolder.h"
+#include "tupgrade.h"
 #include "tupgradeform.h"
 #include "tversionblock.h"
 
@@ -11,6 +14,7 @@
 #include <QAction>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -125,6 +129,35 @@ TEST_F(MainUpdatesTest, TheHelpMenuCheckAnnouncesANewerVersionAndOpensItsPage)
     ASSERT_TRUE(waitFor(shown));
     EXPECT_EQ(shown->buttons, QStringList({QStringLiteral("Fermer"), QStringLiteral("Visiter le site")}));
     EXPECT_EQ(browser.opened.size(), 1);
+}
+
+// Installed by the system's package manager (its marker beside the program): the newer version is
+// announced with where its updates come from, and nothing offers or starts the replacement of files.
+TEST_F(MainUpdatesTest, APackagedProgramLeavesItsUpdatesToThePackageManager)
+{
+    TFixtures::writeBytes(dir.filePath(TInstallationKind::packageMarkerName()), "Debian package\n");
+    TMain window(settings);
+    pointAtSite(window);
+    publish(QStringLiteral("99.1"));
+    std::optional<TShownBox> shown;
+    answerBox(QStringLiteral("Fermer"), &shown);
+    window.action(QStringLiteral("actHelpCheckUpdates"))->trigger();
+    ASSERT_TRUE(waitFor(shown));
+    EXPECT_EQ(shown->text, QStringLiteral("Vous utilisez actuellement la version %1 de Vido'Rama.\nLa version 99.1 est "
+                                          "disponible sur le site du logiciel.\nVido'Rama a été installé par le "
+                                          "gestionnaire de paquets du système : ses mises à jour s'installent par ce "
+                                          "gestionnaire.")
+                               .arg(TVersionBlock::current()));
+    EXPECT_EQ(shown->buttons, QStringList({QStringLiteral("Fermer"), QStringLiteral("Visiter le site")}));
+
+    shown.reset();
+    answerBox(QStringLiteral("OK"), &shown);
+    window.updates().startUpgrade();
+    ASSERT_TRUE(waitFor(shown));
+    EXPECT_EQ(shown->text, TMainUpdates::packageManagerText());
+    EXPECT_FALSE(QFile::exists(QFileInfo(TProgramFolder::programPath()).absolutePath() + QLatin1Char('/') +
+                               TUpgrade::upgradeProgramName()))
+        << "no copy of the program was made to upgrade it";
 }
 
 TEST_F(MainUpdatesTest, TheHelpMenuSaysWhenTheProgramIsUpToDateTheStartUpCheckDoesNot)

@@ -77,6 +77,21 @@ TEST_F(SetupTest, FirstInstallationUnpacksLogsAndRegisters)
     EXPECT_FALSE(QFile::exists(path("tmp/install.dat")));
 }
 
+TEST_F(SetupTest, TheManualOfTheArchiveGetsAHelpEntryInTheMenuFolder)
+{
+    // Without a manual (the first test), no help entry; with one, its contents page opens in the browser.
+    ASSERT_TRUE(installArchive(writeArchive(QStringLiteral("2.3b"),
+                                            {{QStringLiteral("manual/"), {}, 0755, false},
+                                             {QStringLiteral("manual/index.html"), "<html></html>", 0644, false},
+                                             {QStringLiteral("manual/fr/index.html"), "<html></html>", 0644, false}}),
+                               TSetup::Previous::None));
+    const QString entryFile = path("applications/Vido'Rama/Vido'Rama help.desktop");
+    const QString entry = QString::fromUtf8(bytesOf(entryFile));
+    EXPECT_TRUE(entry.contains(QStringLiteral("Exec=xdg-open \"") + mainFolder() + QStringLiteral("/manual/index.html\"\n")))
+        << entry.toStdString();
+    EXPECT_TRUE(logOf(logFile()).contains(TInstallLog::Entry{Kind::File, entryFile}));
+}
+
 TEST_F(SetupTest, UpgradeAppendsARunAndBacksTheDatabasesUp)
 {
     ASSERT_TRUE(install(QStringLiteral("2.3a"), TSetup::Previous::None));

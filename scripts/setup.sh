@@ -18,8 +18,9 @@ packages=(
   # poppler's tools that the print tests read PDF files with; the common desktop fonts, so that the
   # tests run among the fonts of a user's machine (they draw with a font of their own)
   fonts-dejavu-core fonts-urw-base35 fonts-noto-core poppler-utils
-  # the Debian package of scripts/package.sh: dpkg-shlibdeps finds its dependencies
-  dpkg-dev file
+  # the Debian package of scripts/package.sh: dpkg-shlibdeps finds its dependencies; its test checks
+  # it with the desktop's validators and lintian
+  dpkg-dev file desktop-file-utils appstream lintian shared-mime-info
   # the tests' own session bus and Secret Service; QtKeychain loads libsecret when it runs
   dbus-daemon gnome-keyring libsecret-1-0
 )

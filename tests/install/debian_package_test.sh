@@ -45,7 +45,7 @@ desktop-file-validate "$work/extracted/usr/share/applications/$id.desktop" || fa
 appstreamcli validate --no-net "$work/extracted/usr/share/metainfo/$id.metainfo.xml" || fail "appstreamcli validate"
 mkdir -p "$work/mime/packages"
 cp "$work/extracted/usr/share/mime/packages/vidorama.xml" "$work/mime/packages/"
-update-mime-database "$work/mime" || fail "update-mime-database"
+update-mime-database "$work/mime" > /dev/null 2>&1 || fail "update-mime-database"
 grep -q '^application/x-vidorama-fil:\*\.fil$' "$work/mime/globs" || fail "no *.fil glob in the MIME database"
 grep -q "^MimeType=application/x-vidorama-fil;$" "$work/extracted/usr/share/applications/$id.desktop" ||
     fail "the menu entry does not open .FIL files"
@@ -59,7 +59,11 @@ grep -q '^E: ' "$work/lintian" && fail "lintian reports errors"
 root="$work/root"
 mkdir -p "$root/var/lib/dpkg/info" "$root/var/lib/dpkg/updates" "$root/var/lib/dpkg/triggers"
 touch "$root/var/lib/dpkg/status" "$root/var/lib/dpkg/available"
-dpkg_root() { dpkg --root="$root" --log=/dev/null --force-depends "$@"; }
+# The scratch root has none of the libraries the package depends on: dpkg's complaints about them
+# are shown only when it fails.
+dpkg_root() {
+    dpkg --root="$root" --log=/dev/null --force-depends "$@" 2> "$work/dpkg-errors" || { cat "$work/dpkg-errors" >&2; return 1; }
+}
 dpkg_root -i "$package" > /dev/null || fail "dpkg could not install the package"
 owned() { dpkg --root="$root" -L vidorama | sort -u; }
 unowned() { (cd "$root" && find . -mindepth 1 \( -path ./var/lib/dpkg -prune \) -o \( -type d -o -print \) |

@@ -88,7 +88,7 @@ void THttpClient::setProxy(const TProxySettings &proxy)
 
 void THttpClient::setTimeoutSeconds(int seconds)
 {
-    m_timeoutSeconds = std::max(1, seconds);
+    m_timeoutSeconds = seconds > 0 ? seconds : DefaultTimeoutSeconds;
 }
 
 void THttpClient::setTrustedCertificate(const QString &pemFile)

@@ -37,7 +37,8 @@ public:
     static constexpr qsizetype MaxErrorAnswerBytes = 64 * 1024;
 
     void setProxy(const TProxySettings &proxy);
-    // The longest a whole transfer may take, connection included (at least one second).
+    // The longest a whole transfer may take, connection included; 0 or less puts back the default
+    // limit (there is no transfer without one).
     void setTimeoutSeconds(int seconds);
     int timeoutSeconds() const { return m_timeoutSeconds; }
     // A PEM file of the only authorities trusted for https://; empty for the system's.

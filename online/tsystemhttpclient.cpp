@@ -153,7 +153,7 @@ void TSystemHttpClient::setProxyCredentials(const QString &user, const QString &
 
 void TSystemHttpClient::setTimeoutSeconds(int seconds)
 {
-    m_timeoutSeconds = std::max(1, seconds);
+    m_timeoutSeconds = seconds > 0 ? seconds : DefaultTimeoutSeconds;
 }
 
 void TSystemHttpClient::setMaxAnswerBytes(qsizetype bytes)

@@ -17,7 +17,8 @@ public:
     static constexpr qsizetype DefaultMaxAnswerBytes = qsizetype(256) * 1024 * 1024;
 
     void setProxyCredentials(const QString &user, const QString &password);
-    // The longest a whole transfer may take, connection included (at least one second).
+    // The longest a whole transfer may take, connection included; 0 or less puts back the default
+    // limit (there is no transfer without one).
     void setTimeoutSeconds(int seconds);
     // The largest answer accepted; a longer one stops the transfer, which fails. 0 or less puts
     // back the default limit.

@@ -180,6 +180,10 @@ TEST(HttpTransports, AServerThatAcceptsAndNeverAnswersEndsAtTheTimeLimit)
         EXPECT_LT(clock.elapsed(), 6000) << transport.name;
         EXPECT_TRUE(error.contains(QStringLiteral("délai"))) << transport.name << ": " << error.toStdString();
     }
+    // "No limit" is no longer a choice: 0 gives the default, not a limit of nothing.
+    THttpClient client;
+    client.setTimeoutSeconds(0);
+    EXPECT_EQ(client.timeoutSeconds(), THttpClient::DefaultTimeoutSeconds);
 }
 
 TEST(HttpTransports, TheProcessStopRequestEndsATransferAtOnce)

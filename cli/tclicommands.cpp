@@ -253,7 +253,7 @@ int run(const QStringList &arguments)
     if (!words.isEmpty() && words.at(0) == QLatin1String("export"))
         return TCliExchange::exportDatabase(words, settings);
     if (!words.isEmpty() && words.at(0) == QLatin1String("import"))
-        return TCliExchange::importDatabase(words, settings);
+        return TCliExchange::importDatabase(words, settings, option >= 0);
     if (!words.isEmpty() && words.at(0) == QLatin1String("remind"))
         return interruptible([&] { return TRemindCli::run(words, settings, option >= 0); });
     if (!words.isEmpty() && words.at(0) == QLatin1String("lookup"))

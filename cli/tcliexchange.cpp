@@ -6,8 +6,6 @@
 #include "tconfiguration.h"
 #include "tconsoleprompts.h"
 #include "tdataexport.h"
-#include "timportprofile.h"
-#include "trecordimport.h"
 #include "ttexthelpers.h"
 #include "texportfields.h"
 #include "texportprofile.h"
@@ -19,10 +17,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 
-namespace {
-
-// Takes "--name VALUE" out of the words; nothing when absent, an empty text when the value is missing.
-std::optional<QString> takeOption(QStringList &words, const QString &name, bool *missingValue)
+std::optional<QString> TCliExchange::takeOption(QStringList &words, const QString &name, bool *missingValue)
 {
     const qsizetype at = words.indexOf(name);
     if (at < 0)
@@ -35,6 +30,8 @@ std::optional<QString> takeOption(QStringList &words, const QString &name, bool 
     words.remove(at, 2);
     return value;
 }
+
+namespace {
 
 int usage()
 {
@@ -171,87 +168,6 @@ int exportDatabase(QStringList words, TConfiguration &settings)
         return TCliCommands::WriteFailed;
     }
     return status;
-}
-
-int importDatabase(QStringList words, TConfiguration &settings)
-{
-    bool missingValue = false;
-    const std::optional<QString> profile = takeOption(words, QStringLiteral("--profile"), &missingValue);
-    if (missingValue || words.size() != 3)
-        return usage();
-    const QString dbPath = words.at(1);
-    const QString inPath = TCliOutput::commandLinePath(words.at(2));
-    const bool xml = QFileInfo(inPath).suffix().toLower() == QLatin1String("xml");
-    if (!xml && !profile) {
-        TCliOutput::printError(QStringLiteral("vidorama-cli: a text file is imported with the columns of an import "
-                                              "profile (--profile P.IMC)"));
-        return TCliCommands::Usage;
-    }
-    std::unique_ptr<TCliKind> kind = cliKindFor(dbPath);
-    if (!kind) {
-        TCliOutput::printError(QStringLiteral("vidorama-cli: unknown kind of database file: ") + dbPath);
-        return TCliCommands::Usage;
-    }
-    QFile in(inPath);
-    if (!in.open(QIODevice::ReadOnly)) {
-        TCliOutput::printError(QStringLiteral("vidorama-cli: cannot read %1: %2").arg(inPath, in.errorString()));
-        return TCliCommands::Refused;
-    }
-    const QByteArray bytes = in.readAll();
-    // A database that stopped at a damaged record is not written over: the records after it would be lost.
-    const int status = kind->load(dbPath, settings, true);
-    if (status != TCliCommands::Done)
-        return status == TCliCommands::Corrupt ? int(TCliCommands::Refused) : status;
-    const TCliDatabase db = kind->database();
-
-    TConsolePrompts prompts;
-    TImportTarget target;
-    target.kind = db.kind;
-    target.settings = db.settings;
-    target.movies = db.movies;
-    target.artists = db.artists;
-    target.borrowers = db.borrowers;
-    target.loans = db.loans;
-    target.prompts = &prompts;
-    TRecordImport import(target);
-    int result = TCliCommands::Done;
-    if (xml) {
-        const TRecordImport::XmlResult read = import.fromXml(bytes);
-        if (read.status == TRecordImport::XmlResult::Status::WrongRoot) {
-            TCliOutput::printError(TExchangeTexts::invalidXmlFile());
-            return TCliCommands::Refused;
-        }
-        if (read.status == TRecordImport::XmlResult::Status::Failed) {
-            TCliOutput::printError(read.error);
-            if (import.added().isEmpty())
-                return TCliCommands::Refused;
-            result = TCliCommands::Corrupt;
-        }
-        if (read.description && db.kind == TExchangeKind::Movies)
-            db.settings->Header.DatabaseDescription = *read.description;
-    } else {
-        QFile file(TCliOutput::commandLinePath(*profile));
-        if (!file.open(QIODevice::ReadOnly)) {
-            TCliOutput::printError(QStringLiteral("vidorama-cli: cannot read the profile %1: %2")
-                                       .arg(file.fileName(), file.errorString()));
-            return TCliCommands::Refused;
-        }
-        const QStringList titles = TRecordImport::titles(db.kind, *db.settings);
-        TImportSettings options;
-        const TImportProfile::Loaded loaded = TImportProfile::read(file.readAll(), titles, options);
-        if (loaded.status != TImportProfile::Status::Loaded) {
-            TCliOutput::printError(loaded.status == TImportProfile::Status::WrongRoot ? TExchangeTexts::invalidXmlFile()
-                                                                                      : loaded.error);
-            return TCliCommands::Refused;
-        }
-        const QStringList lines = splitLines(TTextFile::decode(bytes));
-        import.fromRows(TTextImport::rows(lines, options), options.activeMultiValueSeparator());
-    }
-    const int saved = kind->save(dbPath, settings);
-    if (saved != TCliCommands::Done)
-        return saved;
-    TCliOutput::printLine(QByteArray::number(import.added().size()) + " records imported");
-    return result;
 }
 
 } // namespace TCliExchange

@@ -46,6 +46,16 @@ const char *recordElement(TExchangeKind kind)
     return "";
 }
 
+std::optional<TExchangeKind> recordKind(QStringView element)
+{
+    for (const TExchangeKind kind :
+         {TExchangeKind::Movies, TExchangeKind::Artists, TExchangeKind::Borrowers, TExchangeKind::Loans}) {
+        if (element == QLatin1StringView(recordElement(kind)))
+            return kind;
+    }
+    return std::nullopt;
+}
+
 QString recordsSuffix(TExchangeKind kind)
 {
     switch (kind) {

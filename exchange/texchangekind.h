@@ -2,6 +2,8 @@
 // The four databases that import and export work on, and the texts that name each of them.
 #include <QString>
 
+#include <optional>
+
 enum class TExchangeKind { Movies, Artists, Borrowers, Loans };
 
 namespace TExchangeTexts {
@@ -11,6 +13,8 @@ QString exportCaption(TExchangeKind kind);
 QString importCaption(TExchangeKind kind);
 // The record element of the exchange document: "Movie", "Artist", "Borrower", "Loan".
 const char *recordElement(TExchangeKind kind);
+// The kind whose record element has this name; nothing for any other name.
+std::optional<TExchangeKind> recordKind(QStringView element);
 // " film(s)", " artistes(s)", " emprunteur(s)", " prêt(s)": follows the record count of a page.
 QString recordsSuffix(TExchangeKind kind);
 // "Base des artistes", "Base des emprunteurs", "Base des prêts"; empty for movies (their

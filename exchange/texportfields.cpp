@@ -24,6 +24,11 @@ const TBoundStringList &movieLinks(const TGridRow &r) { return static_cast<const
 const TBoundStringList &movieLanguages(const TGridRow &r) { return static_cast<const TMovie &>(r).Languages; }
 const TBoundStringList &movieFormats(const TGridRow &r) { return static_cast<const TMovie &>(r).Formats; }
 const TBoundStringList &movieSubtitles(const TGridRow &r) { return static_cast<const TMovie &>(r).Subtitles; }
+const TBoundStringList &castLastNames(const TGridRow &r) { return static_cast<const TMovie &>(r).ArtistLastNames; }
+const TBoundStringList &castFirstNames(const TGridRow &r) { return static_cast<const TMovie &>(r).ArtistFirstNames; }
+const TBoundStringList &castNickNames(const TGridRow &r) { return static_cast<const TMovie &>(r).ArtistNickNames; }
+const TBoundStringList &castRoles(const TGridRow &r) { return static_cast<const TMovie &>(r).ArtistRoles; }
+const TBoundStringList &castCharacters(const TGridRow &r) { return static_cast<const TMovie &>(r).ArtistCharacters; }
 const TBoundStringList &artistPictures(const TGridRow &r) { return static_cast<const TArtist &>(r).Pictures; }
 const TBoundStringList &artistLinks(const TGridRow &r) { return static_cast<const TArtist &>(r).Links; }
 const TBoundStringList &loanReminders(const TGridRow &r) { return static_cast<const TLoan &>(r).Reminders; }
@@ -91,11 +96,12 @@ QList<TExportField> movieFields(const TConfiguration &settings)
         cellField("Dimensions", Dimensions),
         cellField("Poids", Weight),
         cellField("Artiste", Artist),
-        cellField("Nom de l'artiste", ArtistLastName),
-        cellField("Prénom de l'artiste", ArtistFirstName),
-        cellField("Pseudo de l'artiste", ArtistNickName),
-        cellField("Rôle de l'artiste", MovieCol::ArtistRole),
-        cellField("Personnage de l'artiste", ArtistCharacter),
+        // The cast's five lists go whole, side by side: an import puts each artist together again.
+        make(tr("Nom de l'artiste"), Rule::List, ArtistLastName, false, castLastNames),
+        make(tr("Prénom de l'artiste"), Rule::List, ArtistFirstName, false, castFirstNames),
+        make(tr("Pseudo de l'artiste"), Rule::List, ArtistNickName, false, castNickNames),
+        make(tr("Rôle de l'artiste"), Rule::List, MovieCol::ArtistRole, false, castRoles),
+        make(tr("Personnage de l'artiste"), Rule::List, ArtistCharacter, false, castCharacters),
         make(tr("Résumé"), Rule::Lines, Summary, false, nullptr),
         cellField("Mots clés", Keywords),
         cellField("Nombre de disques", DiscNb),

@@ -197,15 +197,38 @@ std::optional<TRecordImport::Names> TRecordImport::knownName(const QString &piec
 
 void TRecordImport::appendCast(TMovie &movie, const QStringList &values, const QString &separator)
 {
+    std::array<QStringList, 5> lists;
+    bool parallel = false;
+    bool empty = true;
+    for (size_t i = 0; i < lists.size(); ++i) {
+        lists[i] = TTextImport::cutList(values.at(qsizetype(i)), separator);
+        parallel = parallel || (i > 0 && lists[i].size() > 1);
+        empty = empty && lists[i].isEmpty();
+    }
+    // Five empty cells are no cast at all.
+    if (empty)
+        return;
+    const QStringList &lastNames = lists[0];
+    if (parallel) {
+        // The five cast lists written side by side (as the delimited export writes them): artist
+        // i is made of entry i of each, empty entries keeping their places.
+        qsizetype count = 0;
+        for (const QStringList &list : lists)
+            count = std::max(count, list.size());
+        TBoundStringList *targets[] = {&movie.ArtistLastNames, &movie.ArtistFirstNames, &movie.ArtistNickNames,
+                                       &movie.ArtistRoles, &movie.ArtistCharacters};
+        for (qsizetype n = 0; n < count; ++n) {
+            for (size_t i = 0; i < lists.size(); ++i)
+                targets[i]->add(valueAt(lists[i], int(n)));
+        }
+        return;
+    }
     const QString &last = values.at(0);
     QString role = values.at(3);
     QString character = values.at(4);
     if (role.isEmpty())
         role = tr("Acteur");
-    const QStringList pieces = separator.isEmpty() || !last.contains(separator)
-                                   ? QStringList()
-                                   : TTextImport::SplitLine(last, QChar(), QStringView(separator).first(1), true);
-    if (pieces.size() <= 1) {
+    if (lastNames.size() <= 1) {
         movie.ArtistLastNames.add(last);
         movie.ArtistFirstNames.add(values.at(1));
         movie.ArtistNickNames.add(values.at(2));
@@ -213,10 +236,13 @@ void TRecordImport::appendCast(TMovie &movie, const QStringList &values, const Q
         movie.ArtistCharacters.add(character);
         return;
     }
+    // Several names in the last-name cell alone: each is an actor, named after a known artist or
+    // director, else cut into first and last name.
     role = tr("Acteur");
     character.clear();
-    for (const QString &raw : pieces) {
-        const QString piece = raw.trimmed();
+    for (const QString &piece : lastNames) {
+        if (piece.isEmpty())
+            continue;
         Names names{piece, {}, {}};
         if (const std::optional<Names> known = knownName(piece)) {
             names = *known;
@@ -252,6 +278,12 @@ void TRecordImport::movieFromRow(const QStringList &row, const QString &separato
     list(m.Links, 29);
     list(m.Languages, 41);
     list(m.Formats, 42);
+    // The n-th format belongs to the n-th language: the shorter list is completed with empty
+    // entries (a list of one empty entry is written as an empty cell).
+    while (m.Formats.count() < m.Languages.count())
+        m.Formats.add(QString());
+    while (m.Languages.count() < m.Formats.count())
+        m.Languages.add(QString());
     list(m.Subtitles, 43);
     appendCast(m, {valueAt(row, 32), valueAt(row, 33), valueAt(row, 34), valueAt(row, 35), valueAt(row, 36)},
                separator);
@@ -323,7 +355,7 @@ void TRecordImport::fromRows(const QList<QStringList> &rows, const QString &mult
         prompts->progressEnd();
 }
 
-bool TRecordImport::recordFromXml(const TXmlNode &element, QString &error)
+bool TRecordImport::recordFromXml(const TXmlNode &element, const TXmlReader &reader, QString &error)
 {
     using Type = TXmlFieldSpec::Type;
     std::unique_ptr<TGridRow> record;
@@ -367,8 +399,8 @@ bool TRecordImport::recordFromXml(const TXmlNode &element, QString &error)
             continue;
         expected = size_t(spec - fields.data()) + 1;
         if (spec->label != TXmlFieldSpec::Label::None) {
-            if (const std::optional<QString> label = child.attribute(u"Description"))
-                TXmlSchema::setLabel(spec->label, settings, *label);
+            if (std::optional<QString> label = child.attribute(u"Description"))
+                m_pendingLabels.push_back({spec->label, std::move(*label)});
         }
         switch (spec->type) {
         case Type::Text:
@@ -381,7 +413,8 @@ bool TRecordImport::recordFromXml(const TXmlNode &element, QString &error)
         case Type::YesNo: {
             const std::optional<bool> value = xmlBool(child.text);
             if (!value) {
-                error = FormatText(tr("La valeur \"%s\" de l'élément %s n'est ni vrai ni faux."), {child.text, child.name});
+                error = reader.faultAt(child.offset, FormatText(tr("La valeur \"%s\" de l'élément %s n'est ni vrai ni faux."),
+                                                                {child.text, child.name}));
                 return false;
             }
             setField(spec->cell, *value ? QStringLiteral("1") : QStringLiteral("0"));
@@ -413,46 +446,78 @@ bool TRecordImport::recordFromXml(const TXmlNode &element, QString &error)
         }
     }
 
+    // The record waits until the whole document has been read without a fault.
     switch (m_target.kind) {
-    case TExchangeKind::Movies: {
-        std::unique_ptr<TMovie> movie(static_cast<TMovie *>(record.release()));
-        movie->Id = element.attribute(u"Id").value_or(QString()).left(50);
-        if (movie->Id.isEmpty()) {
-            movie->Id = freshMovieId();
-        } else {
-            // A document imported twice adds its movies once.
-            takenMovieIds();
-            if (m_movieIds.contains(movie->Id))
-                return true;
-            m_movieIds.insert(movie->Id);
-        }
-        appendMovie(std::move(movie));
+    case TExchangeKind::Movies:
+        static_cast<TMovie &>(*record).Id = element.attribute(u"Id").value_or(QString()).left(50);
         break;
-    }
-    case TExchangeKind::Artists: {
-        auto &artist = static_cast<TArtist &>(*record);
-        artist.normalizeDates();
-        artist.Grid = m_target.grid;
-        m_added.append(m_target.artists->add(std::unique_ptr<TArtist>(static_cast<TArtist *>(record.release()))));
+    case TExchangeKind::Loans:
+        static_cast<TLoan &>(*record).Id = element.attribute(u"Id").value_or(QString()).left(50);
         break;
-    }
+    case TExchangeKind::Artists:
     case TExchangeKind::Borrowers:
-        record->Grid = m_target.grid;
-        m_added.append(m_target.borrowers->add(std::unique_ptr<TBorrower>(static_cast<TBorrower *>(record.release()))));
-        break;
-    case TExchangeKind::Loans: {
-        std::unique_ptr<TLoan> loan(static_cast<TLoan *>(record.release()));
-        loan->Id = element.attribute(u"Id").value_or(QString()).left(50);
-        const bool lookUp = loan->Id.isEmpty();
-        appendLoan(std::move(loan), lookUp);
         break;
     }
-    }
+    m_pending.push_back(std::move(record));
     return true;
+}
+
+void TRecordImport::commitXml()
+{
+    TConfiguration &settings = *m_target.settings;
+    for (const auto &[label, text] : m_pendingLabels)
+        TXmlSchema::setLabel(label, settings, text);
+    m_pendingLabels.clear();
+    for (std::unique_ptr<TGridRow> &record : m_pending) {
+        switch (m_target.kind) {
+        case TExchangeKind::Movies: {
+            std::unique_ptr<TMovie> movie(static_cast<TMovie *>(record.release()));
+            if (movie->Id.isEmpty()) {
+                movie->Id = freshMovieId();
+            } else {
+                // A document imported twice adds its movies once.
+                takenMovieIds();
+                if (m_movieIds.contains(movie->Id))
+                    continue;
+                m_movieIds.insert(movie->Id);
+            }
+            appendMovie(std::move(movie));
+            break;
+        }
+        case TExchangeKind::Artists: {
+            std::unique_ptr<TArtist> artist(static_cast<TArtist *>(record.release()));
+            artist->normalizeDates();
+            artist->Grid = m_target.grid;
+            m_added.append(m_target.artists->add(std::move(artist)));
+            break;
+        }
+        case TExchangeKind::Borrowers:
+            record->Grid = m_target.grid;
+            m_added.append(m_target.borrowers->add(std::unique_ptr<TBorrower>(static_cast<TBorrower *>(record.release()))));
+            break;
+        case TExchangeKind::Loans: {
+            std::unique_ptr<TLoan> loan(static_cast<TLoan *>(record.release()));
+            const bool lookUp = loan->Id.isEmpty();
+            appendLoan(std::move(loan), lookUp);
+            break;
+        }
+        }
+    }
+    m_pending.clear();
 }
 
 TRecordImport::XmlResult TRecordImport::fromXml(const QByteArray &bytes)
 {
+    XmlResult result = readXml(bytes);
+    if (result.status == XmlResult::Status::Imported)
+        commitXml();
+    return result;
+}
+
+TRecordImport::XmlResult TRecordImport::readXml(const QByteArray &bytes)
+{
+    m_pending.clear();
+    m_pendingLabels.clear();
     XmlResult result;
     TXmlReader reader(bytes);
     if (!reader.readRoot()) {
@@ -478,7 +543,17 @@ TRecordImport::XmlResult TRecordImport::fromXml(const QByteArray &bytes)
     int count = 0;
     result.status = XmlResult::Status::Imported;
     while (reader.readChild(element)) {
-        if (element.name == recordName && !recordFromXml(element, result.error)) {
+        if (element.name == recordName) {
+            if (!recordFromXml(element, reader, result.error)) {
+                result.status = XmlResult::Status::Failed;
+                break;
+            }
+        } else if (const std::optional<TExchangeKind> other = TExchangeTexts::recordKind(element.name)) {
+            // Records of another database (an artist document imported as movies) are a
+            // mistaken file, not elements to skip.
+            result.error = reader.faultAt(
+                element.offset, FormatText(tr("l'élément %s est un enregistrement d'une autre base que celle importée"),
+                                           {element.name}));
             result.status = XmlResult::Status::Failed;
             break;
         }
@@ -488,6 +563,10 @@ TRecordImport::XmlResult TRecordImport::fromXml(const QByteArray &bytes)
     if (reader.failed()) {
         result.status = XmlResult::Status::Failed;
         result.error = reader.error();
+    }
+    if (result.status == XmlResult::Status::Failed) {
+        m_pending.clear();
+        m_pendingLabels.clear();
     }
     if (prompts)
         prompts->progressEnd();

@@ -4,6 +4,7 @@
 // document, appended to the database of their kind and normalised as after a file reading.
 #include "texchangekind.h"
 #include "ttextimport.h"
+#include "txmlschema.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -12,7 +13,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 class TArtistCollection;
 class TBorrowerCollection;
@@ -49,7 +53,7 @@ public:
     struct XmlResult
     {
         enum class Status { Imported, WrongRoot, Failed } status = Status::Failed;
-        // The read's fault (records before it stay added).
+        // The document's fault, with its line; nothing of the document is kept then.
         QString error;
         // Movies: the root's "Name" and "Description", when present.
         std::optional<QString> name;
@@ -66,7 +70,14 @@ public:
 
     // Appends one record per row (loans without a movie title are dropped).
     void fromRows(const QList<QStringList> &rows, const QString &multiValueSeparator);
-    // Appends the records of an exchange document; stops at the first fault.
+    // Reads and checks the whole exchange document, keeping its records aside: nothing changes
+    // yet (neither the databases nor the labels of the settings). On a fault nothing is kept.
+    XmlResult readXml(const QByteArray &bytes);
+    // Appends the records read by readXml and sets the labels the document carries; identifiers,
+    // duplicates and loan look-ups are settled against the databases as they are now (a caller
+    // may empty a database between the two).
+    void commitXml();
+    // Both: the document's records, all of them or none.
     XmlResult fromXml(const QByteArray &bytes);
 
     // The records this import appended, in order.
@@ -77,7 +88,7 @@ private:
     void artistFromRow(const QStringList &row, const QString &separator);
     void borrowerFromRow(const QStringList &row);
     void loanFromRow(const QStringList &row, const QString &separator);
-    bool recordFromXml(const TXmlNode &element, QString &error);
+    bool recordFromXml(const TXmlNode &element, const class TXmlReader &reader, QString &error);
     void appendCast(TMovie &movie, const QStringList &values, const QString &separator);
     void appendMovie(std::unique_ptr<TMovie> movie);
     void appendLoan(std::unique_ptr<TLoan> loan, bool lookUpMovie);
@@ -91,6 +102,9 @@ private:
 
     TImportTarget m_target;
     QList<TGridRow *> m_added;
+    // An exchange document's records and labels, read and not yet committed.
+    std::vector<std::unique_ptr<TGridRow>> m_pending;
+    std::vector<std::pair<TXmlFieldSpec::Label, QString>> m_pendingLabels;
     QSet<QString> m_movieIds;
     bool m_movieIdsTaken = false;
     qint64 m_idStep = 0;

@@ -48,33 +48,54 @@ QStringList SplitLine(QStringView line, QChar indicator, QStringView separators,
     QStringList result;
     const qsizetype length = line.size();
     const auto isSeparator = [&separators](QChar c) { return separators.contains(c); };
-    const auto add = [&](QStringView piece) {
+    const auto add = [&](const QString &piece) {
         if (!dropEmpty || !piece.isEmpty())
-            result.append(piece.toString());
+            result.append(piece);
     };
+    // One pass over the line: every character is looked at once, whatever the quotes.
     qsizetype pos = 0;
     while (pos < length) {
-        const bool quoted = !indicator.isNull() && line[pos] == indicator;
-        if (quoted) {
-            ++pos;
-            qsizetype close = -1;
-            for (qsizetype j = pos; j < length; ++j) {
-                if (line[j] == indicator && (j + 1 == length || isSeparator(line[j + 1]))) {
-                    close = j;
-                    break;
+        if (!indicator.isNull() && line[pos] == indicator) {
+            // A quoted cell, as spreadsheets write it: separators inside are text, a doubled
+            // indicator is one, and the indicator before a separator or the line's end closes it
+            // (the separator is taken with it). An indicator followed by anything else also ends
+            // the quoted part but stays in the text, and the cell goes on as a plain one up to the
+            // next separator. A cell that never closes runs to the end of the line.
+            QString piece;
+            qsizetype j = pos + 1;
+            qsizetype run = j;
+            bool closed = false;
+            while (j < length && !closed) {
+                if (line[j] != indicator) {
+                    ++j;
+                } else if (j + 1 == length || isSeparator(line[j + 1])) {
+                    piece += line.sliced(run, j - run);
+                    pos = j + 2;
+                    closed = true;
+                } else if (line[j + 1] == indicator) {
+                    piece += line.sliced(run, j + 1 - run);
+                    j += 2;
+                    run = j;
+                } else {
+                    qsizetype end = j + 1;
+                    while (end < length && !isSeparator(line[end]))
+                        ++end;
+                    piece += line.sliced(run, end - run);
+                    pos = end + 1;
+                    closed = true;
                 }
             }
-            if (close >= 0) {
-                add(line.sliced(pos, close - pos));
-                // The separator after the closing indicator then gives an empty plain piece.
-                pos = close + 1;
-                continue;
+            if (!closed) {
+                piece += line.sliced(run, length - run);
+                pos = length;
             }
+            add(piece);
+            continue;
         }
         qsizetype end = pos;
         while (end < length && !isSeparator(line[end]))
             ++end;
-        add(line.sliced(pos, end - pos));
+        add(line.sliced(pos, end - pos).toString());
         pos = end + 1;
     }
     return result;
@@ -154,9 +175,13 @@ QList<QStringList> rows(const QStringList &lines, const TImportSettings &setting
 
 QStringList cutList(const QString &value, const QString &separator)
 {
+    if (value.isEmpty())
+        return {};
     if (separator.isEmpty() || !value.contains(separator))
         return {value};
-    QStringList entries = SplitLine(value, QChar(), QStringView(separator).first(1), true);
+    // Every entry keeps its place, an empty one included: the n-th format belongs to the n-th
+    // language, the n-th first name to the n-th last name.
+    QStringList entries = value.split(separator.at(0));
     for (QString &entry : entries)
         entry = entry.trimmed();
     return entries;

@@ -40,10 +40,12 @@ struct TImportSettings
 };
 
 namespace TTextImport {
-// Cuts a line into pieces at the separator characters; a piece that starts with the indicator ends
-// at an indicator followed by a separator (or ending the line), so that it may hold separators.
-// An indicator not followed by a separator stays in the text; a quoted piece that never closes is
-// cut at the next separator like a plain one. A separator ending the line gives no empty piece.
+// Cuts a line into pieces at the separator characters. A piece that starts with the indicator is
+// a quoted cell as spreadsheets write it: separators inside it are text, a doubled indicator is one
+// indicator, and it closes at an indicator followed by a separator (taken with it) or ending the
+// line; an indicator followed by anything else stays in the text and ends the quoted part, the rest
+// up to the next separator following as plain text. A quoted cell that never closes runs to the end
+// of the line. A separator ending the line gives no empty piece. Linear in the line's length.
 QStringList SplitLine(QStringView line, QChar indicator, QStringView separators, bool dropEmpty);
 // The widths of the columns that every line from the first one shows apart: a blank followed by
 // a non-blank at the same place on every line; the last column takes the rest of the longest line.
@@ -59,7 +61,8 @@ QStringList columns(const QString &line, const TImportSettings &settings, int lo
 // given, hears every few thousand lines how many lines were cut.
 QList<QStringList> rows(const QStringList &lines, const TImportSettings &settings,
                         const std::function<void(qsizetype)> &progress = {});
-// A list field's value: cut at the separator's first character and trimmed when the separator
-// occurs in it, else the whole value as one entry.
+// A list field's value: nothing for an empty value; cut at the separator's first character and
+// trimmed when the separator occurs in it, every entry keeping its place (empty ones included);
+// else the whole value as one entry.
 QStringList cutList(const QString &value, const QString &separator);
 } // namespace TTextImport

@@ -4,6 +4,7 @@
 #include "tformat.h"
 
 #include <QCoreApplication>
+#include <QSet>
 #include <QStringDecoder>
 
 #include <cstring>
@@ -57,7 +58,12 @@ void TXmlReader::fail(const QString &message)
     if (m_failed)
         return;
     m_failed = true;
-    const qsizetype at = std::min(m_pos, m_size);
+    m_message = faultAt(m_pos, message);
+}
+
+QString TXmlReader::faultAt(qsizetype offset, const QString &message) const
+{
+    const qsizetype at = std::clamp<qsizetype>(offset, 0, m_size);
     qsizetype line = 1;
     qsizetype lineStart = 0;
     for (qsizetype i = 0; i < at; ++i) {
@@ -66,8 +72,8 @@ void TXmlReader::fail(const QString &message)
             lineStart = i + 1;
         }
     }
-    m_message = FormatText(tr("Le fichier XML ne peut pas être lu (ligne %d, colonne %d) :\r\n%s"),
-                           {QString::number(line), QString::number(at - lineStart + 1), message});
+    return FormatText(tr("Le fichier XML ne peut pas être lu (ligne %d, colonne %d) :\r\n%s"),
+                      {QString::number(line), QString::number(at - lineStart + 1), message});
 }
 
 QString TXmlReader::error() const
@@ -386,10 +392,12 @@ bool TXmlReader::appendText(qsizetype from, qsizetype to, QString &out, TextMode
 
 bool TXmlReader::readStartTag(TXmlNode &node, bool &empty)
 {
+    node.offset = m_pos;
     ++m_pos; // '<'
     if (!readName(node.name))
         return false;
     m_openingName = m_nameBytes;
+    QSet<QString> seen;
     for (;;) {
         const qsizetype before = m_pos;
         while (m_pos < m_size && isBlank(m_data[m_pos]))
@@ -438,11 +446,23 @@ bool TXmlReader::readStartTag(TXmlNode &node, bool &empty)
             fail(tr("la valeur d'un attribut n'est pas fermée"));
             return false;
         }
-        for (const auto &attribute : node.attributes) {
-            if (attribute.first == name) {
-                fail(FormatText(tr("l'attribut %s est répété"), {name}));
-                return false;
+        // A repeated name is looked for among a few attributes directly, among many in a set, so
+        // that a tag of thousands of attributes is read in linear time.
+        bool repeated = false;
+        if (node.attributes.size() < 16) {
+            for (const auto &attribute : node.attributes)
+                repeated = repeated || attribute.first == name;
+        } else {
+            if (seen.isEmpty()) {
+                for (const auto &attribute : node.attributes)
+                    seen.insert(attribute.first);
             }
+            repeated = seen.contains(name);
+            seen.insert(name);
+        }
+        if (repeated) {
+            fail(FormatText(tr("l'attribut %s est répété"), {name}));
+            return false;
         }
         QString value;
         if (!appendText(m_pos + 1, close - m_data, value, TextMode::Attribute))
@@ -583,6 +603,20 @@ bool TXmlReader::readElement(TXmlNode &node, int depth)
     }
 }
 
+// After the root: only blanks, comments and processing instructions; a second root or any text
+// is a fault, not something to skip.
+bool TXmlReader::readEpilog()
+{
+    if (!skipProlog())
+        return false;
+    if (m_pos < m_size) {
+        fail(m_data[m_pos] == '<' ? tr("un second élément suit l'élément racine")
+                                  : tr("du texte suit l'élément racine"));
+        return false;
+    }
+    return true;
+}
+
 bool TXmlReader::readRoot()
 {
     if (startsWith("\xEF\xBB\xBF")) {
@@ -612,7 +646,7 @@ bool TXmlReader::readRoot()
         return false;
     m_rootName = m_openingName;
     m_rootClosed = empty;
-    return true;
+    return !empty || readEpilog();
 }
 
 bool TXmlReader::readChild(TXmlNode &node)
@@ -624,7 +658,8 @@ bool TXmlReader::readChild(TXmlNode &node)
         return readElement(node, 1);
     case Stop::End:
         m_rootClosed = true;
-        readEndTag(m_rootName);
+        if (readEndTag(m_rootName))
+            readEpilog();
         return false;
     case Stop::Fault:
         return false;

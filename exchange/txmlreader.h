@@ -4,7 +4,7 @@
 // with the Windows signs of bytes 0x80 to 0x9F): it refuses a document type declaration (and
 // with it any entity of its own, the "billion laughs"), any entity beyond the five of XML, an
 // element text above a million characters, nesting deeper than 32 elements, and anything not well
-// formed, with the line and column of the fault.
+// formed (text or a second element after the root included), with the line and column of the fault.
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
@@ -19,6 +19,8 @@ struct TXmlNode
     std::vector<std::pair<QString, QString>> attributes;
     QString text;
     std::vector<TXmlNode> children;
+    // Where the element's start tag is in the document, in bytes.
+    qsizetype offset = 0;
 
     std::optional<QString> attribute(QStringView name) const;
 };
@@ -43,6 +45,9 @@ public:
     bool failed() const { return m_failed; }
     // The fault, with its line and column.
     QString error() const;
+    // A fault found in what was read (a value that is not allowed), named with the line and
+    // column of the place in the document.
+    QString faultAt(qsizetype offset, const QString &message) const;
     // How far the reading went, in bytes.
     qint64 position() const { return m_pos; }
 
@@ -52,6 +57,7 @@ private:
     bool readDeclaration();
     // Whitespace, comments and processing instructions before the root.
     bool skipProlog();
+    bool readEpilog();
     bool skipComment();
     bool skipProcessingInstruction();
     bool readName(QString &name);

@@ -2,10 +2,9 @@
 
 #include "tcatalogue.h"
 #include "tconfiguration.h"
-#include "tlinkrepair.h"
+#include "timportfollowup.h"
 #include "trecordimport.h"
 #include "tuserprompts.h"
-#include "txmlreader.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -99,35 +98,6 @@ bool TImportCommand::run(TExchangeKind kind, const QString &path)
     if (kind == TExchangeKind::Borrowers && !c.borrowerDatabase.guard())
         return false;
 
-    const bool xml = QFileInfo(path).suffix().toLower() == QLatin1String("xml");
-    QByteArray document;
-    std::optional<TImportRows> rows;
-    if (xml) {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly)) {
-            prompts.tell(TPromptKind::Error, file.errorString());
-            return false;
-        }
-        document = file.readAll();
-        // The document is looked at before the database is emptied: one of another kind of file
-        // leaves the database as it was.
-        TXmlReader head(document);
-        if (!head.readRoot()) {
-            prompts.tell(TPromptKind::Error, head.error());
-            return false;
-        }
-        if (head.root().name != QLatin1String("VidoRama")) {
-            prompts.tell(TPromptKind::Information, TExchangeTexts::invalidXmlFile());
-            return false;
-        }
-    } else {
-        rows = m_wizard ? m_wizard(path, TRecordImport::titles(kind, settings)) : std::nullopt;
-        if (!rows)
-            return false;
-    }
-    if (clearFirst && !clear(kind))
-        return false;
-
     TImportTarget target;
     target.kind = kind;
     target.settings = &settings;
@@ -143,16 +113,42 @@ bool TImportCommand::run(TExchangeKind kind, const QString &path)
     case TExchangeKind::Loans: target.grid = &c.grdLoans; break;
     }
     TRecordImport import(target);
+
+    // The whole file is read and checked before the database is emptied: a document of another
+    // kind, a fault anywhere in it or a cancelled wizard leaves the database as it was.
+    const bool xml = QFileInfo(path).suffix().toLower() == QLatin1String("xml");
+    std::optional<TImportRows> rows;
+    std::optional<QString> description;
     if (xml) {
-        const TRecordImport::XmlResult result = import.fromXml(document);
-        if (result.status == TRecordImport::XmlResult::Status::WrongRoot)
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            prompts.tell(TPromptKind::Error, file.errorString());
+            return false;
+        }
+        const TRecordImport::XmlResult result = import.readXml(file.readAll());
+        if (result.status == TRecordImport::XmlResult::Status::WrongRoot) {
             prompts.tell(TPromptKind::Information, TExchangeTexts::invalidXmlFile());
-        else if (result.status == TRecordImport::XmlResult::Status::Failed)
+            return false;
+        }
+        if (result.status == TRecordImport::XmlResult::Status::Failed) {
             prompts.tell(TPromptKind::Error, result.error);
+            return false;
+        }
         // The description is the database's; the document's name is not taken as the file the
         // next save writes: a document would choose where that save goes.
-        if (result.description)
-            settings.Header.DatabaseDescription = *result.description;
+        description = result.description;
+    } else {
+        rows = m_wizard ? m_wizard(path, TRecordImport::titles(kind, settings)) : std::nullopt;
+        if (!rows)
+            return false;
+    }
+    if (clearFirst && !clear(kind))
+        return false;
+
+    if (xml) {
+        import.commitXml();
+        if (description)
+            settings.Header.DatabaseDescription = *description;
     } else {
         import.fromRows(rows->rows, rows->multiValueSeparator);
     }
@@ -163,78 +159,30 @@ bool TImportCommand::run(TExchangeKind kind, const QString &path)
 void TImportCommand::followUp(TExchangeKind kind, const QList<TGridRow *> &added)
 {
     TCatalogue &c = m_catalogue;
-    TConfiguration &settings = c.settings();
-    const TLinkRepair repair(settings);
+    TImportFollowUp followUp({c.settings(), c.prompts(), c.movies, c.artists, c.loans, c.artistDatabase,
+                              c.borrowerDatabase, c.loanDatabase});
+    const bool showInvalidPictures = followUp.run(kind, added);
     switch (kind) {
-    case TExchangeKind::Movies: {
-        TLinkCounters pictures, links;
-        for (const auto &movie : c.movies) {
-            c.linkArtists(*movie);
-            for (int i = 0; i < movie->Pictures.count(); ++i) {
-                const QString repaired = repair.repairFile(movie->Pictures.at(i), pictures);
-                if (repaired != movie->Pictures.at(i))
-                    movie->Pictures.put(i, repaired);
-            }
-            for (int i = 0; i < movie->Links.count(); ++i) {
-                const QString repaired = repair.repairLink(movie->Links.at(i), links);
-                if (repaired != movie->Links.at(i))
-                    movie->Links.put(i, repaired);
-            }
-        }
+    case TExchangeKind::Movies:
         c.mainDatabaseRead(c.movies);
-        if (!settings.NoWarning
-            && ReportLinkRepairs(c.prompts(), tr("Bilan concernant la base des films :\r\n"), pictures, links))
+        if (showInvalidPictures)
             c.showInvalidPictureLinks();
-        if (!c.movies.isEmpty())
-            settings.databaseModified = true;
         c.artistsChanged({});
         c.refreshDatabaseView();
         break;
-    }
-    case TExchangeKind::Artists: {
-        TLinkCounters pictures, links;
-        for (const auto &artist : c.artists) {
-            for (int i = 0; i < artist->Pictures.count(); ++i) {
-                const QString repaired = repair.repairFile(artist->Pictures.at(i), pictures);
-                if (repaired != artist->Pictures.at(i))
-                    artist->Pictures.put(i, repaired);
-            }
-            for (int i = 0; i < artist->Links.count(); ++i) {
-                const QString repaired = repair.repairLink(artist->Links.at(i), links);
-                if (repaired != artist->Links.at(i))
-                    artist->Links.put(i, repaired);
-            }
-        }
-        if (!settings.NoWarning
-            && ReportLinkRepairs(c.prompts(), tr("Bilan concernant la base des artistes :\r\n"), pictures, links))
+    case TExchangeKind::Artists:
+        if (showInvalidPictures)
             c.showBadLinksChecked(true);
-        c.loanDatabase.linkArtists();
         c.artistsChanged({});
         break;
-    }
     case TExchangeKind::Borrowers:
-        c.borrowerDatabase.setChanged();
-        c.borrowerDatabase.linkLoans();
         c.borrowersRefilled({});
         break;
-    case TExchangeKind::Loans: {
-        for (TGridRow *row : added) {
-            auto *loan = static_cast<TLoan *>(row);
-            if (!loan->Movie && !loan->Id.isEmpty())
-                loan->tieTo(c.movies.findById(loan->Id));
-        }
-        for (const auto &loan : c.loans)
-            c.borrowerDatabase.findOrCreateForLoan({loan->BorrowerLastName(), loan->BorrowerFirstName(),
-                                                    loan->BorrowerCode()},
-                                                   true);
-        c.loans.PartlyRead = false;
-        c.loanDatabase.linkArtists();
-        c.borrowerDatabase.linkLoans();
+    case TExchangeKind::Loans:
         c.borrowersRefilled({});
         c.loansRefilled({});
         c.refreshDatabaseView();
         break;
-    }
     }
     emit c.statusChanged();
 }

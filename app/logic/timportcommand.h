@@ -2,8 +2,8 @@
 // The four import commands of the main window: the clearing question, the file read as an exchange
 // document or through the wizard, the records appended, and what follows (artists linked, picture
 // and link check with its report, borrowers created for loans, grids refilled). The database is
-// emptied only once the import really starts: a wizard cancelled or a document refused leaves it
-// as it was.
+// emptied only once the whole file was read and checked: a wizard cancelled or a document refused
+// (whatever the place of its fault) leaves it as it was.
 #include "texchangekind.h"
 
 #include <QList>

@@ -234,19 +234,41 @@ TEST_F(ExchangeCommandsTest, CancellingTheWizardAfterYesToTheClearingQuestionKee
     EXPECT_EQ(settings.MovieDatabase, database);
 }
 
-TEST_F(ExchangeCommandsTest, ADocumentOfAnotherKindLeavesTheDatabaseAsItWas)
+TEST_F(ExchangeCommandsTest, ADocumentOfAnotherKindOrWithAFaultLeavesTheDatabaseAsItWasAfterYes)
 {
     TMain window(settings);
     window.loadDatabases(database);
     window.show();
-    const QString xml = dir.filePath(QStringLiteral("autre.xml"));
-    TFixtures::writeBytes(xml, "<?xml version='1.0' encoding='ISO-8859-1' ?>\r\n<ExportProfile Version=\"2.1\"/>");
-    QStringList texts;
-    chooseFile(xml, [&] { answerBox(QStringLiteral("&Oui"), &texts, [&] { answerBox(QStringLiteral("OK"), &texts); }); });
-    window.action(QStringLiteral("actFileImportMovieDatabase"))->trigger();
-    ASSERT_EQ(texts.size(), 2);
-    EXPECT_EQ(texts.at(1), QStringLiteral("Le fichier XML semble invalide. Opération annulée."));
-    EXPECT_EQ(titles(window).size(), 2);
+    const QStringList before = titles(window);
+    struct Case
+    {
+        const char *name;
+        QByteArray document;
+        const char *message; // the start of the box's text
+    };
+    const Case cases[] = {
+        {"another root", "<?xml version='1.0' encoding='ISO-8859-1' ?>\r\n<ExportProfile Version=\"2.1\"/>",
+         "Le fichier XML semble invalide. Opération annulée."},
+        {"an artists document", "<VidoRama>\r\n<Artist><LastName>Gabin</LastName></Artist></VidoRama>",
+         "Le fichier XML ne peut pas être lu (ligne 2, colonne 1)"},
+        {"cut short after a good movie",
+         "<VidoRama><Movie Id=\"n1\"><Title>Neuf</Title></Movie>\r\n<Movie Id=\"n2\"><Title>Di",
+         "Le fichier XML ne peut pas être lu (ligne 2"},
+        {"a bad yes/no in the last movie",
+         "<VidoRama><Movie Id=\"n1\"><Title>Neuf</Title></Movie>\r\n<Movie Id=\"n2\"><Reserved>?</Reserved></Movie></VidoRama>",
+         "Le fichier XML ne peut pas être lu (ligne 2"},
+    };
+    for (const Case &c : cases) {
+        const QString xml = dir.filePath(QStringLiteral("autre.xml"));
+        TFixtures::writeBytes(xml, c.document);
+        QStringList texts;
+        chooseFile(xml, [&] { answerBox(QStringLiteral("&Oui"), &texts, [&] { answerBox(QStringLiteral("OK"), &texts); }); });
+        window.action(QStringLiteral("actFileImportMovieDatabase"))->trigger();
+        ASSERT_EQ(texts.size(), 2) << c.name;
+        EXPECT_TRUE(texts.at(1).startsWith(QString::fromUtf8(c.message))) << c.name << ": " << texts.at(1).toStdString();
+        EXPECT_EQ(titles(window), before) << c.name << ": \"Oui\" empties nothing before the document is known good";
+        EXPECT_FALSE(window.catalogue().settings().databaseModified) << c.name;
+    }
 }
 
 TEST_F(ExchangeCommandsTest, ExportsToAnXmlFileAndTheClipboardAndImportsTheDocumentBack)
@@ -362,8 +384,8 @@ TEST_F(ExchangeCommandsTest, AnImportProfileSavedFromTheWizardIsLoadedBack)
                 form.findChild<QLineEdit *>(QStringLiteral("edtMultipleFields"))->setText(QStringLiteral("+"));
                 click(form, "btnNext");
                 map(form, QStringLiteral("Titre"), 1);
-                // The separator after a closing quote gives an empty piece: the name is the third.
-                map(form, QStringLiteral("Nom du réalisateur"), 3);
+                // A quoted cell takes the separator after it: the name is the second column.
+                map(form, QStringLiteral("Nom du réalisateur"), 2);
                 runProfile(form, QStringLiteral("Sauver"), profile);
                 // Everything changed back, then the profile brings the settings and the mapping again.
                 click(form, "btnPrevious");
@@ -388,7 +410,7 @@ TEST_F(ExchangeCommandsTest, AnImportProfileSavedFromTheWizardIsLoadedBack)
     EXPECT_TRUE(written.contains(QStringLiteral("<Comma>-1</Comma>")));
     EXPECT_TRUE(written.contains(QStringLiteral("<TextIndicator>QUOTE</TextIndicator>")));
     EXPECT_TRUE(written.contains(QStringLiteral("<MultipleFields>+</MultipleFields>")));
-    EXPECT_TRUE(written.contains(QStringLiteral("<Field Value=\"3\">Nom du réalisateur</Field>")));
+    EXPECT_TRUE(written.contains(QStringLiteral("<Field Value=\"2\">Nom du réalisateur</Field>")));
     const auto &movies = window.catalogue().movies;
     ASSERT_EQ(movies.count(), 4);
     EXPECT_EQ(movies.at(2)->Title(), QStringLiteral("Alien, le huitième passager"));

@@ -185,7 +185,7 @@ TEST(VidoramaCliExchange, ImportsDelimitedTextThroughAProfile)
     settings.semicolon = true;
     settings.indicator = TImportSettings::Indicator::Quote;
     settings.firstLine = 2;
-    settings.mapping = {1, 0, 0, 0, 3, 0, 0, 0, 0};
+    settings.mapping = {1, 0, 0, 0, 2, 0, 0, 0, 0};
     const QString profile = dir.filePath(QStringLiteral("emprunteurs.IMC"));
     TFixtures::writeBytes(profile, TImportProfile::write(settings, {QStringLiteral("Nom de l'emprunteur"), QString(), QString(),
                                                                   QString(), QStringLiteral("Ville")}));
@@ -198,8 +198,8 @@ TEST(VidoramaCliExchange, ImportsDelimitedTextThroughAProfile)
     const QJsonArray first = json(dump.lines.at(1)).value(QStringLiteral("cells")).toArray();
     EXPECT_EQ(first.at(1).toString(), QStringLiteral("Dupont; fils"));
     EXPECT_EQ(first.at(5).toString(), QStringLiteral("Sète"));
-    EXPECT_EQ(json(dump.lines.at(2)).value(QStringLiteral("cells")).toArray().at(5).toString(), QString())
-        << "the third column of the profile is empty on a line with two";
+    EXPECT_EQ(json(dump.lines.at(2)).value(QStringLiteral("cells")).toArray().at(5).toString(), QStringLiteral("Lyon"))
+        << "a quoted cell takes its separator with it: the columns stay in place";
 }
 
 } // namespace

@@ -122,7 +122,7 @@ TEST(RecordImportTest, AMovieDocumentImportedTwiceAddsItsMoviesOnce)
     EXPECT_TRUE(again.added().isEmpty());
 }
 
-TEST(RecordImportTest, BadDocumentsImportNothingBeyondTheirFault)
+TEST(RecordImportTest, ADocumentWithAFaultAnywhereImportsNothing)
 {
     struct Case
     {
@@ -140,12 +140,18 @@ TEST(RecordImportTest, BadDocumentsImportNothingBeyondTheirFault)
     const Case cases[] = {
         {"another root", head + "<ExportProfile>" + good + "</ExportProfile>", TRecordImport::XmlResult::Status::WrongRoot, 0, ""},
         {"not well formed", head + "<VidoRama>" + good + "<Borrower><LastName>B</Borrower></VidoRama>",
-         TRecordImport::XmlResult::Status::Failed, 1, "ligne"},
+         TRecordImport::XmlResult::Status::Failed, 0, "ligne 2"},
         {"entity expansion", laughs, TRecordImport::XmlResult::Status::Failed, 0, "type de document"},
         {"huge text", head + "<VidoRama>" + good + "<Borrower><LastName>" + QByteArray(1 << 21, 'x') + "</LastName></Borrower></VidoRama>",
-         TRecordImport::XmlResult::Status::Failed, 1, "longueur"},
+         TRecordImport::XmlResult::Status::Failed, 0, "longueur"},
+        {"text after the root", head + "<VidoRama>" + good + "</VidoRama>\r\nx", TRecordImport::XmlResult::Status::Failed,
+         0, "du texte suit"},
+        {"a second root", head + "<VidoRama>" + good + "</VidoRama><VidoRama/>", TRecordImport::XmlResult::Status::Failed,
+         0, "second élément"},
+        {"records of another database", head + "<VidoRama>" + good + "\r\n<Artist/></VidoRama>",
+         TRecordImport::XmlResult::Status::Failed, 0, "ligne 3, colonne 1"},
         {"unknown elements are skipped",
-         head + "<VidoRama><Movie/><Borrower><Hobby>x</Hobby><City>Lyon</City></Borrower></VidoRama>",
+         head + "<VidoRama><Note/><!-- -->x<Borrower><Hobby>x</Hobby><City>Lyon</City></Borrower></VidoRama>\r\n<!-- fin -->\r\n",
          TRecordImport::XmlResult::Status::Imported, 1, ""},
         {"utf-8 document", "<?xml version=\"1.0\" encoding=\"UTF-8\"?><VidoRama><Borrower><City>S\xC3\xA8te \xE2\x82\xAC</City></Borrower></VidoRama>",
          TRecordImport::XmlResult::Status::Imported, 1, ""},
@@ -168,18 +174,19 @@ TEST(RecordImportTest, BadDocumentsImportNothingBeyondTheirFault)
     EXPECT_EQ(db.borrowers.at(1)->City(), QStringLiteral("Sète €")) << "the Windows signs of the catalogue's own files";
 }
 
-TEST(RecordImportTest, AYesNoElementThatIsNeitherStopsTheImportKeepingWhatCameBefore)
+TEST(RecordImportTest, AYesNoElementThatIsNeitherStopsTheImportKeepingNothing)
 {
     TConfiguration settings;
     Databases db(settings);
     const TRecordImport::XmlResult result = TRecordImport(db.target(TExchangeKind::Movies))
-        .fromXml("<VidoRama><Movie Id=\"1\"><Reserved>TRUE</Reserved><Flag2>2</Flag2></Movie>"
-                 "<Movie Id=\"2\"><Flag1>peut-être</Flag1></Movie><Movie Id=\"3\"/></VidoRama>");
+        .fromXml("<VidoRama><Movie Id=\"1\"><Reserved>TRUE</Reserved><Flag2>2</Flag2>"
+                 "<Publisher Description=\"Éditeur\">X</Publisher></Movie>\n"
+                 "<Movie Id=\"2\">\n  <Flag1>peut-être</Flag1></Movie><Movie Id=\"3\"/></VidoRama>");
     EXPECT_EQ(result.status, TRecordImport::XmlResult::Status::Failed);
-    EXPECT_EQ(result.error, QStringLiteral("La valeur \"peut-être\" de l'élément Flag1 n'est ni vrai ni faux."));
-    ASSERT_EQ(db.movies.count(), 1);
-    EXPECT_TRUE(db.movies.at(0)->Reserved());
-    EXPECT_TRUE(db.movies.at(0)->Flag(2));
+    EXPECT_EQ(result.error, QStringLiteral("Le fichier XML ne peut pas être lu (ligne 3, colonne 3) :\r\n"
+                                           "La valeur \"peut-être\" de l'élément Flag1 n'est ni vrai ni faux."));
+    EXPECT_EQ(db.movies.count(), 0);
+    EXPECT_NE(settings.Header.PublisherLabel, QStringLiteral("Éditeur")) << "labels of a refused document are not taken";
 }
 
 TEST(RecordImportTest, MoviesFromRowsFollowTheCastRule)
@@ -208,9 +215,17 @@ TEST(RecordImportTest, MoviesFromRowsFollowTheCastRule)
     single[32] = QStringLiteral("Weaver");
     single[33] = QStringLiteral("Sigourney");
     single[36] = QStringLiteral("Ripley");
+    // The five lists side by side, as the export writes them: empty entries keep their places.
+    QStringList parallel(49);
+    parallel[32] = QStringLiteral(", Gabin, ");
+    parallel[33] = QStringLiteral("Jean, , ");
+    parallel[35] = QStringLiteral("Acteur, , Réalisateur");
+    parallel[41] = QStringLiteral(", Anglais");
+    parallel[42] = QStringLiteral("DTS");
+    parallel[43] = QStringLiteral(", ");
     TRecordImport import(db.target(TExchangeKind::Movies));
-    import.fromRows({cast, single, QStringList()}, QStringLiteral(", "));
-    ASSERT_EQ(db.movies.count(), 4);
+    import.fromRows({cast, single, QStringList(), parallel}, QStringLiteral(", "));
+    ASSERT_EQ(db.movies.count(), 5);
     const TMovie &m = *db.movies.at(1);
     EXPECT_EQ(m.ArtistLastNames.items(), QStringList({QStringLiteral("Weaver"), QStringLiteral("Scott"), QStringLiteral("Hurt"),
                                                       QStringLiteral("Holm"), QStringLiteral("Yaphet Kotto Jr")}));
@@ -228,8 +243,18 @@ TEST(RecordImportTest, MoviesFromRowsFollowTheCastRule)
     EXPECT_EQ(one.ArtistRoles.items(), QStringList({QStringLiteral("Acteur")}));
     EXPECT_EQ(one.ArtistCharacters.items(), QStringList({QStringLiteral("Ripley")}));
     const TMovie &empty = *db.movies.at(3);
-    EXPECT_EQ(empty.ArtistLastNames.items(), QStringList({QString()})) << "an empty line still gets one cast entry";
-    EXPECT_EQ(empty.ArtistRoles.items(), QStringList({QStringLiteral("Acteur")}));
+    for (const TBoundStringList *list : {&empty.ArtistLastNames, &empty.ArtistRoles, &empty.Languages, &empty.Formats,
+                                         &empty.Subtitles, &empty.Pictures, &empty.Links})
+        EXPECT_TRUE(list->isEmpty()) << "an empty cell is an empty list: " << list->items().join(u'|').toStdString();
+    const TMovie &side = *db.movies.at(4);
+    EXPECT_EQ(side.ArtistLastNames.items(), QStringList({QString(), QStringLiteral("Gabin"), QString()}));
+    EXPECT_EQ(side.ArtistFirstNames.items(), QStringList({QStringLiteral("Jean"), QString(), QString()}));
+    EXPECT_EQ(side.ArtistNickNames.items(), QStringList(3, QString()));
+    EXPECT_EQ(side.ArtistRoles.items(), QStringList({QStringLiteral("Acteur"), QString(), QStringLiteral("Réalisateur")}));
+    EXPECT_EQ(side.ArtistCharacters.items(), QStringList(3, QString()));
+    EXPECT_EQ(side.Languages.items(), QStringList({QString(), QStringLiteral("Anglais")}));
+    EXPECT_EQ(side.Formats.items(), QStringList({QStringLiteral("DTS"), QString()})) << "the pairs keep their length";
+    EXPECT_EQ(side.Subtitles.items(), QStringList(2, QString()));
     EXPECT_NE(m.Id, one.Id);
     EXPECT_NE(one.Id, empty.Id);
 }

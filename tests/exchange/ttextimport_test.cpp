@@ -20,19 +20,24 @@ TEST(TextImportTest, SplitLine)
     };
     const QChar quote = u'"';
     const Case cases[] = {
-        {"quoted pieces leave their separator as an empty piece", QStringLiteral("\"a\";\"b\";c"), quote,
+        {"a quoted cell takes its separator with it", QStringLiteral("\"a\";\"b\";c"), quote, QStringLiteral(";"),
+         false, {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}},
+        {"a spreadsheet row keeps its columns", QStringLiteral("\"Le Mépris; version longue\";1963;Drame"), quote,
          QStringLiteral(";"), false,
-         {QStringLiteral("a"), QString(), QStringLiteral("b"), QString(), QStringLiteral("c")}},
-        {"same, empty pieces dropped", QStringLiteral("\"a\";\"b\";c"), quote, QStringLiteral(";"), true,
-         {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}},
+         {QStringLiteral("Le Mépris; version longue"), QStringLiteral("1963"), QStringLiteral("Drame")}},
+        {"a doubled indicator is one, separators inside are text", QStringLiteral("\"dit \"\"non\"\";\";;x"), quote,
+         QStringLiteral(";"), false, {QStringLiteral("dit \"non\";"), QString(), QStringLiteral("x")}},
+        {"empty quoted cells", QStringLiteral("\"\";\"\""), quote, QStringLiteral(";"), false, {QString(), QString()}},
+        {"an unclosed quote runs to the end of the line", QStringLiteral("a;\"b;c;d"), quote, QStringLiteral(";"),
+         false, {QStringLiteral("a"), QStringLiteral("b;c;d")}},
+        {"unclosed quotes in a row", QStringLiteral("\"a;\"a;\"a;"), quote, QStringLiteral(";"), false,
+         {QStringLiteral("a;\"a"), QStringLiteral("a;")}},
         {"no trailing empty piece", QStringLiteral("a;;b;"), QChar(), QStringLiteral(";"), false,
          {QStringLiteral("a"), QString(), QStringLiteral("b")}},
         {"ignore consecutive separators", QStringLiteral("a;;b;"), QChar(), QStringLiteral(";"), true,
          {QStringLiteral("a"), QStringLiteral("b")}},
         {"a quote not followed by a separator stays", QStringLiteral("\"x\"y,z"), quote, QStringLiteral(","), false,
          {QStringLiteral("x\"y"), QStringLiteral("z")}},
-        {"a quoted piece may hold separators", QStringLiteral("\"a;b\";c"), quote, QStringLiteral(";"), false,
-         {QStringLiteral("a;b"), QString(), QStringLiteral("c")}},
         {"closing quote at the end of the line", QStringLiteral("a;\"b c\""), quote, QStringLiteral(";"), false,
          {QStringLiteral("a"), QStringLiteral("b c")}},
         {"several separators, no indicator: quotes are text", QStringLiteral("'a' b\tc"), QChar(),
@@ -82,8 +87,10 @@ TEST(TextImportTest, RowsFollowTheMappingAndListsAreCut)
 
     EXPECT_EQ(TTextImport::cutList(QStringLiteral("a, b"), QStringLiteral(", ")), QStringList({QStringLiteral("a"), QStringLiteral("b")}));
     EXPECT_EQ(TTextImport::cutList(QStringLiteral("a;b"), QStringLiteral(", ")), QStringList({QStringLiteral("a;b")}));
-    EXPECT_EQ(TTextImport::cutList(QString(), QStringLiteral(",")), QStringList({QString()}));
-    EXPECT_EQ(TTextImport::cutList(QStringLiteral(",a,,b,"), QStringLiteral(",")), QStringList({QStringLiteral("a"), QStringLiteral("b")}));
+    EXPECT_EQ(TTextImport::cutList(QString(), QStringLiteral(",")), QStringList()) << "an empty cell is an empty list";
+    EXPECT_EQ(TTextImport::cutList(QStringLiteral(",a, ,b,"), QStringLiteral(",")),
+              QStringList({QString(), QStringLiteral("a"), QString(), QStringLiteral("b"), QString()}))
+        << "empty entries keep their places";
 }
 
 TEST(TextImportTest, SeparatorClashOfTheDelimitedPanel)

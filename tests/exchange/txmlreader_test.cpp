@@ -24,6 +24,10 @@ TEST(XmlReaderTest, RefusesWhatIsNotWellFormedOrNotAllowed)
         const char *message; // part of the error
     };
     const QByteArray deep = QByteArray("<a>").repeated(40) + QByteArray("</a>").repeated(40);
+    QByteArray manyAttributes = "<r";
+    for (int i = 0; i < 40; ++i)
+        manyAttributes += " a" + QByteArray::number(i) + "='" + QByteArray::number(i) + "'";
+    manyAttributes += ' ';
     const Case cases[] = {
         {"empty", "", "aucun élément"},
         {"text only", "hello", "précède"},
@@ -37,6 +41,9 @@ TEST(XmlReaderTest, RefusesWhatIsNotWellFormedOrNotAllowed)
         {"unclosed element", "<r><a>x", "se termine"},
         {"unquoted attribute", "<r a=1/>", "guillemets"},
         {"repeated attribute", "<r a='1' a='2'/>", "répété"},
+        {"repeated among many attributes", manyAttributes + "a7='x'/>", "l'attribut a7 est répété"},
+        {"text after the root", "<r/> x", "du texte suit"},
+        {"a second root", "<r></r><!-- -->\r\n<r/>", "second élément"},
         {"attributes without blank", "<r a='1'b='2'/>", "blanc"},
         {"< in an attribute", "<r a='<'/>", "<"},
         {"control character", "<r><a>x\x01y</a></r>", "interdit"},

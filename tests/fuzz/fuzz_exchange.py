@@ -13,7 +13,8 @@ delimited text with the real tool, then, over and over, damages one of them and 
   drives the line splitter and the fixed-width cuts.
 
 What must hold: the tool never hangs and never crashes (its own exit status, no sanitizer report);
-an import that says it wrote the database leaves a file that reads back whole.
+an import that says it wrote the database leaves a file that reads back whole, and one that
+refuses its input writes nothing.
 
 Run briefly by CTest (the test `fuzz_exchange`, about 20 seconds with a fixed seed), longer by hand:
 
@@ -139,7 +140,9 @@ def check_import(cli, work, suffix, data: bytes, profile: bytes | None):
         (work / "profile.IMC").write_bytes(profile)
         arguments += ["--profile", str(work / "profile.IMC")]
     status, _ = run(cli, arguments + [str(db), str(source)], "import")
-    if status in (0, 3) and db.exists():
+    if status != 0 and db.exists():
+        raise Failure(f"the import was refused (status {status}) but wrote the database: it changes all or nothing")
+    if status == 0 and db.exists():
         written_status, _ = run(cli, ["dump", str(db)], "dump of the imported database")
         if written_status != 0:
             raise Failure(f"dump of the imported database: status {written_status}")

@@ -1,6 +1,7 @@
 #include "tprintcli.h"
 
 #include "tartistfile.h"
+#include "tatomicfile.h"
 #include "tborrowerfile.h"
 #include "tcatalogue.h"
 #include "tclicommands.h"
@@ -174,7 +175,12 @@ int printList(TCatalogue &c, TConfiguration &settings, TUserPrompts &prompts, co
     TGridReport report;
     TListPrint::applySettings(report, settings);
     report.Composite = &composite;
-    QPdfWriter pdf(TCliOutput::commandLinePath(request.pdf));
+    TAtomicFile file(TCliOutput::commandLinePath(request.pdf));
+    if (!file.start()) {
+        TCliOutput::printError(file.error());
+        return TCliCommands::WriteFailed;
+    }
+    QPdfWriter pdf(&file);
     pdf.setCreator(QStringLiteral("Vido'Rama"));
     report.Printer = &pdf;
     report.Prompts = &prompts;
@@ -194,6 +200,10 @@ int printList(TCatalogue &c, TConfiguration &settings, TUserPrompts &prompts, co
         TCliOutput::printError(TGridReport::incompleteWarning());
     if (outcome != TGridReport::Outcome::Printed)
         return TCliCommands::WriteFailed;
+    if (!file.finish()) {
+        TCliOutput::printError(file.error());
+        return TCliCommands::WriteFailed;
+    }
     TCliOutput::printLine(QByteArray::number(report.pageCount()) + " pages");
     return TCliCommands::Done;
 }
@@ -203,7 +213,12 @@ int printSheets(TCatalogue &c, TConfiguration &settings, TUserPrompts &prompts, 
     const QList<TMovie *> movies = chosenMovies(c, request.ids, true);
     TCompositeReport sheets;
     sheets.Preview = false;
-    QPdfWriter pdf(TCliOutput::commandLinePath(request.pdf));
+    TAtomicFile file(TCliOutput::commandLinePath(request.pdf));
+    if (!file.start()) {
+        TCliOutput::printError(file.error());
+        return TCliCommands::WriteFailed;
+    }
+    QPdfWriter pdf(&file);
     pdf.setCreator(QStringLiteral("Vido'Rama"));
     sheets.Printer = &pdf;
     sheets.Prompts = &prompts;
@@ -217,6 +232,10 @@ int printSheets(TCatalogue &c, TConfiguration &settings, TUserPrompts &prompts, 
     }
     if (outcome != TCompositeReport::Outcome::Printed)
         return TCliCommands::WriteFailed;
+    if (!file.finish()) {
+        TCliOutput::printError(file.error());
+        return TCliCommands::WriteFailed;
+    }
     TCliOutput::printLine(QByteArray::number(sheets.pageCount()) + " pages");
     return TCliCommands::Done;
 }

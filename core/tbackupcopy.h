@@ -5,6 +5,7 @@
 
 namespace TBackupCopy {
 QString pathFor(const QString &file);
-// Copies the file to its ".old" copy when allowed by the size rule; errors are ignored.
-void make(const QString &file);
+// Copies the file to its ".old" copy when allowed by the size rule. False (with the system's
+// reason) when a copy that was due could not be made; the previous copy then stays whole.
+bool make(const QString &file, QString *error = nullptr);
 } // namespace TBackupCopy

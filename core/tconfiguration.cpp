@@ -1125,7 +1125,14 @@ bool TConfiguration::write(TUserPrompts &prompts)
     if (LockAutomaticLock && !LockActive && anyLock())
         LockActive = true;
     saveSecrets(prompts);
-    return toIniFile().save(settingsFile);
+    if (settingsFile.isEmpty())
+        return false;
+    // A settings file that cannot be written whole (a full disk) stays as it was, and the user is told why.
+    QString error;
+    if (toIniFile().save(settingsFile, &error))
+        return true;
+    prompts.tell(TPromptKind::Error, QDir::toNativeSeparators(settingsFile) + QStringLiteral("\r\n") + error);
+    return false;
 }
 
 QString TConfiguration::moviePictureFolder() const

@@ -1,5 +1,6 @@
 #include "tdatabasebackup.h"
 
+#include "tatomicfile.h"
 #include "tclock.h"
 #include "tcodec.h"
 #include "tconfiguration.h"
@@ -13,7 +14,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QThread>
 #include <map>
 
@@ -56,15 +56,11 @@ QString firstNonEmpty(const TIniFile &ini, std::initializer_list<std::pair<const
 
 bool TDatabaseBackup::copyReplacing(const QString &source, const QString &target, QString *error)
 {
-    if (QFileInfo::exists(target) && !QFile::remove(target)) {
+    // The copy replaces an earlier one only once whole.
+    QString reason;
+    if (!TAtomicFile::copy(source, target, &reason)) {
         if (error)
-            *error = tr("CopyFile error (%1)").arg(tr("impossible de remplacer %1").arg(target));
-        return false;
-    }
-    QFile file(source);
-    if (!file.copy(target)) {
-        if (error)
-            *error = tr("CopyFile error (%1)").arg(file.errorString());
+            *error = tr("CopyFile error (%1)").arg(reason);
         return false;
     }
     return true;
@@ -224,11 +220,11 @@ bool TDatabaseBackup::CopySettingsFiles(const QString &folder, QString &restoreL
     return true;
 }
 
-void TDatabaseBackup::CopyDefaultPictures(const QString &folder, QString &restoreList)
+bool TDatabaseBackup::CopyDefaultPictures(const QString &folder, QString &restoreList, QString *error)
 {
     const QString settingsFile = LocateSettingsFile();
     if (settingsFile.isEmpty())
-        return;
+        return true;
     TIniFile ini;
     ini.load(settingsFile);
     const QString movies = firstNonEmpty(ini, {{"GRAPHISMES", "RepertImages"},
@@ -238,8 +234,9 @@ void TDatabaseBackup::CopyDefaultPictures(const QString &folder, QString &restor
     if (artists == movies)
         artists.clear();
     const QString target = TPaths::withTrailingSeparator(folder);
+    bool ok = true;
     const auto copyPictures = [&](const QString &stored, const QString &subFolder) {
-        if (stored.isEmpty())
+        if (stored.isEmpty() || !ok)
             return;
         const QString source = TPaths::isRelative(stored) ? TPaths::makeAbsolute(stored, m_programFolder)
                                                            : QDir::fromNativeSeparators(stored);
@@ -247,19 +244,20 @@ void TDatabaseBackup::CopyDefaultPictures(const QString &folder, QString &restor
             return;
         QDir(target).mkpath(subFolder);
         const QDir from(source);
-        // The patterns one after the other, as the picture kinds are copied in turn; a failed
-        // copy is left out silently.
+        // The patterns one after the other, as the picture kinds are copied in turn; a copy that
+        // fails (a full disk) stops the backup with its reason rather than leaving pictures out.
         for (const char *pattern : {"*.jpg", "*.jpeg", "*.gif", "*.bmp"}) {
             for (const QFileInfo &file : from.entryInfoList({QLatin1String(pattern)}, QDir::Files, QDir::Name)) {
                 const QString copy = target + subFolder + QLatin1Char('/') + file.fileName();
-                QFile::remove(copy);
-                QFile::copy(file.absoluteFilePath(), copy);
+                if (ok)
+                    ok = copyReplacing(file.absoluteFilePath(), copy, error);
             }
         }
         restoreList += restoreLine(subFolder, source);
     };
     copyPictures(movies, QStringLiteral("MainPictures"));
     copyPictures(artists, QStringLiteral("ArtistPictures"));
+    return ok;
 }
 
 QString TDatabaseBackup::noteText(const TBackupRequest &request, const QString &restoreList) const
@@ -292,14 +290,10 @@ bool TDatabaseBackup::RunBackup(const TBackupRequest &request)
     if (ok && request.copySettings)
         ok = CopySettingsFiles(request.folder, restoreList, &error);
     if (ok && request.copyPictures)
-        CopyDefaultPictures(request.folder, restoreList);
-    if (ok) {
-        QSaveFile note(TPaths::withTrailingSeparator(request.folder) + QStringLiteral("@Backup.txt"));
-        ok = note.open(QIODevice::WriteOnly) && note.write(TCodec::encode(noteText(request, restoreList))) >= 0 &&
-             note.commit();
-        if (!ok)
-            error = note.errorString();
-    }
+        ok = CopyDefaultPictures(request.folder, restoreList, &error);
+    if (ok)
+        ok = TAtomicFile::write(TPaths::withTrailingSeparator(request.folder) + QStringLiteral("@Backup.txt"),
+                                TCodec::encode(noteText(request, restoreList)), &error);
     m_prompts.busy(false);
     if (!ok) {
         m_prompts.tell(TPromptKind::Error,

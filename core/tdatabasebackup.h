@@ -50,7 +50,8 @@ public:
     bool CopyDatabaseFiles(const QString &folder, int &count, QString &restoreList, bool &found,
                            QString *error);
     bool CopySettingsFiles(const QString &folder, QString &restoreList, QString *error);
-    void CopyDefaultPictures(const QString &folder, QString &restoreList);
+    // False (with the reason) when a picture could not be copied.
+    bool CopyDefaultPictures(const QString &folder, QString &restoreList, QString *error);
     // The settings file in use, or an empty text when there is none.
     QString LocateSettingsFile() const;
 

@@ -1,12 +1,13 @@
 #pragma once
 // A database file being written whole: the lines go to a temporary file that is renamed over the
 // old one at commit, after the ".old" copy (when asked), so that a write that fails part-way
-// leaves the previous file as it was. Lines that equal the file already there replace nothing:
-// a database saved twice keeps in its ".old" copy the version from before the first save.
+// leaves the previous file as it was. A ".old" copy that cannot be made stops the write. Lines
+// that equal the file already there replace nothing: a database saved twice keeps in its ".old"
+// copy the version from before the first save.
+#include "tatomicfile.h"
 #include "trecordlinewriter.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QString>
 #include <optional>
 
@@ -29,7 +30,7 @@ public:
 private:
     QString m_path;
     bool m_backup;
-    QSaveFile m_file;
+    TAtomicFile m_file;
     QFile m_previous;
     std::optional<TRecordLineWriter> m_lines;
     QString m_error;

@@ -1,11 +1,10 @@
 #include "tinifile.h"
 
 #include "tcodec.h"
-#include "twholewrite.h"
+#include "tatomicfile.h"
 
 #include <QFile>
 #include <QLocale>
-#include <QSaveFile>
 
 #include <cmath>
 #include <optional>
@@ -86,13 +85,7 @@ bool TIniFile::load(const QString &path, QString *error)
 
 bool TIniFile::save(const QString &path, QString *error) const
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !TWholeWrite::write(file, toBytes()) || !file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    return true;
+    return TAtomicFile::write(path, toBytes(), error);
 }
 
 void TIniFile::parse(QByteArrayView bytes)

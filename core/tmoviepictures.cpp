@@ -1,5 +1,6 @@
 #include "tmoviepictures.h"
 
+#include "tatomicfile.h"
 #include "tcatalogueservices.h"
 #include "tconfiguration.h"
 #include "tformat.h"
@@ -121,15 +122,17 @@ void TMoviePictures::storeDownloadedPictures(TMovie &movie, bool keepSource)
                               + (suffix.isEmpty() ? QString() : QLatin1Char('.') + suffix);
         QString target = first;
         bool identical = false;
-        if (m_settings.ReplaceExistingFiles && QFileInfo::exists(first)) {
-            QFile::remove(first);
-        } else {
+        if (!m_settings.ReplaceExistingFiles || !QFileInfo::exists(first)) {
             const Place place = placeFor(cached, first);
             target = place.path;
             identical = place.kind != Place::Kind::Free;
         }
+        // A picture that could not be stored whole (a full disk) stays where it was downloaded, and
+        // a picture it was to replace stays as it was.
+        if (!identical && !TAtomicFile::copy(cached, target))
+            continue;
         movie.Pictures.put(i, target);
-        if (!identical && QFile::copy(cached, target) && !keepSource)
+        if (!identical && !keepSource)
             QFile::remove(cached);
     }
 }

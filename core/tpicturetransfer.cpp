@@ -1,5 +1,6 @@
 #include "tpicturetransfer.h"
 
+#include "tatomicfile.h"
 #include "tmovie.h"
 #include "tmoviecollection.h"
 #include "tmoviepictures.h"
@@ -38,7 +39,7 @@ void TPictureTransfer::copyPictures(TMovie &copy)
         if (place.kind == TMoviePictures::Place::Kind::SameFile)
             continue;
         if (place.kind == TMoviePictures::Place::Kind::Free
-            && (!QFile::copy(source.filePath(), place.path) || TPaths::sameFile(source.filePath(), place.path)))
+            && (!TAtomicFile::copy(source.filePath(), place.path) || TPaths::sameFile(source.filePath(), place.path)))
             continue;
         const QString entry = folder + QFileInfo(place.path).fileName();
         copy.Pictures.put(i, entry);

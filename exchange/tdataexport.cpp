@@ -1,9 +1,8 @@
 #include "tdataexport.h"
 
+#include "tatomicfile.h"
 #include "tdelimitedexport.h"
 #include "txmlexport.h"
-
-#include <QFile>
 
 TDataExport::Result TDataExport::writeFile(const QString &path, const TExportSource &source,
                                            const TExportSettings &settings,
@@ -14,11 +13,11 @@ TDataExport::Result TDataExport::writeFile(const QString &path, const TExportSou
         result.error = THtmlExport::badTemplateMessage();
         return result;
     }
-    // An export is no database: the file the user chose to replace is written in place (a failed
-    // write may leave part of it, as it says), without waiting for the disk at the end.
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        result.error = file.errorString();
+    // The file the user chose to replace is replaced only by a whole export: a failed write (a full
+    // disk) leaves it as it was.
+    TAtomicFile file(path);
+    if (!file.start()) {
+        result.error = file.error();
         return result;
     }
     bool written = false;
@@ -33,11 +32,11 @@ TDataExport::Result TDataExport::writeFile(const QString &path, const TExportSou
         written = THtmlExport::write(file, path, source, settings, pictureReader, &result.pictureProblems);
         break;
     }
-    if (!written || !file.flush()) {
-        result.error = file.errorString();
+    if (!written || !file.finish()) {
+        result.error = file.error().isEmpty() ? file.errorString() : file.error();
+        file.abandon();
         return result;
     }
-    file.close();
     result.written = true;
     return result;
 }

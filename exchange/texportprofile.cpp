@@ -1,12 +1,12 @@
 #include "texportprofile.h"
 
+#include "tatomicfile.h"
 #include "texportfields.h"
 #include "tprofilexml.h"
 #include "txmlreader.h"
 #include "txmlwriter.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 using namespace TProfileXml;
 
@@ -177,11 +177,5 @@ bool TExportProfile::setDefaultFolder(const QString &profilePath, const QString 
             *error = reader.error();
         return false;
     }
-    QSaveFile out(profilePath);
-    if (!out.open(QIODevice::WriteOnly) || out.write(write(settings, folder)) < 0 || !out.commit()) {
-        if (error)
-            *error = out.errorString();
-        return false;
-    }
-    return true;
+    return TAtomicFile::write(profilePath, write(settings, folder), error);
 }

@@ -1,7 +1,8 @@
 #include "thttptarget.h"
 
+#include "tatomicfile.h"
+
 #include <QCoreApplication>
-#include <QSaveFile>
 
 namespace {
 
@@ -31,23 +32,23 @@ bool intoMemory(const Transfer &transfer, QByteArray *body, QString *error)
 bool intoFile(const Transfer &transfer, const QString &targetFile, QString *error)
 {
     // The answer goes to a temporary file that replaces the target once complete.
-    QSaveFile file(targetFile);
-    if (!file.open(QIODevice::WriteOnly)) {
+    TAtomicFile file(targetFile);
+    if (!file.start()) {
         if (error)
-            *error = tr("Impossible de créer le fichier %1 : %2").arg(targetFile, file.errorString());
+            *error = tr("Impossible de créer le fichier %1 : %2").arg(targetFile, file.error());
         return false;
     }
-    const Sink sink = [&file](const char *data, qsizetype size) { return file.write(data, size) == size; };
+    const Sink sink = [&file](const char *data, qsizetype size) { return file.writeAll({data, size}); };
     if (!transfer(sink, error)) {
         // A write that failed says more than the transfer it stopped.
-        if (error && file.error() != QFileDevice::NoError && !file.errorString().isEmpty())
-            *error = tr("Impossible d'écrire le fichier %1 : %2").arg(targetFile, file.errorString());
-        file.cancelWriting();
+        if (error && !file.error().isEmpty())
+            *error = tr("Impossible d'écrire le fichier %1 : %2").arg(targetFile, file.error());
+        file.abandon();
         return false;
     }
-    if (!file.commit()) {
+    if (!file.finish()) {
         if (error)
-            *error = tr("Impossible d'écrire le fichier %1 : %2").arg(targetFile, file.errorString());
+            *error = tr("Impossible d'écrire le fichier %1 : %2").arg(targetFile, file.error());
         return false;
     }
     return true;

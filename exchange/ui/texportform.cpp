@@ -1,5 +1,6 @@
 #include "texportform.h"
 
+#include "tatomicfile.h"
 #include "tcodec.h"
 #include "tdataexport.h"
 #include "texportprofile.h"
@@ -25,7 +26,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSaveFile>
 #include <QSlider>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -587,9 +587,9 @@ void TExportForm::saveProfile()
         && m_prompts.ask(TPromptKind::Confirmation, TPromptButtons::YesNo, TExchangeTexts::replaceFileQuestion(*path))
                != TPromptAnswer::Yes)
         return;
-    QSaveFile file(*path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(TExportProfile::write(currentSettings())) < 0 || !file.commit()) {
-        m_prompts.tell(TPromptKind::Error, file.errorString());
+    QString error;
+    if (!TAtomicFile::write(*path, TExportProfile::write(currentSettings()), &error)) {
+        m_prompts.tell(TPromptKind::Error, error);
         return;
     }
     m_profilePath = *path;

@@ -1,5 +1,6 @@
 #include "timportform.h"
 
+#include "tatomicfile.h"
 #include "texchangekind.h"
 #include "timportprofile.h"
 #include "trulerheader.h"
@@ -23,7 +24,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSaveFile>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTableWidget>
@@ -525,10 +525,9 @@ void TImportForm::saveProfile()
         && m_prompts.ask(TPromptKind::Confirmation, TPromptButtons::YesNo, TExchangeTexts::replaceFileQuestion(*path))
                != TPromptAnswer::Yes)
         return;
-    QSaveFile file(*path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(TImportProfile::write(m_settings, m_titles)) < 0
-        || !file.commit())
-        m_prompts.tell(TPromptKind::Error, file.errorString());
+    QString error;
+    if (!TAtomicFile::write(*path, TImportProfile::write(m_settings, m_titles), &error))
+        m_prompts.tell(TPromptKind::Error, error);
 }
 
 void TImportForm::loadProfile()

@@ -335,7 +335,7 @@ TEST_F(MovieFileTest, AWriteThatFailsPartWayLeavesThePreviousFile)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("big.fil")});
 }
 
-TEST_F(MovieFileTest, ABackupCopyThatFailsKeepsThePreviousCopy)
+TEST_F(MovieFileTest, ABackupCopyThatFailsStopsTheSaveAndKeepsThePreviousCopy)
 {
     readSecond(TFixtures::path(QStringLiteral("movies-v7.fil")));
     const QString target = tempPath(QStringLiteral("Films.FIL"));
@@ -347,11 +347,12 @@ TEST_F(MovieFileTest, ABackupCopyThatFailsKeepsThePreviousCopy)
     settings.BackupDatabases = true;
     EXPECT_TRUE(TFixtures::inChildWithSmallFiles([&] {
         TScriptedPrompts quiet;
-        return TMovieFile(settings, quiet).write(movies, target, false, false).status
-               == TMovieFile::WriteStatus::Written;
-    }));
+        const auto result = TMovieFile(settings, quiet).write(movies, target, false, false);
+        return result.status == TMovieFile::WriteStatus::Failed
+               && result.error == QString::fromLocal8Bit(std::strerror(EFBIG));
+    })) << "a copy that could not be made is said, and the file is not replaced without it";
     EXPECT_EQ(TFixtures::readBytes(old), QByteArray("older")) << "the previous copy stays whole";
-    EXPECT_NE(TFixtures::readBytes(target), previous);
+    EXPECT_EQ(TFixtures::readBytes(target), previous);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files),
               (QStringList{QStringLiteral("Films.FIL"), QStringLiteral("Films.FIL.old")}));
 }

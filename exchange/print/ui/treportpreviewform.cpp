@@ -1,5 +1,6 @@
 #include "treportpreviewform.h"
 
+#include "tatomicfile.h"
 #include "tgridreport.h"
 #include "treportcomposite.h"
 #include "treportunits.h"
@@ -350,18 +351,22 @@ void TReportPreviewForm::exportPdf()
     const int from = m_job.FromPage, to = m_job.ToPage, copies = m_job.Copies;
     m_job.FromPage = m_job.ToPage = 0;
     m_job.Copies = 1;
-    bool written = false;
-    {
-        QPdfWriter pdf(path);
+    // The PDF replaces a file of that name only once it is whole.
+    TAtomicFile file(path);
+    bool written = file.start();
+    if (written) {
+        QPdfWriter pdf(&file);
         pdf.setCreator(QStringLiteral("Vido'Rama"));
         pdf.setTitle(windowTitle());
         written = m_job.print(pdf);
     }
+    written = written && file.finish();
     m_job.FromPage = from;
     m_job.ToPage = to;
     m_job.Copies = copies;
     if (!written)
-        m_prompts.tell(TPromptKind::Error, tr("Impossible d'écrire le fichier %1.").arg(path));
+        m_prompts.tell(TPromptKind::Error, tr("Impossible d'écrire le fichier %1.").arg(path)
+                                               + (file.error().isEmpty() ? QString() : QStringLiteral("\r\n") + file.error()));
 }
 
 void TReportPreviewForm::closeEvent(QCloseEvent *event)

@@ -72,8 +72,10 @@ TImportProfile::Loaded TImportProfile::read(const QByteArray &bytes, const QStri
         } else if (n == QLatin1String("Fields")) {
             for (const TXmlNode &field : e.children) {
                 const qsizetype at = titles.indexOf(field.text);
-                if (field.name == QLatin1String("Field") && at >= 0)
-                    s.mapping[at] = std::max(0, numberOr(field.attribute(u"Value").value_or(QString()), 0));
+                if (field.name == QLatin1String("Field") && at >= 0) {
+                    const int column = numberOr(field.attribute(u"Value").value_or(QString()), 0);
+                    s.mapping[at] = column > 0 && column <= MaxColumns ? column : 0;
+                }
             }
         } else if (fixed) {
             if (n == QLatin1String("FixedMultipleFields")) {
@@ -82,8 +84,8 @@ TImportProfile::Loaded TImportProfile::read(const QByteArray &bytes, const QStri
                 s.widths.clear();
                 for (const TXmlNode &column : e.children) {
                     const int width = numberOr(column.text, 0);
-                    if (column.name == QLatin1String("Column") && width > 0)
-                        s.widths.append(width);
+                    if (column.name == QLatin1String("Column") && width > 0 && s.widths.size() < MaxColumns)
+                        s.widths.append(std::min(width, MaxColumnWidth));
                 }
             }
         } else if (n == QLatin1String("SemiColumn")) {

@@ -159,3 +159,29 @@ TEST(ImportProfileTest, WritesTheFormatOfTheChosenPanelAndReadsItBack)
 }
 
 } // namespace
+
+namespace {
+
+// Widths and columns beyond any file are brought within bounds on loading, so that no size the
+// wizard computes from them can overflow.
+TEST(ImportProfileTest, ValuesNearTheLargestIntegerAreBroughtWithinBounds)
+{
+    const QStringList titles = {QStringLiteral("Titre"), QStringLiteral("Note")};
+    const QByteArray profile = "<ImportProfile Version=\"1.0\">\r\n"
+                               "  <OriginDataFormat>FIXED</OriginDataFormat>\r\n"
+                               "  <Columns><Column>2147483647</Column><Column>12</Column><Column>-5</Column></Columns>\r\n"
+                               "  <Fields><Field Value=\"2147483647\">Titre</Field><Field Value=\"2\">Note</Field></Fields>\r\n"
+                               "</ImportProfile>";
+    TImportSettings read;
+    ASSERT_EQ(TImportProfile::read(profile, titles, read).status, TImportProfile::Status::Loaded);
+    EXPECT_EQ(read.widths, QList<int>({TImportProfile::MaxColumnWidth, 12}));
+    EXPECT_EQ(read.mapping, QList<int>({0, 2})) << "a column past the last one imports nothing";
+    QByteArray many = "<ImportProfile Version=\"1.0\"><OriginDataFormat>FIXED</OriginDataFormat><Columns>";
+    for (int i = 0; i < TImportProfile::MaxColumns + 10; ++i)
+        many += "<Column>3</Column>";
+    many += "</Columns></ImportProfile>";
+    ASSERT_EQ(TImportProfile::read(many, titles, read).status, TImportProfile::Status::Loaded);
+    EXPECT_EQ(read.widths.size(), TImportProfile::MaxColumns);
+}
+
+} // namespace

@@ -220,12 +220,18 @@ TMovieDatabase::SaveResult TMovieDatabase::saveAs()
         }
         path = relative;
     }
+    const QString previousName = m_settings.MovieDatabase;
     m_settings.setMovieDatabase(path);
     const TMovieFile::WriteResult result = writeMovies(path, true);
+    // A base that could not be written under its new name keeps the name it had.
+    if (result.status != TMovieFile::WriteStatus::Written)
+        m_settings.setMovieDatabase(previousName);
     if (result.status == TMovieFile::WriteStatus::Cancelled)
         return SaveResult::Cancelled;
     if (reportWriteError(result))
         return SaveResult::NotSaved;
+    if (result.status == TMovieFile::WriteStatus::Written)
+        m_settings.addRecentDatabase(path);
     m_services.writeLoans(m_settings.loanDatabase);
     m_services.refreshDatabaseView();
     return result.status == TMovieFile::WriteStatus::Written ? SaveResult::Saved : SaveResult::NotSaved;

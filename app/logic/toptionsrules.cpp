@@ -211,7 +211,10 @@ TOptionsOutcome apply(TCatalogue &catalogue, const TConfiguration &opened, const
     TOptionsOutcome outcome;
 
     // The borrowers are saved to the file they came from before the new one is read.
+    const bool databaseModified = settings.databaseModified;
+    const TDatabaseHeader header = settings.Header;
     settings = edited;
+    settings.databaseModified = databaseModified;
     settings.SharedDatabase = before.SharedDatabase;
     if (edited.SharedDatabase != before.SharedDatabase)
         catalogue.borrowerDatabase.changeSharedDatabase(edited.SharedDatabase);
@@ -234,6 +237,10 @@ TOptionsOutcome apply(TCatalogue &catalogue, const TConfiguration &opened, const
         settings.Header.PublisherLabel = defaults.publisherLabel;
     if (settings.ArtistCustomField.isEmpty())
         settings.ArtistCustomField = defaults.artistCustomField;
+    // The description, flags, custom field, default location and pictures folder travel in the movie
+    // file's header: a change there is a change of the base, saved with it.
+    if (settings.Header != header)
+        settings.databaseModified = true;
 
     settings.FixedFolder = TPaths::withTrailingSeparator(settings.FixedFolder);
     outcome.languageChanged = before.Language != settings.Language;

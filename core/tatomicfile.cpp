@@ -32,6 +32,13 @@ qint64 takeRoom(qint64 size)
 
 } // namespace
 
+// The system's own text for the call that just failed: Qt words a few errors itself, in English,
+// where the system speaks the user's language.
+QString TAtomicFile::lastReason() const
+{
+    return errno != 0 ? systemReason(errno) : errorString();
+}
+
 TAtomicFile::TAtomicFile(const QString &path) : QSaveFile(path) {}
 
 TAtomicFile::~TAtomicFile()
@@ -45,8 +52,9 @@ bool TAtomicFile::start()
 {
     m_error.clear();
     m_written = 0;
+    errno = 0;
     if (!open(QIODevice::WriteOnly)) {
-        m_error = errorString();
+        m_error = lastReason();
         return false;
     }
     return true;
@@ -64,14 +72,18 @@ qint64 TAtomicFile::writeData(const char *data, qint64 size)
     if (!m_error.isEmpty())
         return -1;
     const qint64 allowed = takeRoom(size);
+    // A write the disk takes only in part is written on: the next one then fails with the system's
+    // reason, so that a writer checking only the count written still learns why.
     qint64 done = 0;
-    if (allowed > 0) {
-        done = QSaveFile::writeData(data, allowed);
-        if (done < 0) {
-            fail(errorString());
-            return -1;
+    while (done < allowed) {
+        errno = 0;
+        const qint64 n = QSaveFile::writeData(data + done, allowed - done);
+        if (n <= 0) {
+            fail(lastReason());
+            return done > 0 ? done : -1;
         }
-        m_written += done;
+        done += n;
+        m_written += n;
     }
     if (allowed < size) {
         fail(systemReason(ENOSPC));
@@ -87,8 +99,9 @@ bool TAtomicFile::finish()
             m_error = errorString();
         return false;
     }
+    errno = 0;
     if (m_error.isEmpty() && !flush())
-        fail(errorString());
+        fail(lastReason());
     // The disk takes the last blocks only now: a file system that runs out of room late says so here.
     if (m_error.isEmpty() && ::fsync(handle()) != 0 && errno != EINVAL && errno != EROFS)
         fail(systemReason(errno));
@@ -98,8 +111,9 @@ bool TAtomicFile::finish()
         cancelWriting();
         return false;
     }
+    errno = 0;
     if (!commit()) {
-        fail(errorString());
+        fail(lastReason());
         return false;
     }
     return true;

@@ -46,6 +46,7 @@ protected:
 
 private:
     void fail(const QString &reason);
+    QString lastReason() const;
 
     QString m_error;
     qint64 m_written = 0;

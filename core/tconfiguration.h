@@ -350,7 +350,7 @@ public:
     // and the folders. Cancelled: the user chose to leave the program; nothing may be written.
     ReadStatus read(TUserPrompts &prompts, const TSettingsStart &options = {});
     // Writes the whole settings file at exit; false when nothing was written (upgrade or backup
-    // mode, the move of a protected folder declined, or a failed write, which is not reported).
+    // mode, the move of a protected folder declined, or a failed write, whose reason is shown).
     bool write(TUserPrompts &prompts);
 
     // Where ReminderPassword and ProxyPassword live: read() takes them from the store and write()

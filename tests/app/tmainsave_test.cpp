@@ -94,10 +94,10 @@ TEST_F(MainSaveTest, OptionsKeptInTheBasesFileMarkItModifiedAndAreSavedAtExit)
         std::function<QString(const TDatabaseHeader &)> stored;
     };
     const QList<Case> cases = {
-        {"zdsDescription", QStringLiteral("Ma collection"), [](const TDatabaseHeader &h) { return h.DatabaseDescription; }},
+        {"zdsDescription", QStringLiteral("Ma vidéothèque"), [](const TDatabaseHeader &h) { return h.DatabaseDescription; }},
         {"zdsFlag2", QStringLiteral("Vu au cinéma"), [](const TDatabaseHeader &h) { return h.FlagLabel[1]; }},
         {"zdsMovieCustomField", QStringLiteral("Label"), [](const TDatabaseHeader &h) { return h.PublisherLabel; }},
-        {"zdsDefaultLocation", QStringLiteral("Salon"), [](const TDatabaseHeader &h) { return h.DefaultLocation; }},
+        {"zdsDefaultLocation", QStringLiteral("Bureau du fond"), [](const TDatabaseHeader &h) { return h.DefaultLocation; }},
         {"zdsMovieDatabaseFolder", pictures, [](const TDatabaseHeader &h) { return h.DatabasePictureFolder; }},
     };
     for (const Case &c : cases) {

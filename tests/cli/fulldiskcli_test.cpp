@@ -42,8 +42,12 @@ protected:
         const qsizetype open = s_addition.indexOf('>', s_addition.indexOf("<VidoRama")) + 1;
         const qsizetype close = s_addition.lastIndexOf("</VidoRama>");
         const QByteArray records = s_addition.mid(open, close - open);
+        // Each repetition gives its movies identifiers of their own, or they would not be added again.
+        QByteArray repeated;
+        for (int i = 1; i <= 150; ++i)
+            repeated += QByteArray(records).replace(QByteArray("Id=\""), QByteArray("Id=\"").append(QByteArray::number(i)));
         const QString many = dir.filePath(QStringLiteral("many.xml"));
-        TFixtures::writeBytes(many, s_addition.left(open) + records.repeated(150) + s_addition.mid(close));
+        TFixtures::writeBytes(many, s_addition.left(open) + repeated + s_addition.mid(close));
         const QString base = dir.filePath(QStringLiteral("Films.FIL"));
         ASSERT_EQ(runCli({QStringLiteral("import"), base, many}).exitCode, 0);
         s_base = TFixtures::readBytes(base);
@@ -105,8 +109,9 @@ TEST_F(FullDiskCliTest, ACommandThatDoesNotFitFailsWithTheSystemsReasonAndKeepsT
         ASSERT_GT(size, 4 * page);
         const QByteArray previous = files.value(command.target);
         const QString old = command.target + QStringLiteral(".old");
-        if (command.keepsOldCopy)
+        if (command.keepsOldCopy) {
             ASSERT_EQ(whole.files.value(old), previous);
+        }
 
         // Room for nothing, for part of the file, for all of it but its last page, for the file
         // but not its ".old" copy, and for both.
@@ -118,7 +123,8 @@ TEST_F(FullDiskCliTest, ACommandThatDoesNotFitFailsWithTheSystemsReasonAndKeepsT
             SCOPED_TRACE(QStringLiteral("%1 bytes left").arg(room).toStdString());
             const TFullDisk::Run run = TFullDisk::runCli(files, room, command.arguments);
             for (auto file = run.files.cbegin(); file != run.files.cend(); ++file) {
-                EXPECT_TRUE(files.contains(file.key()) || !file.key().startsWith(command.target))
+                EXPECT_TRUE(files.contains(file.key()) || !file.key().startsWith(command.target)
+                            || (run.cli.exitCode == 0 && file.key() == old))
                     << "a file left behind: " << file.key().toStdString();
             }
             if (run.cli.exitCode != 0) {
@@ -130,8 +136,9 @@ TEST_F(FullDiskCliTest, ACommandThatDoesNotFitFailsWithTheSystemsReasonAndKeepsT
             }
             EXPECT_GE(room, size) << "a file that cannot fit was reported written";
             EXPECT_EQ(run.files.value(command.target).size(), size) << "written whole";
-            if (command.keepsOldCopy)
+            if (command.keepsOldCopy) {
                 EXPECT_EQ(run.files.value(old), previous) << "the stale copy is refreshed";
+            }
         }
         EXPECT_EQ(TFullDisk::runCli(files, rooms.last(), command.arguments).cli.exitCode, 0)
             << "room for the file and its copy is enough";

@@ -9,6 +9,7 @@
 #include "tlanguageform.h"
 #include "tmovieeditchoices.h"
 #include "tmovieeditor.h"
+#include "tsecretstore.h"
 #include "tsubtitleform.h"
 #include "ttexthelpers.h"
 #include "twebserviceform.h"
@@ -65,21 +66,31 @@ TWebServiceForm &TMainWebLookup::form()
         return TSubtitleForm::edit(subtitle, choices.subtitles, parent);
     };
     m_form->setListEditors(std::move(editors));
+    // The TMDb token the user types goes to the desktop keyring.
+    m_form->setTokenRequest([this, &catalogue](QString *token) {
+        const std::optional<QString> typed = m_window.prompts().inputText(
+            QStringLiteral("TMDb"),
+            tr("Jeton d'accès en lecture à l'API de TMDb (gratuit, dans les paramètres de votre compte "
+               "themoviedb.org, rubrique « API ») :"),
+            QString(), true);
+        if (!typed || typed->trimmed().isEmpty())
+            return false;
+        *token = typed->trimmed();
+        QString error;
+        if (catalogue.settings().secretStore() &&
+            !catalogue.settings().secretStore()->write(TLookupConfiguration::tmdbTokenName(), *token, &error))
+            m_window.prompts().tell(TPromptKind::Warning, tr("Le jeton n'a pas pu être gardé dans le trousseau de clés : %1").arg(error));
+        return true;
+    });
     return *m_form;
 }
 
-bool TMainWebLookup::checkConfiguration()
+void TMainWebLookup::reloadConfiguration()
 {
-    QString problem = form().configurationProblem();
-    if (!problem.isEmpty()) {
-        // The configuration may have been completed since the window was made.
+    // The configuration may have been completed since the window was made; the window shows what
+    // the chosen source still lacks, and its menu offers the other sources.
+    if (!form().configurationProblem().isEmpty())
         form().setConfiguration(TLookupConfiguration::load(m_window.catalogue().settings().secretStore()));
-        problem = form().configurationProblem();
-    }
-    if (problem.isEmpty())
-        return true;
-    m_window.prompts().tell(TPromptKind::Information, problem);
-    return false;
 }
 
 QStringList TMainWebLookup::connectActions()
@@ -95,8 +106,7 @@ QStringList TMainWebLookup::connectActions()
 
 void TMainWebLookup::addMovies(const QString &artistName)
 {
-    if (!checkConfiguration())
-        return;
+    reloadConfiguration();
     TWebServiceForm &lookup = form();
     lookup.setSaveXml(m_saveXml);
     lookup.setGradient(TGradientDialog::colorsOf(m_window.catalogue().settings(), TViewCode::Movies));
@@ -110,8 +120,7 @@ void TMainWebLookup::addMovies(const QString &artistName)
 
 void TMainWebLookup::completeMovie(TEditMovieForm &editor)
 {
-    if (!checkConfiguration())
-        return;
+    reloadConfiguration();
     const TConfiguration &settings = m_window.catalogue().settings();
     const TMovieEditValues values = editor.values();
     TWebServiceForm &lookup = form();

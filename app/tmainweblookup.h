@@ -2,8 +2,8 @@
 // The web lookup of the main window: "Importer..." of the movies and of the artists open the
 // lookup window in add mode (the chosen products become movies of the open database), and the
 // movie editor's "Recherche sur Internet" opens it in completion mode. The window is made at its
-// first use and kept for the run; without the service's configuration the commands say what to
-// configure instead of opening it.
+// first use and kept for the run; a source that lacks its configuration says so in the window,
+// whose menu offers the others.
 #include <QObject>
 #include <QStringList>
 
@@ -31,8 +31,8 @@ public:
     TWebServiceForm &form();
 
 private:
-    // False, after telling what is missing, when the service is not configured.
-    bool checkConfiguration();
+    // The configuration read again when the chosen source lacks some of it.
+    void reloadConfiguration();
 
     TMain &m_window;
     TWebServiceForm *m_form = nullptr;

@@ -95,7 +95,8 @@ QString usageText()
                                           "[--profile P.EXC] [--template T.html] DB OUT\n"
                                           "       vidorama-cli [--settings FILE.ini] import [--profile P.IMC] DB IN\n"
                                           "       vidorama-cli [--settings FILE.ini] print --list KIND|--sheets ... --pdf OUT.pdf DB\n"
-                                          "       vidorama-cli [--settings FILE.ini] lookup [--site US|FR|...] [--currency CODE] "
+                                          "       vidorama-cli [--settings FILE.ini] lookup [--source wikidata|tmdb|service] [--site US|FR|...] "
+                                          "[--currency CODE] "
                                           "[--page N] [--xml FOLDER] [--timeout SECONDS] (--code EAN|ASIN | --search TEXT [--title TEXT])\n"
                                           "       vidorama-cli [--settings FILE.ini] remind [--dry-run] DB.FIL");
 }
@@ -117,7 +118,7 @@ QString helpText()
                           "  import         add the records of an XML document or a text file to a database\n"
                           "  print          print a list or movie sheets to a PDF file\n"
                           "  backup FOLDER  back up every database the settings know of into a new or empty folder\n"
-                          "  lookup         ask the product lookup service and print what it found\n"
+                          "  lookup         ask a lookup source (Wikidata, TMDb, the service) and print the films found\n"
                           "  remind DB.FIL  send the reminder e-mails of the overdue loans of DB.FIL\n"
                           "\n"
                           "Options:\n"

@@ -4,15 +4,16 @@
 #include "tclicommands.h"
 #include "tclikind.h"
 #include "tconfiguration.h"
-#include "teancheck.h"
+#include "tlookupsources.h"
 
 #include <optional>
 
 namespace {
 
 const char usageText[] =
-    "usage: vidorama-cli lookup [--site US|UK|DE|JP|FR|CA|CN|ES|IT] [--currency EUR|USD|...] "
-    "[--page N] [--xml FOLDER] [--timeout SECONDS] (--code EAN|ASIN | --search TEXT [--title TEXT])";
+    "usage: vidorama-cli lookup [--source wikidata|tmdb|service] [--site US|UK|DE|JP|FR|CA|CN|ES|IT] "
+    "[--currency EUR|USD|...] [--page N] [--xml FOLDER] [--timeout SECONDS] (--code EAN|ASIN | --search TEXT "
+    "[--title TEXT])";
 
 int usage()
 {
@@ -28,93 +29,122 @@ std::optional<TAmazonWebSite> siteOf(const QString &key)
     return std::nullopt;
 }
 
+struct Options
+{
+    QString code, search, title, xmlFolder;
+    TLookupSourceKind source = TLookupSourceKind::Wikidata;
+    TAmazonWebSite site = TAmazonWebSite::wsFR;
+    TAmazonMainCurrency currency = TAmazonMainCurrency::mcEUR;
+    int page = 1;
+    int timeoutSeconds = TAmazonWebService::AnswerTimeoutSeconds;
+};
+
+// False on a wrong command line. Options come in pairs after "lookup".
+bool readOptions(const QStringList &words, Options *options)
+{
+    if (words.size() % 2 != 1)
+        return false;
+    for (qsizetype i = 1; i + 1 < words.size(); i += 2) {
+        const QString &option = words.at(i);
+        const QString &value = words.at(i + 1);
+        if (option == QLatin1String("--code")) {
+            options->code = value.trimmed();
+        } else if (option == QLatin1String("--search")) {
+            options->search = value;
+        } else if (option == QLatin1String("--title")) {
+            options->title = value;
+        } else if (option == QLatin1String("--xml")) {
+            options->xmlFolder = value;
+        } else if (option == QLatin1String("--source")) {
+            const std::optional<TLookupSourceKind> chosen = TLookupSources::fromName(value);
+            if (!chosen)
+                return false;
+            options->source = *chosen;
+        } else if (option == QLatin1String("--site")) {
+            const std::optional<TAmazonWebSite> chosen = siteOf(value);
+            if (!chosen)
+                return false;
+            options->site = *chosen;
+        } else if (option == QLatin1String("--currency")) {
+            const std::optional<TAmazonMainCurrency> chosen = TAmazonCurrency::fromCode(value);
+            if (!chosen)
+                return false;
+            options->currency = *chosen;
+        } else if (option == QLatin1String("--page")) {
+            bool ok = false;
+            options->page = value.toInt(&ok);
+            if (!ok || options->page < 1 || options->page > 10)
+                return false;
+        } else if (option == QLatin1String("--timeout")) {
+            bool ok = false;
+            options->timeoutSeconds = value.toInt(&ok);
+            if (!ok || options->timeoutSeconds < 1)
+                return false;
+        } else {
+            return false;
+        }
+    }
+    return options->code.isEmpty() != (options->search.isEmpty() && options->title.isEmpty());
+}
+
+int refuse(const QString &reason)
+{
+    TCliOutput::printError(QStringLiteral("vidorama-cli: ") + reason);
+    return TCliCommands::Refused;
+}
+
 } // namespace
 
 namespace TLookupCli {
 
 int run(const QStringList &words, const TConfiguration &settings)
 {
-    // Options come in pairs after "lookup".
-    if (words.size() % 2 != 1)
-        return usage();
-    QString code, search, title, xmlFolder;
-    TAmazonWebSite site = TAmazonWebSite::wsFR;
-    TAmazonMainCurrency currency = TAmazonMainCurrency::mcEUR;
-    int page = 1;
-    int timeoutSeconds = TAmazonWebService::AnswerTimeoutSeconds;
-    for (qsizetype i = 1; i + 1 < words.size(); i += 2) {
-        const QString &option = words.at(i);
-        const QString &value = words.at(i + 1);
-        if (option == QLatin1String("--code"))
-            code = value.trimmed();
-        else if (option == QLatin1String("--search"))
-            search = value;
-        else if (option == QLatin1String("--title"))
-            title = value;
-        else if (option == QLatin1String("--xml"))
-            xmlFolder = value;
-        else if (option == QLatin1String("--site")) {
-            const std::optional<TAmazonWebSite> chosen = siteOf(value);
-            if (!chosen)
-                return usage();
-            site = *chosen;
-        } else if (option == QLatin1String("--currency")) {
-            const std::optional<TAmazonMainCurrency> chosen = TAmazonCurrency::fromCode(value);
-            if (!chosen)
-                return usage();
-            currency = *chosen;
-        } else if (option == QLatin1String("--page")) {
-            bool ok = false;
-            page = value.toInt(&ok);
-            if (!ok || page < 1 || page > 10)
-                return usage();
-        } else if (option == QLatin1String("--timeout")) {
-            bool ok = false;
-            timeoutSeconds = value.toInt(&ok);
-            if (!ok || timeoutSeconds < 1)
-                return usage();
-        } else {
-            return usage();
-        }
-    }
-    if (code.isEmpty() == (search.isEmpty() && title.isEmpty()))
+    Options options;
+    if (!readOptions(words, &options))
         return usage();
 
     // The command line never asks a question, so the desktop keyring (which may ask to be
-    // unlocked) is left alone: the file and the environment give the secret key.
-    TAmazonWebService service(TLookupConfiguration::load());
-    service.WebSite = site;
-    service.MainCurrency = currency;
+    // unlocked) is left alone: the file and the environment give the secret key and the token.
+    const TLookupConfiguration configuration = TLookupConfiguration::load();
+    TAmazonWebService service(configuration);
+    service.WebSite = options.site;
+    service.MainCurrency = options.currency;
     service.LastRates = settings.LastRates;
     service.Http->setProxy(TProxySettings::fromConfiguration(settings));
-    service.Http->setTimeoutSeconds(timeoutSeconds);
-    service.IeHttp->setTimeoutSeconds(timeoutSeconds);
-    if (!xmlFolder.isEmpty()) {
+    service.Http->setTimeoutSeconds(options.timeoutSeconds);
+    service.IeHttp->setTimeoutSeconds(options.timeoutSeconds);
+    if (!options.xmlFolder.isEmpty()) {
         service.SaveXml = true;
-        service.SaveXmlFolder = xmlFolder;
+        service.SaveXmlFolder = options.xmlFolder;
     }
-    const QString problem = service.ConfigurationProblem();
-    if (!problem.isEmpty()) {
-        TCliOutput::printError(problem);
-        return TCliCommands::Refused;
+    std::unique_ptr<TLookupSource> source = TLookupSources::make(options.source, configuration, service);
+    source->setHttp(service.Http);
+    if (!options.code.isEmpty() && !source->answersCodes()) {
+        // As in the lookup window: a code goes to the source that answers codes.
+        std::unique_ptr<TLookupSource> codes = TLookupSources::make(TLookupSourceKind::Service, configuration, service);
+        if (const QString problem = codes->configurationProblem(); !problem.isEmpty())
+            return refuse(QStringLiteral("%1 ne recherche pas par code ; seule la source service le fait (--source "
+                                         "service), et elle n'est pas configurée.\n")
+                              .arg(source->name()) +
+                          problem);
+        source = std::move(codes);
     }
+    if (const QString problem = source->configurationProblem(); !problem.isEmpty())
+        return refuse(problem);
 
-    bool found = false;
-    if (!search.isEmpty() || !title.isEmpty()) {
-        found = service.SearchItems(search, title, page);
-    } else {
-        // As in the lookup window: a code that passes the EAN check is sent cleaned as an EAN, any
-        // other as a product number, as typed.
-        service.IdType = PassesEanCheck(code) ? TAmazonIdType::itEAN : TAmazonIdType::itASIN;
-        found = service.LookupItem(code, page);
-    }
-    if (!found) {
-        TCliOutput::printError(QStringLiteral("vidorama-cli: ") + service.LastError());
-        return TCliCommands::Refused;
-    }
-    for (const std::unique_ptr<TAmazonDVD> &item : service.Items())
+    const bool found = options.code.isEmpty() ? source->search(options.search, options.title, options.page)
+                                              : source->lookupCode(options.code, options.page);
+    if (!found)
+        return refuse(source->lastError().isEmpty() ? QStringLiteral("Aucun film n'a été trouvé") : source->lastError());
+    TLookupSource::Items items;
+    source->copyResults(items);
+    for (const std::unique_ptr<TAmazonDVD> &item : items) {
+        // Each film in detail, as the window shows it once chosen; a failed detail keeps the candidate.
+        if (source->kind() != TLookupSourceKind::Service)
+            source->details(*item);
         TCliOutput::printLine(item->ToText().toUtf8());
-    TCliOutput::printLine(QByteArray::number(qulonglong(service.Items().size())) + " items found");
+    }
+    TCliOutput::printLine(QByteArray::number(qulonglong(items.size())) + " films trouvés");
     return TCliCommands::Done;
 }
 

@@ -471,6 +471,7 @@ template <class Config, class Visitor> void visitKeys(Config &c, Visitor &v, con
     VR_TEXT(Language);
 
     v.section("WEBSERVICES");
+    VR_INT(LookupSource);
     VR_INT(WebService);
     VR_INT(MainCurrency);
     VR_BOOL(LastRates);

@@ -234,6 +234,8 @@ public:
     QString Language;
 
     // WEBSERVICES
+    // The web lookup's source: 0 Wikidata, 1 TMDb, 2 the product service (of the WebService site).
+    int LookupSource = 0;
     int WebService = 0;
     int MainCurrency = 0;
     bool LastRates = false;

@@ -47,6 +47,18 @@ void TAmazonDVD::Assign(const TAmazonItem &other)
     releaseYear = dvd->releaseYear;
     theatricalReleaseYear = dvd->theatricalReleaseYear;
     languages = dvd->languages;
+    sourceName = dvd->sourceName;
+    originalTitle = dvd->originalTitle;
+    genres = dvd->genres;
+    countries = dvd->countries;
+    summary = dvd->summary;
+    imdbId = dvd->imdbId;
+    tmdbId = dvd->tmdbId;
+}
+
+QString TAmazonDVD::idLabel() const
+{
+    return sourceName.isEmpty() ? TAmazonItem::idLabel() : sourceName;
 }
 
 bool TAmazonDVD::readItemAttribute(QXmlStreamReader &reader)
@@ -99,7 +111,7 @@ void TAmazonDVD::addActor(const QString &name)
     for (const TAmazonCreator &creator : creators)
         if (creator.role == actorRole && creator.name == name)
             return;
-    creators.push_back(TAmazonCreator{name, actorRole});
+    creators.push_back(TAmazonCreator{name, actorRole, QString()});
 }
 
 void TAmazonDVD::addDirector(const QString &name)
@@ -116,7 +128,7 @@ void TAmazonDVD::addDirector(const QString &name)
             return;
         place = it + 1;
     }
-    creators.insert(place, TAmazonCreator{name, directorRole});
+    creators.insert(place, TAmazonCreator{name, directorRole, QString()});
 }
 
 void TAmazonDVD::readLanguages(QXmlStreamReader &reader)
@@ -156,7 +168,10 @@ void TAmazonDVD::readLanguages(QXmlStreamReader &reader)
 QString TAmazonDVD::ToText() const
 {
     QString out = TAmazonItem::ToText();
+    line(out, "Titre original", originalTitle);
     line(out, "Réalisateur", director);
+    line(out, "Genre", genres.join(QLatin1String(", ")));
+    line(out, "Nationalité", countries.join(QLatin1String(", ")));
     line(out, "Caractéristiques", formats.join(QLatin1String(", ")));
     line(out, "Rapport de forme", aspectRatio);
     line(out, "Format d'image", pictureFormat);
@@ -177,5 +192,8 @@ QString TAmazonDVD::ToText() const
             value += QLatin1String(" ") + language.audioFormat;
         line(out, "Langue", value);
     }
+    line(out, "Résumé", summary);
+    line(out, "IMDb", imdbId);
+    line(out, "TMDb", tmdbId);
     return out;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // A DVD product: the item with its director, formats, picture and disc details, studio, years and
-// languages.
+// languages. The film sources fill the same record, with the film's own fields besides (original
+// title, genres, countries, summary, its film codes); asin then holds the source's identifier.
 #include "tamazonitem.h"
 
 class TAmazonDVD : public TAmazonItem
@@ -34,7 +35,18 @@ public:
     // One entry per language name and type.
     std::vector<TAmazonLanguage> languages;
 
+    // The film source that gave the record ("Wikidata", "TMDb"); empty for the product service.
+    QString sourceName;
+    QString originalTitle;
+    // In the catalogue's words: genres as categories, countries as nationalities ("États-Unis").
+    QStringList genres;
+    QStringList countries;
+    QString summary;
+    QString imdbId;
+    QString tmdbId;
+
 protected:
+    QString idLabel() const override;
     bool readItemAttribute(QXmlStreamReader &reader) override;
 
 private:

@@ -175,7 +175,7 @@ bool TAmazonItem::readItemAttribute(QXmlStreamReader &reader)
         const QString role = reader.attributes().value(QLatin1String("Role")).toString();
         const QString creator = text(reader);
         if (!creator.isEmpty())
-            creators.push_back(TAmazonCreator{creator, role});
+            creators.push_back(TAmazonCreator{creator, role, QString()});
     } else if (name == QLatin1String("Title")) {
         title = text(reader);
     } else if (name == QLatin1String("EAN")) {
@@ -277,10 +277,15 @@ QString TAmazonItem::cleanReview(const QString &content)
     return result.trimmed();
 }
 
+QString TAmazonItem::idLabel() const
+{
+    return QStringLiteral("ASIN");
+}
+
 QString TAmazonItem::ToText() const
 {
     QString out;
-    line(out, "ASIN", asin);
+    line(out, idLabel().toUtf8().constData(), asin);
     line(out, "Titre", title);
     line(out, "EAN", ean);
     line(out, "Support", binding);
@@ -296,8 +301,9 @@ QString TAmazonItem::ToText() const
         line(out, "Poids", size.weight + QLatin1Char(' ') + size.weightUnit);
     for (const TAmazonCreator &creator : creators)
         line(out, "Artiste",
-             creator.role.isEmpty() ? creator.name
-                                    : creator.name + QLatin1String(" (") + creator.role + QLatin1Char(')'));
+             (creator.role.isEmpty() ? creator.name
+                                     : creator.name + QLatin1String(" (") + creator.role + QLatin1Char(')')) +
+                 (creator.character.isEmpty() ? QString() : QLatin1String(" - ") + creator.character));
     for (const TAmazonPicture &picture : pictures) {
         const QString &url = !picture.largeUrl.isEmpty()    ? picture.largeUrl
                              : !picture.mediumUrl.isEmpty() ? picture.mediumUrl

@@ -60,6 +60,8 @@ public:
     const TAmazonPicture *picture(const QString &category) const;
 
 protected:
+    // The name of the identifier in ToText ("ASIN").
+    virtual QString idLabel() const;
     // One child of ItemAttributes, the reader on its start tag; false when this class does not know
     // the element (the caller skips it). Subclasses read their own attributes and call this one.
     virtual bool readItemAttribute(QXmlStreamReader &reader);

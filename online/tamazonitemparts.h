@@ -16,11 +16,13 @@ struct TAmazonPicture
     bool operator==(const TAmazonPicture &) const = default;
 };
 
-// A person of the product and what he did ("Actor", "Director", "Producer"...).
+// A person of the product and what he did ("Actor", "Director", "Producer"...); the film sources
+// also give the character an actor plays.
 struct TAmazonCreator
 {
     QString name;
     QString role;
+    QString character;
 
     bool operator==(const TAmazonCreator &) const = default;
 };

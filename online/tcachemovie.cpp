@@ -10,6 +10,23 @@
 
 using TWebServiceRules::Switch;
 
+namespace {
+
+// The values joined by ", ", as many as fit in the length (0: no limit).
+QString joinedWithin(const QStringList &values, int length)
+{
+    QString joined;
+    for (const QString &value : values) {
+        const QString longer = joined.isEmpty() ? value : joined + QStringLiteral(", ") + value;
+        if (length > 0 && longer.size() > length)
+            break;
+        joined = longer;
+    }
+    return joined;
+}
+
+} // namespace
+
 TCacheMovie::TCacheMovie(TAmazonWebService *service) : TAmazonDVD(service)
 {
 }
@@ -67,7 +84,7 @@ void TCacheMovie::addCreator(const TAmazonCreator &creator, const ArtistFinder &
     const bool isDirector = role == TWebServiceRules::directorRole();
     if (isDirector && creator.name.compare(director, Qt::CaseInsensitive) == 0)
         return;
-    TMovieArtistEntry entry{creator.name, QString(), QString(), role, QString()};
+    TMovieArtistEntry entry{creator.name, QString(), QString(), role, creator.character};
     if (const std::optional<TMovieArtistEntry> known = findArtist ? findArtist(creator.name) : std::nullopt) {
         entry.lastName = known->lastName;
         entry.firstName = known->firstName;
@@ -153,12 +170,19 @@ TLookupCompletion TCacheMovie::completion(const TConfiguration &settings, const 
     text(FirstName, directorFirstName);
     text(NickName, directorNickName);
     text(Title, title);
+    // The film sources' own fields, taken when the source gave them.
+    if (!originalTitle.isEmpty())
+        text(OriginalTitle, originalTitle);
+    if (!genres.isEmpty())
+        text(Category, joinedWithin(genres, TMovie::maxLength(Category)));
+    if (!countries.isEmpty())
+        text(Nationality, countries.join(QStringLiteral(", ")));
     if (on(Switch::Format))
         text(MediaType, binding);
     if (on(Switch::Characteristics))
         text(Characteristics, formats.join(QStringLiteral(", ")));
     if (on(Switch::EANCode))
-        text(Code, ean);
+        text(Code, ean.isEmpty() ? imdbId : ean);
     if (on(Switch::Duration))
         text(Duration, TWebServiceRules::durationOf(runningTime));
     if (on(Switch::RegionCode))
@@ -179,6 +203,8 @@ TLookupCompletion TCacheMovie::completion(const TConfiguration &settings, const 
         const TAmazonReview *review = currentReview();
         result.texts.insert(Comments, review ? StripControlChars(NormalizeLineBreaks(review->content)) : QString());
     }
+    if (on(Switch::Comments) && !summary.isEmpty())
+        result.texts.insert(Summary, StripControlChars(NormalizeLineBreaks(summary)));
     if (on(Switch::Dimensions))
         text(Dimensions, dimensionsText);
     if (on(Switch::Weight))

@@ -57,6 +57,23 @@ size_t writeBody(char *data, size_t size, size_t count, void *user)
     return bytes;
 }
 
+// Keeps the Retry-After header of the answer (a number of seconds; a date is read as no header).
+size_t readHeader(char *data, size_t size, size_t count, void *user)
+{
+    const size_t bytes = size * count;
+    const QByteArray line = QByteArray(data, qsizetype(bytes)).trimmed();
+    const qsizetype colon = line.indexOf(':');
+    if (colon > 0 && line.left(colon).trimmed().compare("Retry-After", Qt::CaseInsensitive) == 0) {
+        bool ok = false;
+        const int seconds = line.mid(colon + 1).trimmed().toInt(&ok);
+        *static_cast<int *>(user) = ok && seconds >= 0 ? seconds : -1;
+    } else if (line.startsWith("HTTP/")) {
+        // A new answer (after a redirect) starts without one.
+        *static_cast<int *>(user) = -1;
+    }
+    return bytes;
+}
+
 int reportProgress(void *user, curl_off_t total, curl_off_t received, curl_off_t, curl_off_t)
 {
     auto *transfer = static_cast<TTransfer *>(user);
@@ -189,7 +206,18 @@ bool THttpClient::perform(const QString &url, const Sink &sink, QString *error)
     curl_easy_setopt(curl, CURLOPT_TIMEOUT, long(m_timeoutSeconds));
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, "");
-    curl_easy_setopt(curl, CURLOPT_USERAGENT, "Mozilla/5.0 (compatible; Vidorama)");
+    setText(curl, CURLOPT_USERAGENT, QString::fromUtf8(m_userAgent));
+    curl_slist *headerList = nullptr;
+    for (const QByteArray &header : m_headers) {
+        if (curl_slist *longer = curl_slist_append(headerList, header.constData()))
+            headerList = longer;
+    }
+    const std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers(headerList, &curl_slist_free_all);
+    if (headers)
+        curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers.get());
+    m_lastRetryAfter = -1;
+    curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, &readHeader);
+    curl_easy_setopt(curl, CURLOPT_HEADERDATA, &m_lastRetryAfter);
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, curlError);
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &writeBody);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);

@@ -7,6 +7,7 @@
 #include "thttptarget.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <functional>
 
@@ -54,6 +55,12 @@ public:
     void setKeepErrorAnswers(bool keep);
     // The body kept of the last answer that failed with its status; empty when none was kept.
     const QByteArray &lastErrorAnswer() const { return m_lastErrorAnswer; }
+    // The User-Agent header sent; a web service's policy may ask it to name the program.
+    void setUserAgent(const QByteArray &userAgent) { m_userAgent = userAgent; }
+    // Extra request headers ("Name: value"), sent to every address asked after.
+    void setHeaders(const QList<QByteArray> &headers) { m_headers = headers; }
+    // The seconds the last answer's Retry-After header asked to wait; -1 when it had none.
+    int lastRetryAfterSeconds() const { return m_lastRetryAfter; }
 
     // Follows redirects; a status >= 400 fails.
     bool get(const QString &url, QByteArray *body, QString *error = nullptr);
@@ -81,4 +88,7 @@ private:
     qsizetype m_maxAnswerBytes = DefaultMaxAnswerBytes;
     bool m_keepErrorAnswers = false;
     QByteArray m_lastErrorAnswer;
+    QByteArray m_userAgent = "Mozilla/5.0 (compatible; Vidorama)";
+    QList<QByteArray> m_headers;
+    int m_lastRetryAfter = -1;
 };

@@ -22,6 +22,10 @@ const QString tagsSection = QStringLiteral("AssociateTags");
 const QString accessKeyName = QStringLiteral("AccessKey");
 const QString secretKeyEntry = QStringLiteral("SecretKey");
 const QString ratesUrlName = QStringLiteral("RatesUrl");
+const QString wikidataSection = QStringLiteral("Wikidata");
+const QString tmdbSection = QStringLiteral("TMDb");
+const QString addressName = QStringLiteral("Address");
+const QString imageAddressName = QStringLiteral("ImageAddress");
 const QString environmentPrefix = QStringLiteral("VIDORAMA_LOOKUP_");
 
 constexpr TAmazonWebSite allSites[] = {
@@ -53,6 +57,11 @@ QString TLookupConfiguration::secretKeyName()
     return QStringLiteral("LookupSecretKey");
 }
 
+QString TLookupConfiguration::tmdbTokenName()
+{
+    return QStringLiteral("LookupTmdbToken");
+}
+
 QString TLookupConfiguration::siteKey(TAmazonWebSite site)
 {
     static const char *const keys[] = {"US", "UK", "DE", "JP", "FR", "CA", "CN", "ES", "IT"};
@@ -69,6 +78,9 @@ TLookupConfiguration TLookupConfiguration::load(TSecretStore *keyring)
         QString error;
         if (keyring->read(secretKeyName(), &secret, &error) && secret)
             take(configuration.secretKey, *secret);
+        secret.reset();
+        if (keyring->read(tmdbTokenName(), &secret, &error) && secret)
+            take(configuration.tmdbToken, *secret);
     }
     configuration.readEnvironment();
     return configuration;
@@ -82,6 +94,12 @@ void TLookupConfiguration::readFile(const QString &path)
     take(accessKey, file.readString(serviceSection, accessKeyName, {}));
     take(secretKey, file.readString(serviceSection, secretKeyEntry, {}));
     take(ratesUrl, file.readString(serviceSection, ratesUrlName, {}));
+    take(wikidataAddress, file.readString(wikidataSection, addressName, {}));
+    take(wikidataImageAddress, file.readString(wikidataSection, imageAddressName, {}));
+    take(contact, file.readString(wikidataSection, QStringLiteral("Contact"), {}));
+    take(tmdbAddress, file.readString(tmdbSection, addressName, {}));
+    take(tmdbImageAddress, file.readString(tmdbSection, imageAddressName, {}));
+    take(tmdbToken, file.readString(tmdbSection, QStringLiteral("Token"), {}));
     for (const TAmazonWebSite site : allSites) {
         take(hosts[int(site)], file.readString(hostsSection, siteKey(site), {}));
         take(associateTags[int(site)], file.readString(tagsSection, siteKey(site), {}));
@@ -93,6 +111,12 @@ void TLookupConfiguration::readEnvironment()
     take(accessKey, environment(QStringLiteral("ACCESS_KEY")));
     take(secretKey, environment(QStringLiteral("SECRET_KEY")));
     take(ratesUrl, environment(QStringLiteral("RATES_URL")));
+    take(wikidataAddress, environment(QStringLiteral("WIKIDATA")));
+    take(wikidataImageAddress, environment(QStringLiteral("WIKIDATA_IMAGES")));
+    take(contact, environment(QStringLiteral("CONTACT")));
+    take(tmdbAddress, environment(QStringLiteral("TMDB")));
+    take(tmdbImageAddress, environment(QStringLiteral("TMDB_IMAGES")));
+    take(tmdbToken, environment(QStringLiteral("TMDB_TOKEN")));
     for (const TAmazonWebSite site : allSites) {
         take(hosts[int(site)], environment(QStringLiteral("HOST_") + siteKey(site)));
         take(associateTags[int(site)], environment(QStringLiteral("TAG_") + siteKey(site)));

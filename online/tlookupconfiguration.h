@@ -1,9 +1,11 @@
 #pragma once
-// Where the product lookup finds its service: the access key and secret key of the account, the
-// associate tag of each site, the host of each site and the address of the reference-rate document.
-// Deployment configuration, never built in: read from "lookup.conf" beside the program, then from
-// "lookup.conf" of the user's settings folder (which wins), then from the environment (which wins
-// over both); the secret key from the desktop keyring when it holds one.
+// Where the lookup finds its sources. The product service: the access key and secret key of the
+// account, the associate tag of each site, the host of each site and the address of the
+// reference-rate document, never built in. The film sources: the addresses of Wikidata and TMDb
+// and of their pictures (the public ones by default) and the user's TMDb token. Read from
+// "lookup.conf" beside the program, then from "lookup.conf" of the user's settings folder (which
+// wins), then from the environment (which wins over both); the secret key and the TMDb token from
+// the desktop keyring when it holds them.
 #include "tamazonenums.h"
 
 #include <QString>
@@ -18,6 +20,8 @@ struct TLookupConfiguration
     static QString fileName();
     // The keyring entry of the secret key.
     static QString secretKeyName();
+    // The keyring entry of the TMDb read-access token.
+    static QString tmdbTokenName();
 
     QString accessKey;
     QString secretKey;
@@ -27,6 +31,16 @@ struct TLookupConfiguration
     // an address starting with "https://" or "http://".
     std::array<QString, TAmazonWebSiteCount> hosts;
     QString ratesUrl;
+
+    // [Wikidata] Address, ImageAddress (the file path address pictures are named after) and
+    // Contact (named in the User-Agent; the program's web site when empty).
+    QString wikidataAddress = QStringLiteral("https://www.wikidata.org");
+    QString wikidataImageAddress = QStringLiteral("https://commons.wikimedia.org/wiki/Special:FilePath/");
+    QString contact;
+    // [TMDb] Address, ImageAddress (the picture's path is appended) and Token (better in the keyring).
+    QString tmdbAddress = QStringLiteral("https://api.themoviedb.org");
+    QString tmdbImageAddress = QStringLiteral("https://image.tmdb.org/t/p/w500");
+    QString tmdbToken;
 
     // The three sources in turn; the keyring (when given and holding the secret) wins for the secret
     // key, the environment over everything.

@@ -3,6 +3,8 @@
 #include "tamazondimensions.h"
 #include "tbackgroundcall.h"
 #include "tconfiguration.h"
+#include "tjsonlookupsource.h"
+#include "tlookupsources.h"
 #include "teancheck.h"
 #include "tmovie.h"
 #include "tonlineip.h"
@@ -140,6 +142,12 @@ TWebServiceForm::~TWebServiceForm()
 
 void TWebServiceForm::setConfiguration(const TLookupConfiguration &configuration)
 {
+    // The results and products of the previous sources go with them.
+    m_current = nullptr;
+    m_cache.clear();
+    m_results.clear();
+    m_resultSource = nullptr;
+    m_configuration = configuration;
     m_service = std::make_unique<TAmazonWebService>(configuration);
     m_service->Http = &m_http;
     if (m_service->IeHttp)
@@ -150,12 +158,29 @@ void TWebServiceForm::setConfiguration(const TLookupConfiguration &configuration
     m_service->MainLength = TAmazonLengthUnit::mlMillimeter;
     m_service->MainWeight = TAmazonWeightUnit::mwGram;
     m_service->SaveXmlFolder = m_settings.programFolder;
+    for (const TLookupSourceKind kind : {TLookupSourceKind::Wikidata, TLookupSourceKind::Tmdb, TLookupSourceKind::Service}) {
+        std::unique_ptr<TLookupSource> &source = m_sources.at(size_t(kind));
+        source = TLookupSources::make(kind, configuration, *m_service);
+        source->setHttp(&m_http);
+        if (auto *json = dynamic_cast<TJsonLookupSource *>(source.get()))
+            json->setStopCheck([this] { return m_abort.load(); });
+    }
+}
+
+TLookupSource &TWebServiceForm::sourceOf(TLookupSourceKind kind)
+{
+    return *m_sources.at(size_t(kind));
+}
+
+TLookupSource &TWebServiceForm::source()
+{
+    return sourceOf(TLookupSources::fromSetting(m_settings.LookupSource));
 }
 
 QString TWebServiceForm::configurationProblem()
 {
     m_service->WebSite = site();
-    return m_service->ConfigurationProblem();
+    return source().configurationProblem();
 }
 
 void TWebServiceForm::buildCriteria(QWidget *left)
@@ -221,6 +246,14 @@ void TWebServiceForm::buildCriteria(QWidget *left)
     m_siteMenu = new QMenu(btnSearch);
     m_siteMenu->setObjectName(QStringLiteral("mnpSites"));
     auto *sites = new QActionGroup(m_siteMenu);
+    for (const TLookupSourceKind kind : {TLookupSourceKind::Wikidata, TLookupSourceKind::Tmdb}) {
+        QAction *action = m_siteMenu->addAction(TLookupSources::name(kind));
+        action->setCheckable(true);
+        sites->addAction(action);
+        connect(action, &QAction::triggered, this, [this, kind] { chooseSource(kind); });
+        m_sourceActions.append(action);
+    }
+    m_siteMenu->addSeparator();
     for (int i = 0; i < SiteCount; ++i) {
         QAction *action = m_siteMenu->addAction(QLatin1String(Sites[i].caption));
         action->setCheckable(true);
@@ -793,8 +826,7 @@ void TWebServiceForm::resetWindow()
     pgbProgress->reset();
     clearDetails();
 
-    const int siteIndex = std::clamp(m_settings.WebService, 0, SiteCount - 1);
-    m_siteActions.at(siteIndex)->setChecked(true);
+    checkSiteMenu();
     m_service->WebSite = site();
     m_service->LastRates = m_settings.LastRates;
     m_service->SaveXml = m_saveXml;
@@ -806,8 +838,20 @@ void TWebServiceForm::resetWindow()
     btnHelp->setVisible(m_addMode);
     (m_byCode ? zdsCode : zdsArtist)->setFocus();
     pcDetails->setCurrentIndex(0);
+    // A source that cannot be asked says why at once; the menu offers the others.
+    const QString problem = configurationProblem();
+    lblPage->setText(problem.isEmpty() ? QString() : QStringLiteral("<i>%1</i>").arg(problem.toHtmlEscaped()));
     updateCaption();
     updateControls();
+}
+
+void TWebServiceForm::checkSiteMenu()
+{
+    const TLookupSourceKind kind = TLookupSources::fromSetting(m_settings.LookupSource);
+    if (kind == TLookupSourceKind::Service)
+        m_siteActions.at(std::clamp(m_settings.WebService, 0, SiteCount - 1))->setChecked(true);
+    else
+        m_sourceActions.at(int(kind))->setChecked(true);
 }
 
 void TWebServiceForm::setCriterion(bool byCode)
@@ -942,8 +986,28 @@ void TWebServiceForm::showPage(int page)
 void TWebServiceForm::chooseSite(int index)
 {
     m_settings.WebService = std::clamp(index, 0, SiteCount - 1);
-    m_siteActions.at(m_settings.WebService)->setChecked(true);
+    m_settings.LookupSource = int(TLookupSourceKind::Service);
+    checkSiteMenu();
+    lblPage->clear();
     if (btnSearch->isEnabled())
+        newSearch();
+}
+
+void TWebServiceForm::chooseSource(TLookupSourceKind kind)
+{
+    m_settings.LookupSource = int(kind);
+    checkSiteMenu();
+    QString token;
+    if (kind == TLookupSourceKind::Tmdb && !source().configurationProblem().isEmpty() && m_tokenRequest &&
+        m_tokenRequest(&token)) {
+        TLookupConfiguration configuration = m_configuration;
+        configuration.tmdbToken = token;
+        setConfiguration(configuration);
+        clearResults();
+    }
+    const QString problem = configurationProblem();
+    lblPage->setText(problem.isEmpty() ? QString() : QStringLiteral("<i>%1</i>").arg(problem.toHtmlEscaped()));
+    if (problem.isEmpty() && btnSearch->isEnabled())
         newSearch();
 }
 
@@ -961,44 +1025,38 @@ void TWebServiceForm::runSearch(int page)
             m_service->AlternativeMode = true;
         m_service->setSignature(m_settings.SignatureAmazon);
 
-        QString error = m_service->ConfigurationProblem();
+        QString error;
         bool found = false;
-        if (error.isEmpty()) {
-            TAmazonWebService &service = *m_service;
+        TLookupSource *source = searchSource(&error);
+        if (source) {
             if (m_byCode) {
                 const TWebServiceRules::CodeCriterion criterion = TWebServiceRules::codeCriterion(zdsCode->text());
-                if (criterion.isEan) {
-                    service.IdType = TAmazonIdType::itEAN;
-                    if (criterion.code != zdsCode->text())
-                        zdsCode->setText(criterion.code);
-                } else {
-                    service.IdType = TAmazonIdType::itASIN;
-                }
+                if (criterion.isEan && criterion.code != zdsCode->text())
+                    zdsCode->setText(criterion.code);
                 const QString code = zdsCode->text();
-                found = callService([&service, code, page] { return service.LookupItem(code, page); });
-                results = int(service.Items().size());
+                found = callService([source, code, page] { return source->lookupCode(code, page); });
             } else {
                 const QString artist = zdsArtist->text();
                 const QString title = zdsTitle->text();
-                found = callService([&service, artist, title, page] { return service.SearchItems(artist, title, page); });
-                results = service.TotalResults();
+                found = callService([source, artist, title, page] { return source->search(artist, title, page); });
             }
-            error = m_stopped ? tr("Recherche interrompue") : service.LastError();
+            results = source->totalResults();
+            error = m_stopped ? tr("Recherche interrompue") : source->lastError();
         }
+        m_resultSource = found ? source : nullptr;
         m_page = page;
-        m_totalPages = found ? m_service->TotalPages() : 0;
-        if (!found || m_service->Items().empty()) {
+        m_totalPages = found ? source->totalPages() : 0;
+        if (!found || source->items().empty()) {
             results = 0;
             lblCount->setText(tr("Aucun film n'a été trouvé"));
             lblPage->setText(error.isEmpty() ? QString() : QStringLiteral("<i>%1</i>").arg(error.toHtmlEscaped()));
             (m_byCode ? zdsCode : zdsArtist)->setFocus();
         } else {
-            m_service->CopyResults(m_results);
+            source->copyResults(m_results);
             const bool withDirector = m_byCode || zdsArtist->text().isEmpty();
             const QSignalBlocker block(zdsMovies);
             for (const auto &item : m_results) {
-                auto *line = new QListWidgetItem(TWebServiceRules::resultLine(item->title, item->director, withDirector),
-                                                 zdsMovies);
+                auto *line = new QListWidgetItem(source->resultLine(*item, withDirector), zdsMovies);
                 if (m_addMode) {
                     for (const auto &product : m_cache) {
                         if (product->asin == item->asin && product->selected)
@@ -1024,6 +1082,25 @@ void TWebServiceForm::runSearch(int page)
     updateControls();
 }
 
+TLookupSource *TWebServiceForm::searchSource(QString *problem)
+{
+    TLookupSource *chosen = &source();
+    if (m_byCode && !chosen->answersCodes()) {
+        // A code goes to the source that answers codes, when it can be asked.
+        TLookupSource &service = sourceOf(TLookupSourceKind::Service);
+        if (!service.configurationProblem().isEmpty()) {
+            *problem = tr("%1 ne recherche pas par code EAN : seul le service de produits le fait (un site Amazon "
+                          "du menu de la recherche), et il n'est pas configuré. Cherchez plutôt par artiste et "
+                          "titre.")
+                           .arg(chosen->name());
+            return nullptr;
+        }
+        chosen = &service;
+    }
+    *problem = chosen->configurationProblem();
+    return problem->isEmpty() ? chosen : nullptr;
+}
+
 TCacheMovie *TWebServiceForm::cachedProduct(int row)
 {
     if (row < 0 || row >= int(m_results.size()))
@@ -1035,11 +1112,12 @@ TCacheMovie *TWebServiceForm::cachedProduct(int row)
     }
     // A detail lookup; when it fails the product keeps the search's data.
     applySettings();
-    TAmazonWebService &service = *m_service;
-    service.IdType = TAmazonIdType::itASIN;
-    const QString asin = result.asin;
-    if (callService([&service, asin] { return service.LookupItem(asin, 1); }) && !service.Items().empty())
-        result.Assign(*service.Items().front());
+    if (TLookupSource *source = m_resultSource) {
+        TAmazonDVD detailed(result.service());
+        detailed.Assign(result);
+        if (callService([source, &detailed] { return source->details(detailed); }))
+            result.Assign(detailed);
+    }
     auto product = std::make_unique<TCacheMovie>(m_service.get());
     product->Assign(result);
     m_cache.push_back(std::move(product));
@@ -1154,6 +1232,7 @@ void TWebServiceForm::clearDetails()
 void TWebServiceForm::clearResults()
 {
     m_current = nullptr;
+    m_resultSource = nullptr;
     zdsMovies->clear();
     m_results.clear();
     m_page = 0;
@@ -1356,8 +1435,11 @@ void TWebServiceForm::paintSwitchLabels()
 
 void TWebServiceForm::updateControls()
 {
-    const bool online =
-        m_online ? m_online() : TOnlineIP::canReach(m_service->configuration().endpoint(site()));
+    const TLookupSourceKind kind = TLookupSources::fromSetting(m_settings.LookupSource);
+    const QString address = kind == TLookupSourceKind::Service ? m_service->configuration().endpoint(site())
+                            : kind == TLookupSourceKind::Tmdb  ? m_configuration.tmdbAddress
+                                                               : m_configuration.wikidataAddress;
+    const bool online = m_online ? m_online() : TOnlineIP::canReach(address);
     const bool filled = m_byCode ? !zdsCode->text().isEmpty()
                                  : !zdsArtist->text().isEmpty() || !zdsTitle->text().isEmpty();
     btnSearch->setEnabled(!m_busy && online && filled);

@@ -1,6 +1,7 @@
 #pragma once
-// The web lookup window: finds DVD products with the lookup service, shows and lets the user
-// correct each product, and hands the chosen products over. In add mode every chosen product
+// The web lookup window: finds films in the lookup source chosen in its search button's menu
+// (Wikidata, TMDb or the product service of one of its sites), shows and lets the user correct
+// each product, and hands the chosen products over. In add mode every chosen product
 // becomes a new movie (through the commit the caller installs, also run by the OK-again button);
 // in completion mode the movie editor takes the current product's fields. The window keeps a
 // cache of the products shown since the last new search, downloads their pictures into the cache
@@ -10,10 +11,12 @@
 #include "tcachemovie.h"
 #include "tgradientdialog.h"
 #include "tlookupcompletion.h"
+#include "tlookupsource.h"
 #include "twebservicerules.h"
 
 #include <QHash>
 #include <QList>
+#include <array>
 #include <atomic>
 #include <functional>
 #include <memory>
@@ -46,11 +49,16 @@ public:
     TWebServiceForm(TConfiguration &settings, TUserPrompts &prompts, QWidget *parent = nullptr);
     ~TWebServiceForm() override;
 
-    // The service's deployment configuration (hosts, keys, tags); read from the usual places by the
-    // caller.
+    // The sources' configuration (the service's hosts, keys and tags, the film sources' addresses
+    // and token); read from the usual places by the caller.
     void setConfiguration(const TLookupConfiguration &configuration);
-    // What the configuration lacks for the site of the settings; empty when a search can run.
+    // What the chosen source lacks before it can be asked; empty when a search can run.
     QString configurationProblem();
+    // The source of the settings (LookupSource); the service's site is the WebService setting.
+    TLookupSource &source();
+    // Asks for the TMDb token and keeps it in the keyring; false when none was given or kept.
+    using TokenRequest = std::function<bool(QString *token)>;
+    void setTokenRequest(TokenRequest request) { m_tokenRequest = std::move(request); }
     void setArtistFinder(TCacheMovie::ArtistFinder finder) { m_findArtist = std::move(finder); }
     void setAddCommit(AddCommit commit) { m_addCommit = std::move(commit); }
     // The dialogs that edit one entry of the artists, languages and subtitles lists; without one,
@@ -101,6 +109,7 @@ public:
     void stepComment(int delta);
     void applyTitleCase(int style);
     void chooseSite(int site);
+    void chooseSource(TLookupSourceKind kind);
 
     bool isBusy() const { return m_busy; }
     bool isAddMode() const { return m_addMode; }
@@ -192,6 +201,11 @@ private:
     void resetWindow();
     void applySettings();
     TAmazonWebSite site() const;
+    TLookupSource &sourceOf(TLookupSourceKind kind);
+    // The source a search goes to: the chosen one, or for a code one that answers codes; nullptr
+    // with the reason when there is none.
+    TLookupSource *searchSource(QString *problem);
+    void checkSiteMenu();
     TAmazonMainCurrency mainCurrency() const;
     QString currencySign() const;
     bool callService(const std::function<bool()> &request);
@@ -219,6 +233,11 @@ private:
     TConfiguration &m_settings;
     TUserPrompts &m_prompts;
     std::unique_ptr<TAmazonWebService> m_service;
+    TLookupConfiguration m_configuration;
+    // By kind; the source of the results shown.
+    std::array<std::unique_ptr<TLookupSource>, 3> m_sources;
+    TLookupSource *m_resultSource = nullptr;
+    TokenRequest m_tokenRequest;
     THttpClient m_http;
     std::atomic_bool m_abort{false};
     TCacheMovie::ArtistFinder m_findArtist;
@@ -243,6 +262,7 @@ private:
 
     QHash<int, QList<QLabel *>> m_switchLabels;
     QList<QAction *> m_siteActions;
+    QList<QAction *> m_sourceActions;
     QMenu *m_siteMenu = nullptr;
     QLabel *m_codeLabel = nullptr;
     QLabel *m_codeInfo = nullptr;

@@ -1,3 +1,4 @@
+#include "../online/tfilmsourcesserver.h"
 #include "../online/tlocalhttpserver.h"
 #include "tcatalogue.h"
 #include "tconfiguration.h"
@@ -11,6 +12,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
@@ -90,6 +92,8 @@ protected:
         environment.set("VIDORAMA_LOOKUP_SECRET_KEY", QStringLiteral("secret"));
         environment.set("VIDORAMA_LOOKUP_TAG_FR", QStringLiteral("tag-21"));
         environment.set("VIDORAMA_LOOKUP_HOST_FR", QStringLiteral("127.0.0.1:%1").arg(QUrl(server->url(QString())).port()));
+        // The product service of the French site, chosen in the window's menu.
+        settings.LookupSource = int(TLookupSourceKind::Service);
         const QByteArray picture = "<ImageSets><ImageSet Category=\"primary\"><LargeImage><URL>" +
                                    server->url(QStringLiteral("images/%1.jpg")).toUtf8() + "</URL></LargeImage></ImageSet></ImageSets>";
         const auto product = [&picture](const QByteArray &asin, const QByteArray &title, const QByteArray &director) {
@@ -122,32 +126,98 @@ protected:
     std::unique_ptr<TLocalHttpServer> server;
 };
 
-TEST_F(WebLookupCommandsTest, WithoutConfigurationTheCommandSaysWhatToConfigure)
+TEST_F(WebLookupCommandsTest, AnUnconfiguredSourceSaysWhatToConfigureAndTheMenuOffersTheOthers)
 {
     for (const char *name : {"VIDORAMA_LOOKUP_ACCESS_KEY", "VIDORAMA_LOOKUP_SECRET_KEY", "VIDORAMA_LOOKUP_HOST_FR",
                              "VIDORAMA_LOOKUP_TAG_FR"})
         qunsetenv(name);
+    settings.LookupSource = int(TLookupSourceKind::Service);
     TMain window(settings);
     window.loadDatabases(database);
     QString text;
-    TModalDialogs::whenOpen<QMessageBox>([&text](QMessageBox &box) {
-        text = box.text();
-        box.accept();
+    TModalDialogs::whenOpen<TWebServiceForm>([&text](TWebServiceForm &form) {
+        text = form.lblPage->text();
+        form.reject();
     });
     window.action(QStringLiteral("actMovieImport"))->trigger();
     EXPECT_TRUE(text.contains(QStringLiteral("La recherche sur Internet n'est pas configurée"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("VIDORAMA_LOOKUP_ACCESS_KEY"))) << text.toStdString();
     EXPECT_EQ(window.catalogue().movies.count(), 2);
 
-    // Once configured, the next command opens the window without a restart.
+    // Once configured, the next command finds products without a restart.
     startService();
-    bool opened = false;
-    TModalDialogs::whenOpen<TWebServiceForm>([&opened](TWebServiceForm &form) {
-        opened = true;
+    int found = 0;
+    TModalDialogs::whenOpen<TWebServiceForm>([&found](TWebServiceForm &form) {
+        EXPECT_TRUE(form.lblPage->text().isEmpty()) << form.lblPage->text().toStdString();
+        form.rbArtist->click();
+        form.zdsTitle->setText(QStringLiteral("Aventure"));
+        form.btnSearch->click();
+        EXPECT_TRUE(waitIdle(form));
+        found = form.zdsMovies->count();
         form.reject();
     });
     window.action(QStringLiteral("actMovieImport"))->trigger();
-    EXPECT_TRUE(opened);
+    EXPECT_EQ(found, 2);
+}
+
+TEST_F(WebLookupCommandsTest, ANewUserFindsAlienOnWikidataAndTheEditorTakesItsFields)
+{
+    // No lookup.conf and no choice made: Wikidata, here the stand-in named by the environment.
+    TFilmSourcesServer films;
+    ASSERT_TRUE(films.started());
+    environment.set("VIDORAMA_LOOKUP_WIKIDATA", films.address());
+    environment.set("VIDORAMA_LOOKUP_WIKIDATA_IMAGES", films.address() + QStringLiteral("/files/"));
+    TMain window(settings);
+    window.loadDatabases(database);
+    window.show();
+    TCatalogue &catalogue = window.catalogue();
+
+    TModalDialogs::whenOpen<TEditMovieForm>([](TEditMovieForm &editor) {
+        TModalDialogs::whenOpen<TWebServiceForm>([](TWebServiceForm &form) {
+            EXPECT_TRUE(form.rbArtist->isChecked());
+            EXPECT_EQ(form.zdsTitle->text(), QStringLiteral("Alien"));
+            form.btnSearch->click();
+            ASSERT_TRUE(waitIdle(form));
+            ASSERT_EQ(form.zdsMovies->count(), 2);
+            EXPECT_EQ(form.zdsMovies->item(0)->text(), QStringLiteral("Ridley Scott - Alien, le huitième passager (1979)"));
+            EXPECT_EQ(form.zdsLastName->text(), QStringLiteral("Scott"));
+            EXPECT_EQ(form.zdsFirstName->text(), QStringLiteral("Ridley"));
+            form.btnOk->click();
+            ASSERT_TRUE(waitIdle(form));
+        });
+        auto *title = editor.findChild<QLineEdit *>(QStringLiteral("zdsTitle"));
+        ASSERT_NE(title, nullptr);
+        title->setText(QStringLiteral("Alien"));
+        editor.findChild<QPushButton *>(QStringLiteral("btnWeb"))->click();
+        TModalDialogs::clickOk(editor);
+    });
+    window.action(QStringLiteral("actMovieAdd"))->trigger();
+    ASSERT_EQ(catalogue.movies.count(), 3);
+    const TMovie *alien = nullptr;
+    for (const auto &movie : catalogue.movies)
+        if (movie->Title() == QStringLiteral("Alien"))
+            alien = movie.get();
+    ASSERT_TRUE(alien);
+    EXPECT_EQ(alien->OriginalTitle(), QStringLiteral("Alien"));
+    EXPECT_EQ(alien->LastName(), QStringLiteral("Scott"));
+    EXPECT_EQ(alien->FirstName(), QStringLiteral("Ridley"));
+    EXPECT_EQ(alien->TheatricalYear(), QStringLiteral("1979"));
+    EXPECT_EQ(alien->Duration(), QStringLiteral("117"));
+    EXPECT_EQ(alien->Category(), QStringLiteral("Science-fiction, Horreur"));
+    EXPECT_EQ(alien->Nationality(), QStringLiteral("États-Unis, Royaume-Uni"));
+    EXPECT_EQ(alien->Summary(), QStringLiteral("film de science-fiction horrifique de Ridley Scott"));
+    EXPECT_EQ(alien->Code(), QStringLiteral("tt0078748"));
+    ASSERT_EQ(alien->ArtistLastNames.count(), 2);
+    EXPECT_EQ(alien->ArtistLastNames.at(0), QStringLiteral("Weaver"));
+    EXPECT_EQ(alien->ArtistFirstNames.at(0), QStringLiteral("Sigourney"));
+    EXPECT_EQ(alien->ArtistRoles.at(0), QStringLiteral("Acteur"));
+    EXPECT_EQ(alien->ArtistCharacters.at(0), QStringLiteral("Ellen Ripley"));
+    EXPECT_EQ(alien->ArtistLastNames.at(1), QStringLiteral("Skerritt"));
+    ASSERT_EQ(alien->Links.count(), 1);
+    EXPECT_EQ(alien->Links.at(0), films.address() + QStringLiteral("/wiki/Q103569"));
+    ASSERT_EQ(alien->Pictures.count(), 1);
+    EXPECT_TRUE(QFileInfo::exists(QDir(settings.programFolder).absoluteFilePath(alien->Pictures.at(0))))
+        << alien->Pictures.at(0).toStdString();
 }
 
 TEST_F(WebLookupCommandsTest, AddsTwoMoviesThenCompletesAThirdWithTheirPictures)

@@ -1,3 +1,4 @@
+#include "../online/tfilmsourcesserver.h"
 #include "../online/tlocalhttpserver.h"
 #include "tclirun.h"
 #include "tfixtures.h"
@@ -54,11 +55,12 @@ protected:
 TEST_F(LookupCliTest, PrintsTheItemsOfASearchOrACode)
 {
     configure();
-    CliRun run = runCli({QStringLiteral("lookup"), QStringLiteral("--search"), QStringLiteral("Amelie"),
-                         QStringLiteral("--title"), QStringLiteral("Poulain")});
+    CliRun run = runCli({QStringLiteral("lookup"), QStringLiteral("--source"), QStringLiteral("service"),
+                         QStringLiteral("--search"), QStringLiteral("Amelie"), QStringLiteral("--title"),
+                         QStringLiteral("Poulain")});
     ASSERT_EQ(run.exitCode, 0) << qPrintable(run.errors);
     EXPECT_TRUE(run.lines.contains(QByteArray("Titre : Le Fabuleux Destin d'Amélie Poulain")));
-    EXPECT_EQ(run.lines.last(), QByteArray("2 items found"));
+    EXPECT_EQ(run.lines.last(), QByteArray("2 films trouvés"));
 
     // A code that passes the EAN check is cleaned and sent as an EAN.
     run = runCli({QStringLiteral("lookup"), QStringLiteral("--code"), QStringLiteral("3-344428-012342")});
@@ -80,7 +82,8 @@ TEST_F(LookupCliTest, SaysWhatIsMissingAndWhatFailed)
     EXPECT_TRUE(run.errors.contains(QStringLiteral("VIDORAMA_LOOKUP_TAG_FR"))) << qPrintable(run.errors);
 
     configure();
-    run = runCli({QStringLiteral("lookup"), QStringLiteral("--search"), QStringLiteral("nothing found")});
+    run = runCli({QStringLiteral("lookup"), QStringLiteral("--source"), QStringLiteral("service"),
+                  QStringLiteral("--search"), QStringLiteral("nothing found")});
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_TRUE(run.errors.contains(QStringLiteral("We did not find any matches for your request.")));
 
@@ -89,7 +92,9 @@ TEST_F(LookupCliTest, SaysWhatIsMissingAndWhatFailed)
           QStringList{QStringLiteral("lookup"), QStringLiteral("--code"), QStringLiteral("1"),
                       QStringLiteral("--search"), QStringLiteral("x")},
           QStringList{QStringLiteral("lookup"), QStringLiteral("--site"), QStringLiteral("XX"),
-                      QStringLiteral("--code"), QStringLiteral("1")}})
+                      QStringLiteral("--code"), QStringLiteral("1")},
+          QStringList{QStringLiteral("lookup"), QStringLiteral("--source"), QStringLiteral("imdb"),
+                      QStringLiteral("--search"), QStringLiteral("x")}})
         EXPECT_EQ(runCli(wrong).exitCode, 1) << qPrintable(wrong.join(QLatin1Char(' ')));
 }
 
@@ -104,7 +109,8 @@ TEST_F(LookupCliTest, ADeeplyNestedAnswerIsRefusedAtOnce)
         deep += "</a>";
     deep += "<ASIN>B1</ASIN></Item></Items></ItemSearchResponse>";
     TFixtures::writeBytes(m_served.filePath(QStringLiteral("deep.xml")), deep);
-    const CliRun run = runCli({QStringLiteral("lookup"), QStringLiteral("--search"), QStringLiteral("deep")});
+    const CliRun run = runCli({QStringLiteral("lookup"), QStringLiteral("--source"), QStringLiteral("service"),
+                               QStringLiteral("--search"), QStringLiteral("deep")});
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_TRUE(run.errors.contains(QStringLiteral("imbriqués sur plus de 100 niveaux"))) << qPrintable(run.errors);
 }
@@ -157,6 +163,77 @@ TEST_F(SilentServiceTest, CtrlCStopsTheLookupWithItsStatusAndMessage)
     EXPECT_EQ(cli.exitCode(), 130);
     const QString errors = QString::fromUtf8(cli.readAllStandardError());
     EXPECT_TRUE(errors.contains(QStringLiteral("vidorama-cli: interrupted"))) << qPrintable(errors);
+}
+
+// vidorama-cli lookup on the film sources, pointed at their stand-in through the environment.
+class FilmLookupCliTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_films.started() && m_config.isValid());
+        m_savedConfigHome = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", m_config.path().toUtf8());
+        qputenv("VIDORAMA_LOOKUP_WIKIDATA", m_films.address().toUtf8());
+        qputenv("VIDORAMA_LOOKUP_TMDB", m_films.address().toUtf8());
+    }
+    void TearDown() override
+    {
+        qputenv("XDG_CONFIG_HOME", m_savedConfigHome);
+        for (const char *name : {"VIDORAMA_LOOKUP_WIKIDATA", "VIDORAMA_LOOKUP_TMDB", "VIDORAMA_LOOKUP_TMDB_TOKEN"})
+            qunsetenv(name);
+    }
+
+    TFilmSourcesServer m_films;
+    QTemporaryDir m_config;
+    QByteArray m_savedConfigHome;
+};
+
+TEST_F(FilmLookupCliTest, PrintsTheFilmsOfEachSourceInFrench)
+{
+    // Wikidata by default.
+    CliRun run = runCli({QStringLiteral("lookup"), QStringLiteral("--search"), QStringLiteral("Alien")});
+    ASSERT_EQ(run.exitCode, 0) << qPrintable(run.errors);
+    for (const char *line : {"Wikidata : Q103569", "Titre : Alien, le huitième passager", "Titre original : Alien",
+                             "Réalisateur : Ridley Scott", "Genre : Science-fiction, Horreur",
+                             "Nationalité : États-Unis, Royaume-Uni", "Durée : 117 minutes", "Année de sortie : 1979",
+                             "Artiste : Sigourney Weaver (Actor) - Ellen Ripley", "IMDb : tt0078748"})
+        EXPECT_TRUE(run.lines.contains(QByteArray(line))) << line;
+    EXPECT_EQ(run.lines.last(), QByteArray("2 films trouvés"));
+
+    // TMDb: each candidate in detail; the token from the environment.
+    qputenv("VIDORAMA_LOOKUP_TMDB_TOKEN", TFilmSourcesServer::Token);
+    run = runCli({QStringLiteral("lookup"), QStringLiteral("--source"), QStringLiteral("tmdb"), QStringLiteral("--search"),
+                  QStringLiteral("Alien")});
+    ASSERT_EQ(run.exitCode, 0) << qPrintable(run.errors);
+    EXPECT_TRUE(run.lines.contains(QByteArray("Artiste : Tom Skerritt (Actor) - Dallas")));
+    EXPECT_TRUE(run.lines.contains(QByteArray("Nationalité : Royaume-Uni, États-Unis")));
+    EXPECT_EQ(run.lines.last(), QByteArray("2 films trouvés"));
+}
+
+TEST_F(FilmLookupCliTest, NothingFoundOrNoAnswerIsStatusTwoWithTheReason)
+{
+    const struct
+    {
+        QStringList arguments;
+        const char *reason;
+    } cases[] = {
+        {{QStringLiteral("--search"), QStringLiteral("Rien du tout")}, "Aucun film n'a été trouvé"},
+        {{QStringLiteral("--search"), QStringLiteral("error")}, "A database query error has occurred."},
+        {{QStringLiteral("--source"), QStringLiteral("tmdb"), QStringLiteral("--search"), QStringLiteral("Alien")},
+         "VIDORAMA_LOOKUP_TMDB_TOKEN"},
+        // Only the service answers codes, and it is not configured.
+        {{QStringLiteral("--code"), QStringLiteral("3344428012342")}, "--source service"},
+    };
+    for (const auto &c : cases) {
+        const CliRun run = runCli(QStringList{QStringLiteral("lookup")} + c.arguments);
+        EXPECT_EQ(run.exitCode, 2) << c.reason;
+        EXPECT_TRUE(run.errors.contains(QString::fromUtf8(c.reason))) << qPrintable(run.errors);
+    }
+    qputenv("VIDORAMA_LOOKUP_WIKIDATA", TLocalHttpServer::refusedUrl().section(QLatin1Char('/'), 0, 2).toUtf8());
+    const CliRun run = runCli({QStringLiteral("lookup"), QStringLiteral("--search"), QStringLiteral("Alien")});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_TRUE(run.errors.contains(QStringLiteral("127.0.0.1"))) << qPrintable(run.errors);
 }
 
 } // namespace

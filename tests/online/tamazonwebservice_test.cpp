@@ -215,11 +215,11 @@ TEST_F(AmazonWebServiceTest, LookupByAsinReadsEveryField)
                                                   QStringLiteral("159"), QStringLiteral("grams")}));
     EXPECT_EQ(dvd.director, QStringLiteral("Several"));
     const std::vector<TAmazonCreator> creators = {
-        {QStringLiteral("Jean-Pierre Jeunet"), QStringLiteral("Director")},
-        {QStringLiteral("Marc Caro"), QStringLiteral("Director")},
-        {QStringLiteral("Audrey Tautou"), QStringLiteral("Actor")},
-        {QStringLiteral("Mathieu Kassovitz"), QStringLiteral("Actor")},
-        {QStringLiteral("Claudie Ossard"), QStringLiteral("Producteur")},
+        {QStringLiteral("Jean-Pierre Jeunet"), QStringLiteral("Director"), {}},
+        {QStringLiteral("Marc Caro"), QStringLiteral("Director"), {}},
+        {QStringLiteral("Audrey Tautou"), QStringLiteral("Actor"), {}},
+        {QStringLiteral("Mathieu Kassovitz"), QStringLiteral("Actor"), {}},
+        {QStringLiteral("Claudie Ossard"), QStringLiteral("Producteur"), {}},
     };
     EXPECT_EQ(dvd.creators, creators);
     EXPECT_EQ(dvd.formats, (QStringList{QStringLiteral("Couleur"), QStringLiteral("PAL")}));

@@ -69,7 +69,9 @@ protected:
     static QStringList variables()
     {
         return {QStringLiteral("VIDORAMA_LOOKUP_ACCESS_KEY"), QStringLiteral("VIDORAMA_LOOKUP_SECRET_KEY"),
-                QStringLiteral("VIDORAMA_LOOKUP_HOST_FR"), QStringLiteral("VIDORAMA_LOOKUP_TAG_FR")};
+                QStringLiteral("VIDORAMA_LOOKUP_HOST_FR"),    QStringLiteral("VIDORAMA_LOOKUP_TAG_FR"),
+                QStringLiteral("VIDORAMA_LOOKUP_WIKIDATA"),   QStringLiteral("VIDORAMA_LOOKUP_TMDB"),
+                QStringLiteral("VIDORAMA_LOOKUP_TMDB_TOKEN")};
     }
 
     QTemporaryDir m_program;
@@ -115,6 +117,34 @@ TEST_F(LookupConfigurationTest, TheKeyringHoldsTheSecretAndTheEnvironmentStillWi
     EXPECT_EQ(TLookupConfiguration::load(&keyring).secretKey, QStringLiteral("keyring-secret"));
     qputenv("VIDORAMA_LOOKUP_SECRET_KEY", "env-secret");
     EXPECT_EQ(TLookupConfiguration::load(&keyring).secretKey, QStringLiteral("env-secret"));
+}
+
+TEST_F(LookupConfigurationTest, FilmSourcesHaveThePublicAddressesUntilTheFileOrTheEnvironmentSayOtherwise)
+{
+    TMemorySecrets keyring;
+    TLookupConfiguration configuration = TLookupConfiguration::load(&keyring);
+    EXPECT_EQ(configuration.wikidataAddress, QStringLiteral("https://www.wikidata.org"));
+    EXPECT_EQ(configuration.tmdbAddress, QStringLiteral("https://api.themoviedb.org"));
+    EXPECT_EQ(configuration.tmdbImageAddress, QStringLiteral("https://image.tmdb.org/t/p/w500"));
+    EXPECT_TRUE(configuration.tmdbToken.isEmpty());
+
+    TFixtures::writeBytes(m_user.filePath(QStringLiteral("lookup.conf")),
+                          "[Wikidata]\r\nAddress=https://wikidata.example.org\r\n"
+                          "[TMDb]\r\nAddress=https://tmdb.example.org\r\nImageAddress=https://img.example.org/w300\r\n");
+    keyring.write(TLookupConfiguration::tmdbTokenName(), QStringLiteral("keyring-token"), nullptr);
+    configuration = TLookupConfiguration::load(&keyring);
+    EXPECT_EQ(configuration.wikidataAddress, QStringLiteral("https://wikidata.example.org"));
+    EXPECT_EQ(configuration.tmdbAddress, QStringLiteral("https://tmdb.example.org"));
+    EXPECT_EQ(configuration.tmdbImageAddress, QStringLiteral("https://img.example.org/w300"));
+    EXPECT_EQ(configuration.tmdbToken, QStringLiteral("keyring-token"));
+
+    qputenv("VIDORAMA_LOOKUP_WIKIDATA", "http://127.0.0.1:8080");
+    qputenv("VIDORAMA_LOOKUP_TMDB", "http://127.0.0.1:8081");
+    qputenv("VIDORAMA_LOOKUP_TMDB_TOKEN", "env-token");
+    configuration = TLookupConfiguration::load(&keyring);
+    EXPECT_EQ(configuration.wikidataAddress, QStringLiteral("http://127.0.0.1:8080"));
+    EXPECT_EQ(configuration.tmdbAddress, QStringLiteral("http://127.0.0.1:8081"));
+    EXPECT_EQ(configuration.tmdbToken, QStringLiteral("env-token"));
 }
 
 TEST_F(LookupConfigurationTest, WhatIsMissingIsNamedWithWhereToPutIt)

@@ -50,6 +50,7 @@ protected:
                                                     QStringLiteral("lookup_server.py"), QStringList{QStringLiteral("secret")});
         ASSERT_TRUE(server->started());
         settings.programFolder = dir.path() + QLatin1Char('/');
+        settings.LookupSource = int(TLookupSourceKind::Service);
         settings.WebService = 0; // the French site
         settings.MainCurrency = 0;
         settings.LastRates = false;

@@ -187,7 +187,9 @@ int main(int argc, char **argv)
     TSingleInstance instance(QStringLiteral("Vidorama"));
     if (!screenshots && !instance.acquire()) {
         // A second start hands its database to the running program rather than only refusing.
-        if (!commandLine.database.isEmpty() && instance.sendToRunning(commandLine.database))
+        // The running program may have another current folder: it is given the whole path.
+        if (!commandLine.database.isEmpty()
+            && instance.sendToRunning(QFileInfo(commandLine.database).absoluteFilePath()))
             return 0;
         QMessageBox::information(nullptr, TGuiPrompts::title(TPromptKind::Information),
                                  tr("Une autre instance de Vido'Rama  a été détectée.\rIl est préférable de l'utiliser.")
@@ -218,8 +220,11 @@ int main(int argc, char **argv)
     };
     if (settings.read(startPrompts, start) == TConfiguration::ReadStatus::Cancelled)
         return 0;
-    if (!settings.Language.isEmpty() && !TLanguage::install(settings.programFolder, settings.Language))
+    // Installed for French too: Qt's own dialogs (the file chooser) then speak French.
+    if (!TLanguage::install(settings.programFolder, settings.Language)) {
         settings.Language.clear();
+        TLanguage::install(settings.programFolder, QString());
+    }
     if (screenshots)
         settings.NoWarning = true; // no report on the links waits for a click
     QDir::setCurrent(settings.programFolder);

@@ -3,6 +3,7 @@
 #include "tartist.h"
 #include "tartistnamecompletion.h"
 #include "tokcancelbuttons.h"
+#include "tstoredwords.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -58,9 +59,10 @@ TArtistForm::TArtistForm(const TMovieArtistEntry &entry, const TArtistNameComple
     m_role->setObjectName(QStringLiteral("zdsRole"));
     m_role->setEditable(true);
     m_role->setInsertPolicy(QComboBox::NoInsert);
-    m_role->addItems({tr("Acteur"), tr("Actrice"), tr("Réalisateur"), tr("Scénariste"), tr("Compositeur"),
-                      tr("Producteur")});
-    m_role->setCurrentText(entry.role);
+    // The roles show in the language of the interface; the movie keeps the French word.
+    for (const QString &role : TStoredWords::roles())
+        m_role->addItem(TStoredWords::shown(role, TStoredWords::roles()), role);
+    m_role->setCurrentText(TStoredWords::shown(entry.role, TStoredWords::roles()));
     m_role->setToolTip(tr("Rôle (acteur, scénariste, compositeur, producteur...)"));
     connect(m_role, &QComboBox::currentTextChanged, this, &TArtistForm::showCharacter);
 
@@ -99,13 +101,13 @@ bool TArtistForm::edit(TMovieArtistEntry &entry, const TArtistNameCompletion *co
 
 TMovieArtistEntry TArtistForm::entry() const
 {
-    return {m_lastName->text(), m_firstName->text(), m_nickName->text(), m_role->currentText(),
-            m_character->text()};
+    return {m_lastName->text(), m_firstName->text(), m_nickName->text(),
+            TStoredWords::stored(m_role->currentText(), TStoredWords::roles()), m_character->text()};
 }
 
 void TArtistForm::showCharacter()
 {
-    const bool shown = playsCharacter(m_role->currentText());
+    const bool shown = playsCharacter(TStoredWords::stored(m_role->currentText(), TStoredWords::roles()));
     m_characterLabel->setVisible(shown);
     m_character->setVisible(shown);
 }

@@ -345,7 +345,7 @@ void TEditMovieForm::buildGeneralPage(QWidget *page)
            nextNumber);
     addRow(tr("Durée"),
            lineBox(MovieCol::Duration, QStringLiteral("zdsDuration"), tr("Durée du film (en minutes)"), 10));
-    addRow(tr("Zone"), lineBox(MovieCol::RegionCode, QStringLiteral("zdsRegionCode"),
+    addRow(tr("Région"), lineBox(MovieCol::RegionCode, QStringLiteral("zdsRegionCode"),
                                tr("Zone du DVD (2 = Europe...)"), 5));
     addRow(tr("Année de sortie"), lineBox(MovieCol::TheatricalYear, QStringLiteral("zdsTheatricalYear"),
                                           tr("Année de sortie du film"), 0));
@@ -574,9 +574,12 @@ void TEditMovieForm::setRating(const QString &rating)
 
 QString TEditMovieForm::rating() const
 {
-    if (m_settings.RatingType != 2 && m_rating->currentIndex() < 0)
+    if (m_settings.RatingType == 2)
+        return m_rating->currentText();
+    // The item shows the word in the language of the interface; the movie keeps the stored one.
+    if (m_rating->currentIndex() < 0)
         return QString();
-    return m_rating->currentText();
+    return m_rating->currentData().toString();
 }
 
 bool TEditMovieForm::ratingUndecided() const

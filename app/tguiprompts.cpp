@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 
 namespace {
 QString tr(const char *text)
@@ -35,6 +36,10 @@ TPromptAnswer TGuiPrompts::ask(TPromptKind kind, TPromptButtons buttons, const Q
     QString shown = text;
     shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    // French puts a space before "?", "!", ":" and ";"; a no-break one keeps the sign on the line
+    // of its word when a long path makes the box wrap.
+    static const QRegularExpression spaceBeforeSign(QStringLiteral(" (?=[?!:;])"));
+    shown.replace(spaceBeforeSign, QString(QChar(0x00A0)));
     box.setText(shown);
     switch (kind) {
     case TPromptKind::Information: box.setIcon(QMessageBox::Information); break;

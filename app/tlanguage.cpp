@@ -12,11 +12,32 @@
 
 namespace {
 
+// The kinds of files that the file dialogs show, which Qt's own French leaves in English.
+class TFileKindsInFrench : public QTranslator
+{
+public:
+    QString translate(const char *context, const char *sourceText, const char *, int) const override
+    {
+        if (qstrcmp(context, "QAbstractFileIconProvider") != 0)
+            return QString();
+        static const std::pair<const char *, const char *> kinds[] = {
+            {"Folder", "Dossier"}, {"File Folder", "Dossier"}, {"Drive", "Lecteur"},
+            {"Alias", "Alias"},    {"Shortcut", "Raccourci"}};
+        for (const auto &[english, french] : kinds) {
+            if (qstrcmp(sourceText, english) == 0)
+                return QString::fromUtf8(french);
+        }
+        return QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
 struct TInstalled
 {
     QString language;
     std::unique_ptr<QTranslator> program;
     std::unique_ptr<QTranslator> qt;
+    std::unique_ptr<QTranslator> fileKinds;
 };
 
 TInstalled &installed()
@@ -42,6 +63,7 @@ bool install(const QString &programFolder, const QString &language)
     TInstalled &state = installed();
     remove(state.program);
     remove(state.qt);
+    remove(state.fileKinds);
     state.language.clear();
     // Qt's own buttons and dialogs speak the language of the interface, French by default.
     const QLocale locale = language.isEmpty() ? QLocale(QLocale::French) : QLocale(language);
@@ -51,8 +73,11 @@ bool install(const QString &programFolder, const QString &language)
         QCoreApplication::installTranslator(qt.get());
         state.qt = std::move(qt);
     }
-    if (language.isEmpty())
+    if (language.isEmpty()) {
+        state.fileKinds = std::make_unique<TFileKindsInFrench>();
+        QCoreApplication::installTranslator(state.fileKinds.get());
         return true;
+    }
     auto program = std::make_unique<QTranslator>();
     if (!program->load(QStringLiteral("vidorama_") + language, programFolder))
         return false;

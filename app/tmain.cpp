@@ -43,6 +43,7 @@
 #include "thelpmanual.h"
 #include "tversionblock.h"
 
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -54,10 +55,12 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QScopeGuard>
 #include <QScreen>
@@ -67,6 +70,7 @@
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QTabWidget>
+#include <QTextEdit>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolTip>
@@ -258,8 +262,13 @@ void TMain::buildToolbar()
         else
             bar->addSeparator();
     }
+    // The quick filter and the tab's switches take a row of their own, as wide as the window: beside
+    // the buttons they would not fit a window of the default size and would hide behind "»".
+    addToolBarBreak();
+    QToolBar *filterBar = addToolBar(tr("Filtre rapide"));
+    filterBar->setObjectName(QStringLiteral("utlFilterBar"));
     m_toolPanel = new TMainToolPanel;
-    bar->addWidget(m_toolPanel);
+    filterBar->addWidget(m_toolPanel);
     // The quick filter's box and button lead the filter panel; each tab's switches go to its panel.
     m_filterBar = new TQuickFilterBar(m_settings, this);
     m_filterBar->setFlagNames(m_settings.Header.FlagLabel);
@@ -482,7 +491,7 @@ QMenu *TMain::popupMenu(TGrid &grid)
         });
     };
     selectionCommand(tr("Tout sélectionner"), &TGrid::SelectAll);
-    selectionCommand(tr("Supprimer la sélection"), &TGrid::ClearSelection);
+    selectionCommand(tr("Tout désélectionner"), &TGrid::ClearSelection);
     selectionCommand(tr("Inverser la sélection"), &TGrid::InvertSelection);
     selection->addSeparator();
     QAction *copy = selection->addAction(tr("Copier la sélection"));
@@ -813,6 +822,13 @@ void TMain::connectActions()
         close();
     });
     on("actFileQuitWithoutSaving", [this] {
+        // Its key is the desktop's usual "close": changes not saved yet are not dropped unasked.
+        if (m_settings.databaseModified
+            && m_prompts.ask(TPromptKind::Confirmation, TPromptButtons::YesNo,
+                             tr("Les modifications de la base de films n'ont pas été sauvegardées.\r\n"
+                                "Voulez-vous vraiment quitter sans sauver ?"))
+                   != TPromptAnswer::Yes)
+            return;
         m_saveOnQuit = false;
         close();
     });
@@ -1385,17 +1401,40 @@ bool TMain::handleCtrlLetter(QKeyEvent *event)
                 a->trigger();
         }
     }
+    runWindowShortcut(event);
+    return true;
+}
+
+bool TMain::runWindowShortcut(QKeyEvent *event)
+{
     // The window's own shortcuts (Ctrl+L, Ctrl+U, Ctrl+W, Ctrl+Q, and the desktop's usual Ctrl+N,
-    // Ctrl+O and Ctrl+S) still run.
+    // Ctrl+O and Ctrl+S) run from anywhere in the window.
     for (const char *name : {"actFileLockDatabases", "actFileUnlockDatabases", "actFileQuitWithoutSaving", "actFileQuit",
                              "actFileNew", "actFileOpen", "actFileSave"}) {
         QAction *a = action(QString::fromLatin1(name));
-        if (a->shortcuts().contains(QKeySequence(event->modifiers() | event->key())) && a->isEnabled()) {
-            a->trigger();
-            break;
+        if (a->shortcuts().contains(QKeySequence(event->modifiers() | event->key()))) {
+            if (a->isEnabled())
+                a->trigger();
+            return true;
         }
     }
-    return true;
+    return false;
+}
+
+bool TMain::editsText(QWidget *widget, QKeyEvent *key)
+{
+    // Copying and selecting are the keys of a read-only text too; the other Ctrl letters belong
+    // to a text that can be typed in (Ctrl+Z, Ctrl+V, and the line editor's own Ctrl+E, Ctrl+K...).
+    const bool readKey = key->matches(QKeySequence::Copy) || key->matches(QKeySequence::SelectAll);
+    if (auto *line = qobject_cast<QLineEdit *>(widget))
+        return readKey || !line->isReadOnly();
+    if (auto *text = qobject_cast<QTextEdit *>(widget))
+        return readKey || !text->isReadOnly();
+    if (auto *plain = qobject_cast<QPlainTextEdit *>(widget))
+        return readKey || !plain->isReadOnly();
+    if (auto *spin = qobject_cast<QAbstractSpinBox *>(widget))
+        return readKey || !spin->isReadOnly();
+    return false;
 }
 
 bool TMain::eventFilter(QObject *watched, QEvent *event)
@@ -1417,14 +1456,15 @@ bool TMain::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::KeyPress && widget && widget->window() == this && !QApplication::activeModalWidget()) {
         auto *key = static_cast<QKeyEvent *>(event);
         if (key->modifiers() == Qt::ControlModifier && key->key() >= Qt::Key_A && key->key() <= Qt::Key_Z)
-            return handleCtrlLetter(key);
+            // The focus, not the widget the key reached: a key a text box leaves goes on to its parents.
+            return editsText(QApplication::focusWidget(), key) ? runWindowShortcut(key) : handleCtrlLetter(key);
     }
     return QMainWindow::eventFilter(watched, event);
 }
 
 void TMain::about()
 {
-    QMessageBox::about(this, tr("A propos..."),
+    QMessageBox::about(this, tr("À propos..."),
                        QStringLiteral("<b>Vido'Rama</b><br>") + tr("Gestionnaire de filmothèque personnelle")
                            + QStringLiteral("<br>") + QStringLiteral("v") + TVersionBlock::current() + QStringLiteral("<br>")
                            + FormatText(tr("Site web sur %s"), {QStringLiteral("Vido'Rama")}));

@@ -141,6 +141,10 @@ private:
     // Connects the movie commands of that prefix to the selection of their grid.
     void runMovieCommand(const QString &prefix, TGrid &grid);
     bool handleCtrlLetter(QKeyEvent *event);
+    // Runs the window command whose shortcut the key is (Ctrl+S...); false when it is none.
+    bool runWindowShortcut(QKeyEvent *event);
+    // The key edits the text of that widget (a text box has the focus) rather than running a command.
+    static bool editsText(QWidget *widget, QKeyEvent *key);
     void about();
     void resetDimensions();
     // After a save: the title loses its star and the hint panel says where the base went.

@@ -131,7 +131,7 @@ QList<TMainActionLook> build()
         {"actHelpShowDonationPage", "", "donation", "Faire un don|Ouvre la page des dons dans le navigateur"},
         {"actHelpCheckUpdates", "system-software-update", "update",
          "Mises à jour|Vérifie si une nouvelle version du programme est disponible"},
-        {"actHelpAbout", "help-about", "about", "A propos|Affiche la version du programme et son site web"},
+        {"actHelpAbout", "help-about", "about", "À propos|Affiche la version du programme et son site web"},
     };
 }
 

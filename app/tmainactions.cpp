@@ -130,7 +130,7 @@ QList<TMainActionSpec> build()
         {"actHelpShowSoftwarePage", QT_TRANSLATE_NOOP("TMain", "Vo&ir la page sur Vido'Rama"), "", helpMenu, ""},
         {"actHelpShowDonationPage", QT_TRANSLATE_NOOP("TMain", "&Faire un don"), "", helpMenu, ""},
         {"actHelpCheckUpdates", QT_TRANSLATE_NOOP("TMain", "&Vérifier les mises à jour"), "", helpMenu, "", true},
-        {"actHelpAbout", QT_TRANSLATE_NOOP("TMain", "A &propos..."), "", helpMenu, "", true},
+        {"actHelpAbout", QT_TRANSLATE_NOOP("TMain", "À &propos..."), "", helpMenu, "", true},
     };
     return specs;
 }

@@ -10,6 +10,7 @@
 #include "tmovieeditrules.h"
 #include "tratingpicture.h"
 #include "trecordpanel.h"
+#include "tstoredwords.h"
 #include "ttexthelpers.h"
 #include "tviewartistform.h"
 #include "tviewborrowerform.h"
@@ -91,11 +92,18 @@ void setUpMoviePanel(TRecordPanel &panel, TCatalogue &catalogue, TGrid &grid, TV
 {
     const TConfiguration &settings = catalogue.settings();
     panel.setCellPicture(MovieCol::Rating, [&settings](const QString &rating) {
-        // The words from "Génial" to "Nul" have five stars down to none.
-        if (settings.RatingType != 0 || !settings.GraphicalRating || rating == MixedValue())
+        // The words from "Génial" to "Nul" have five stars down to none; a movie without rating
+        // shows none.
+        if (settings.RatingType != 0 || !settings.GraphicalRating || rating == MixedValue() || rating.isEmpty())
             return QPixmap();
-        const int index = TMovieEditRules::ratingIndex(0, rating);
+        // The cell shows the word in the language of the interface.
+        const int index =
+            TMovieEditRules::ratingIndex(0, TStoredWords::stored(rating, TStoredWords::ratingsAndUndefined()));
         return TRatingPicture::stars(index >= 0 && index < 6 ? 5 - index : 0);
+    });
+    // The rating words read in the language of the interface.
+    panel.setCellText(MovieCol::Rating, [](const TGridRow &row) {
+        return TStoredWords::shown(static_cast<const TMovie &>(row).Rating(), TStoredWords::ratingsAndUndefined());
     });
     panel.setCellText(MovieCol::ArtistLastName, [&settings](const TGridRow &row) {
         const auto &movie = static_cast<const TMovie &>(row);

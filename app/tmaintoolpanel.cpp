@@ -18,8 +18,7 @@ QWidget *rowPanel(const QString &name)
 TMainToolPanel::TMainToolPanel(QWidget *parent) : QWidget(parent)
 {
     auto *layout = new QHBoxLayout(this);
-    // The panels stand 12 pixels right of the toolbar's last entry.
-    layout->setContentsMargins(12, 0, 0, 0);
+    layout->setContentsMargins(0, 0, 0, 0);
     m_filterPanel = rowPanel(QStringLiteral("pnlToolbar"));
     layout->addWidget(m_filterPanel);
     const QList<std::pair<TMainTab, const char *>> panels = {{TMainTab::Movies, "pnlMovieToolbar"},

@@ -13,6 +13,7 @@
 #include "tmovieeditrules.h"
 #include "tmoviepages.h"
 #include "tpictureframe.h"
+#include "tstoredwords.h"
 #include "ttexthelpers.h"
 
 #include <QCheckBox>
@@ -161,7 +162,7 @@ void TViewMovieForm::buildGeneralPage(QWidget *page, const TMovie &movie)
            lineBox(MovieCol::Number, QStringLiteral("zdsNumber"), movie.Number(), tr("Numéro du film")));
     addRow(tr("Durée"), lineBox(MovieCol::Duration, QStringLiteral("zdsDuration"), movie.Duration(),
                                 tr("Durée du film (en minutes)")));
-    addRow(tr("Zone"), lineBox(MovieCol::RegionCode, QStringLiteral("zdsRegionCode"), movie.RegionCode(),
+    addRow(tr("Région"), lineBox(MovieCol::RegionCode, QStringLiteral("zdsRegionCode"), movie.RegionCode(),
                                tr("Zone du DVD (2 = Europe...)")));
     addRow(tr("Année de sortie"), lineBox(MovieCol::TheatricalYear, QStringLiteral("zdsTheatricalYear"),
                                           movie.TheatricalYear(), tr("Année de sortie du film")));
@@ -240,12 +241,12 @@ void TViewMovieForm::showRating(const QString &rating)
 {
     const TConfiguration &settings = m_catalogue.settings();
     m_rating->setToolTip(rating);
-    if (settings.RatingType == 0 && settings.GraphicalRating) {
+    if (settings.RatingType == 0 && settings.GraphicalRating && !rating.isEmpty()) {
         // The words from "Génial" to "Nul" have five stars down to none; "Non défini" none.
         const int index = TMovieEditRules::ratingIndex(0, rating);
         m_rating->setPixmap(TRatingPicture::stars(index >= 0 && index < 6 ? 5 - index : 0));
     } else {
-        m_rating->setText(rating);
+        m_rating->setText(TStoredWords::shown(rating, TStoredWords::ratingsAndUndefined()));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "tconfiguration.h"
 #include "tpaths.h"
+#include "tstoredwords.h"
 #include "ttexthelpers.h"
 
 #include <QCoreApplication>
@@ -136,8 +137,10 @@ int TArtist::roleCode(const QString &roleText)
     } words[] = {{"Réalisateur", ArtistRole::Director}, {"Acteur", ArtistRole::Actor},
                  {"Scénariste", ArtistRole::Screenwriter}, {"Producteur", ArtistRole::Producer},
                  {"Compositeur", ArtistRole::Composer}};
+    // The files hold the French words; a role typed in the language of the interface counts too.
+    const QString role = TStoredWords::stored(roleText, TStoredWords::roles());
     for (const auto &w : words) {
-        if (roleText.compare(tr(w.word), Qt::CaseInsensitive) == 0)
+        if (role.compare(QString::fromUtf8(w.word), Qt::CaseInsensitive) == 0)
             return w.code;
     }
     return ArtistRole::Other;

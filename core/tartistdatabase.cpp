@@ -28,7 +28,7 @@ QString tr(const char *text)
 
 QString artistsWord()
 {
-    return tr("artistes");
+    return QCoreApplication::translate("TArtistDatabase", "artistes");
 }
 
 // The nine one-line text fields that the edit dialog fills through FillEmpty.
@@ -242,7 +242,10 @@ void TArtistDatabase::deleteArtists(const QList<TArtist *> &selected)
     const QList<TArtist *> artists = unique(selected);
     if (artists.isEmpty())
         return;
-    const QString question = DeleteQuestion(artists.size(), artistsWord(), artists.first()->DisplayName());
+    QStringList names;
+    for (const TArtist *artist : artists)
+        names.append(artist->DisplayName());
+    const QString question = DeleteQuestion(artistsWord(), names);
     if (m_prompts.ask(TPromptKind::Confirmation, TPromptButtons::YesNo, question) != TPromptAnswer::Yes)
         return;
     for (TArtist *artist : artists) {

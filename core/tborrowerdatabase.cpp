@@ -28,7 +28,7 @@ QString tr(const char *text)
 
 QString borrowersWord()
 {
-    return tr("emprunteurs");
+    return QCoreApplication::translate("TBorrowerDatabase", "emprunteurs");
 }
 
 int dayNumber(const QDateTime &moment)
@@ -406,7 +406,10 @@ bool TBorrowerDatabase::remove(const QList<TBorrower *> &selected)
 {
     if (selected.isEmpty() || !guard())
         return false;
-    const QString question = DeleteQuestion(selected.size(), borrowersWord(), selected.first()->DisplayName());
+    QStringList names;
+    for (const TBorrower *borrower : selected)
+        names.append(borrower->DisplayName());
+    const QString question = DeleteQuestion(borrowersWord(), names);
     if (m_prompts.ask(TPromptKind::Confirmation, TPromptButtons::YesNo, question) != TPromptAnswer::Yes)
         return false;
     for (TBorrower *borrower : selected) {

@@ -796,14 +796,11 @@ bool TConfiguration::proposePictureFolders(TUserPrompts &prompts, const QString 
     const QString question = FormatText(
         QCoreApplication::translate(
             "TConfiguration",
-            "Les bases des %s et des %s permettent d'associer une ou plusieurs images à chacune \r\n de leur "
+            "Les bases des %s et des %s permettent d'associer une ou plusieurs images à chacune de leurs "
             "entrées. Il est recommandé de stocker ces images dans un répertoire dédié.\r\nSouhaitez-vous "
-            "que "
-            "Vido'Rama créé deux répertoires dès maintenant ?\r\n  Emplacement proposés :\r\n      Base des "
-            "%s : "
-            "%s\r\n      Base des %s : %s\r\nVous pourrez choisir d'autres emplacements ultérieurement, via "
-            "les "
-            "options du logiciel"),
+            "que Vido'Rama crée deux répertoires dès maintenant ?\r\n  Emplacements proposés :\r\n"
+            "      Base des %s : %s\r\n      Base des %s : %s\r\nVous pourrez choisir d'autres emplacements "
+            "ultérieurement, via les options du logiciel"),
         {movies, artists, movies, movieFolder, artists, artistFolder});
     if (prompts.ask(TPromptKind::Information, TPromptButtons::YesNo, question) != TPromptAnswer::Yes)
         return false;

@@ -29,15 +29,25 @@ QString FormatText(const QString &format, const QStringList &values)
     return result;
 }
 
-QString DeleteQuestion(qsizetype count, const QString &pluralWord, const QString &recordName)
+QString DeleteQuestion(const QString &pluralWord, const QStringList &recordNames)
 {
-    if (count != 1)
-        return FormatText(QCoreApplication::translate("TDatabase", "Souhaitez-vous effacer les %d entrées de la base des %s ?"),
-                          {QString::number(count), pluralWord});
+    const qsizetype count = recordNames.size();
     QString question =
-        FormatText(QCoreApplication::translate("TDatabase", "Souhaitez-vous effacer cette entrée de la base des %s ?"),
-                   {pluralWord});
-    if (!recordName.trimmed().isEmpty())
-        question += QStringLiteral("\r\n\r\n") + recordName.trimmed();
+        count != 1
+            ? FormatText(QCoreApplication::translate("TDatabase", "Souhaitez-vous effacer les %d entrées de la base des %s ?"),
+                         {QString::number(count), pluralWord})
+            : FormatText(QCoreApplication::translate("TDatabase", "Souhaitez-vous effacer cette entrée de la base des %s ?"),
+                         {pluralWord});
+    // The user sees what goes: the first ten records by name, then how many more.
+    const qsizetype named = 10;
+    QStringList lines;
+    for (qsizetype i = 0; i < count && i < named; ++i) {
+        if (const QString name = recordNames.at(i).trimmed(); !name.isEmpty())
+            lines.append(name);
+    }
+    if (count > named)
+        lines.append(QCoreApplication::translate("TDatabase", "... et %1 autres").arg(count - named));
+    if (!lines.isEmpty())
+        question += QStringLiteral("\r\n\r\n") + lines.join(QStringLiteral("\r\n"));
     return question;
 }

@@ -6,5 +6,5 @@
 QString FormatText(const QString &format, const QStringList &values);
 
 // The question asked before records are deleted from the base named by the plural word ("films"):
-// one record is named on a line of its own, several are counted.
-QString DeleteQuestion(qsizetype count, const QString &pluralWord, const QString &recordName);
+// the records are counted and named one a line, the first ten of them, then how many more.
+QString DeleteQuestion(const QString &pluralWord, const QStringList &recordNames);

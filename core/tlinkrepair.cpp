@@ -126,6 +126,6 @@ bool ReportLinkRepairs(TUserPrompts &prompts, const QString &head, const TLinkCo
     }
     return prompts.ask(TPromptKind::Information, TPromptButtons::YesNo,
                        text + QStringLiteral("\r\n\r\n")
-                           + tr("Souhaitez-vous visualiser dès à présent les liens invalides en question dans la base ?"))
+                           + QCoreApplication::translate("TLinkRepair", "Souhaitez-vous visualiser dès à présent les liens invalides en question dans la base ?"))
            == TPromptAnswer::Yes;
 }

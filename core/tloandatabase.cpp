@@ -30,7 +30,7 @@ QString tr(const char *text)
 QString limitMessage(int limit)
 {
     return FormatText(
-        tr("Cet emprunteur a déjà %d prêt(s) de film en cours, il ne peut en emprunter davantage"),
+        QCoreApplication::translate("TLoanDatabase", "Cet emprunteur a déjà %d prêt(s) de film en cours, il ne peut en emprunter davantage"),
         {QString::number(limit)});
 }
 
@@ -627,9 +627,10 @@ bool TLoanDatabase::remove(const QList<TLoan *> &selected)
     if (loans.isEmpty())
         return false;
     const QString word = tr("prêts");
-    const TLoan &first = *loans.first();
-    const QString question =
-        DeleteQuestion(loans.size(), word, first.MovieTitle() + QStringLiteral(" - ") + first.BorrowerName());
+    QStringList names;
+    for (const TLoan *loan : loans)
+        names.append(loan->MovieTitle() + QStringLiteral(" - ") + loan->BorrowerName());
+    const QString question = DeleteQuestion(word, names);
     if (m_prompts.ask(TPromptKind::Confirmation, TPromptButtons::YesNo, question) != TPromptAnswer::Yes)
         return false;
     for (TLoan *loan : loans)

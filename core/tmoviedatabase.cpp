@@ -31,10 +31,10 @@ QString filmsWord()
 
 QString notRelativeMessage(const QString &programFolder)
 {
-    return FormatText(tr("Le chemin d'accès vers la base de films ne permet pas un stockage relatif.\r\nPour "
+    return FormatText(QCoreApplication::translate("TMovieDatabase", "Le chemin d'accès vers la base de films ne permet pas un stockage relatif.\r\nPour "
                          "continuer à utiliser Vido'Rama de cette manière, il est fortement conseillé \r\nde choisir "
                          "un autre emplacement situé sur le même lecteur que le logiciel (%s).")
-                          + tr("\r\nOpération annulée."),
+                          + QCoreApplication::translate("TMovieDatabase", "\r\nOpération annulée."),
                       {programFolder});
 }
 
@@ -134,7 +134,9 @@ bool TMovieDatabase::openChosen()
 
 bool TMovieDatabase::openWithSavePrompt(const QString &path)
 {
-    if (TMovieFile(m_settings, m_prompts, &m_services).refuses(path) || !savePrompt())
+    // A file gone or unreadable leaves the open database as it is: only the message tells.
+    TMovieFile file(m_settings, m_prompts, &m_services);
+    if (file.reportsMissing(path) || file.refuses(path) || !savePrompt())
         return false;
     return open(path);
 }
@@ -269,7 +271,10 @@ void TMovieDatabase::deleteMovies(const QList<TMovie *> &selected)
     const QList<TMovie *> movies = sources(selected);
     if (movies.isEmpty())
         return;
-    const QString question = DeleteQuestion(movies.size(), filmsWord(), movies.first()->Title());
+    QStringList names;
+    for (const TMovie *movie : movies)
+        names.append(movie->Title());
+    const QString question = DeleteQuestion(filmsWord(), names);
     if (m_prompts.ask(TPromptKind::Confirmation, TPromptButtons::YesNo, question) != TPromptAnswer::Yes)
         return;
 

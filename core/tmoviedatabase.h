@@ -28,8 +28,8 @@ public:
     void newDatabase();
     // Opens a file chosen in the open dialog, after the save prompt.
     bool openChosen();
-    // Opens the given file as "Ouvrir" does: a file that is no movie database is refused first,
-    // then the save prompt; false when the open database stays.
+    // Opens the given file as "Ouvrir" does: a file that is missing, unreadable or no movie
+    // database is only reported, then comes the save prompt; false when the open database stays.
     bool openWithSavePrompt(const QString &path);
     // Opens the given file without the save prompt (the recent list asks it first). A file that
     // cannot be read or is no movie database is refused before anything changes: the open

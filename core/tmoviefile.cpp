@@ -406,6 +406,14 @@ bool TMovieFile::refuses(const QString &path)
     return true;
 }
 
+bool TMovieFile::reportsMissing(const QString &path)
+{
+    if (QFileInfo::exists(resolve(path)))
+        return false;
+    m_prompts.tell(TPromptKind::Error, FormatText(tr("Le fichier %s n'existe plus. Chargement impossible."), {path}));
+    return true;
+}
+
 TMovieFile::ReadResult TMovieFile::read(TMovieCollection &movies, const QString &givenPath,
                                          const ReadOptions &options)
 {
@@ -415,9 +423,7 @@ TMovieFile::ReadResult TMovieFile::read(TMovieCollection &movies, const QString 
     settings.databaseModified = false;
     QString path = givenPath;
 
-    if (!QFileInfo::exists(resolve(path))) {
-        m_prompts.tell(TPromptKind::Error,
-                       FormatText(tr("Le fichier %s n'existe plus. Chargement impossible."), {path}));
+    if (reportsMissing(path)) {
         settings.setMovieDatabase(QString());
         return result;
     }

@@ -70,6 +70,8 @@ public:
     // exists but cannot be read or is no movie database: a caller can then leave the open
     // database, its name and the recent databases as they were.
     bool refuses(const QString &path);
+    // True, after the message that reading would show, when the file does not exist.
+    bool reportsMissing(const QString &path);
     // Declined: the user chose not to overwrite a larger file; Cancelled: the whole command stops.
     // The ".old" copy is made first when the settings ask for it, or always with keepOldCopy.
     WriteResult write(TMovieCollection &movies, const QString &path, bool compareCount, bool main,

@@ -339,8 +339,12 @@ QString runSummary(const TRunCounts &counts, bool windowVisible)
         lines.append(tr("Aucun courriel de relance n'a été envoyé"));
     if (counts.withoutAddress > 0)
         lines.append(tr("Nombre de courriels non envoyés faute d'adresse = %1").arg(counts.withoutAddress));
-    if (counts.failed > 0)
+    if (counts.failed > 0) {
         lines.append(tr("Nombre de courriels non envoyés suite à une erreur = %1").arg(counts.failed));
+        // Each failure with its reason, so that the user knows what to mend.
+        for (const QString &error : counts.errors)
+            lines.append(QStringLiteral("   - ") + error);
+    }
     return lines.join(QStringLiteral("\r\n"));
 }
 

@@ -136,7 +136,7 @@ TRunCounts sendReminders(const TConfiguration &settings, const QList<TBorrower *
                          const QDate &today);
 
 // The lines of the summary that apply, joined by CR LF; empty when none does. "Aucun courriel"
-// only when the window is visible.
+// only when the window is visible. Each failure follows its count with the borrower and the reason.
 QString runSummary(const TRunCounts &counts, bool windowVisible);
 
 } // namespace TReminders

@@ -18,7 +18,7 @@ namespace {
 
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("TInformationsForm", text);
+    return QCoreApplication::translate("TStatistics", text);
 }
 
 QString decimal(double value)

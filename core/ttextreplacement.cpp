@@ -88,7 +88,7 @@ template <typename Table> QStringList choices(const Table &table)
     QStringList names;
     for (const auto &field : table)
         names.append(tr(field.choice));
-    names.append(tr("Tous"));
+    names.append(QCoreApplication::translate("TTextReplacement", "Tous"));
     return names;
 }
 

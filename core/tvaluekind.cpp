@@ -1,5 +1,7 @@
 #include "tvaluekind.h"
 
+#include "tstoredwords.h"
+
 #include "ttexthelpers.h"
 
 #include <QCollator>
@@ -24,13 +26,8 @@ struct TLocaleTools
     // plain mapping is used, which leaves an already lower-case text unshared and unallocated.
     bool specialCasing = locale.language() == QLocale::Turkish || locale.language() == QLocale::Azerbaijani ||
                          locale.language() == QLocale::Lithuanian;
-    // Rating words from the best to the worst. Translators are installed at start, before any sort.
-    std::array<QString, 6> ratingWords = {QCoreApplication::translate("TextHelpers", "Génial"),
-                                          QCoreApplication::translate("TextHelpers", "Très bien"),
-                                          QCoreApplication::translate("TextHelpers", "Bien"),
-                                          QCoreApplication::translate("TextHelpers", "Moyen"),
-                                          QCoreApplication::translate("TextHelpers", "Bof"),
-                                          QCoreApplication::translate("TextHelpers", "Nul")};
+    // Rating words from the best to the worst, as the files hold them whatever the language.
+    QStringList ratingWords = TStoredWords::ratings();
 };
 
 TLocaleTools &localeTools()

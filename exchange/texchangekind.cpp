@@ -7,7 +7,7 @@
 namespace {
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("TExchange", text);
+    return QCoreApplication::translate("TExchangeTexts", text);
 }
 } // namespace
 

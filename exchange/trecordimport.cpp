@@ -8,6 +8,7 @@
 #include "tloancollection.h"
 #include "tmoviecollection.h"
 #include "tmoviedatabase.h"
+#include "tstoredwords.h"
 #include "ttexthelpers.h"
 #include "tuserprompts.h"
 #include "txmlreader.h"
@@ -226,8 +227,9 @@ void TRecordImport::appendCast(TMovie &movie, const QStringList &values, const Q
     const QString &last = values.at(0);
     QString role = values.at(3);
     QString character = values.at(4);
+    // The role is stored as the files hold it, whatever the language of the interface.
     if (role.isEmpty())
-        role = tr("Acteur");
+        role = TStoredWords::roles().first();
     if (lastNames.size() <= 1) {
         movie.ArtistLastNames.add(last);
         movie.ArtistFirstNames.add(values.at(1));
@@ -238,7 +240,7 @@ void TRecordImport::appendCast(TMovie &movie, const QStringList &values, const Q
     }
     // Several names in the last-name cell alone: each is an actor, named after a known artist or
     // director, else cut into first and last name.
-    role = tr("Acteur");
+    role = TStoredWords::roles().first();
     character.clear();
     for (const QString &piece : lastNames) {
         if (piece.isEmpty())

@@ -1,17 +1,37 @@
 #include "tsingleinstance.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <unistd.h>
 
-namespace {
-QString socketName(const QString &name)
+TSingleInstance::TSingleInstance(const QString &name, QObject *parent)
+    : TSingleInstance(name, QProcessEnvironment::systemEnvironment(), parent)
 {
-    return name + QStringLiteral("-") + QString::number(getuid());
 }
-} // namespace
 
-TSingleInstance::TSingleInstance(const QString &name, QObject *parent) : QObject(parent), m_name(socketName(name)) {}
+TSingleInstance::TSingleInstance(const QString &name, const QProcessEnvironment &environment, QObject *parent)
+    : QObject(parent), m_name(socketPath(name, environment))
+{
+}
+
+QString TSingleInstance::socketPath(const QString &name, const QProcessEnvironment &environment)
+{
+    // The runtime folder belongs to the user and lives as long as the login; the temporary
+    // folder stands in where there is none.
+    QString folder = environment.value(QStringLiteral("XDG_RUNTIME_DIR"));
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = QDir::tempPath();
+    // The graphical session: a Wayland display first (its X server, when any, serves it too).
+    QString display = environment.value(QStringLiteral("WAYLAND_DISPLAY"));
+    if (display.isEmpty())
+        display = environment.value(QStringLiteral("DISPLAY"));
+    QString key;
+    for (const QChar c : display)
+        key += c.isLetterOrNumber() || c == u'.' || c == u'-' ? c : QChar(u'_');
+    return QDir(folder).filePath(name + QLatin1Char('-') + QString::number(getuid()) + QLatin1Char('-') + key);
+}
 
 TSingleInstance::~TSingleInstance() = default;
 

@@ -6,6 +6,7 @@
 #include "tloan.h"
 #include "tmovie.h"
 #include "trecordcollection.h"
+#include "tstoredwords.h"
 
 #include <QCoreApplication>
 
@@ -238,8 +239,8 @@ int TQuickFilter::filterMovies(const TRecordCollection<TMovie> &movies)
     const TConfiguration &s = m_settings;
     const QString lower = state.text.toLower();
     const bool special = isSpecialText(state.text);
-    const QString great = QCoreApplication::translate("TextHelpers", "Génial");
-    const QString undefined = QCoreApplication::translate("TEditMovieForm", "Non défini");
+    const QString &great = TStoredWords::ratings().first();
+    const QString &undefined = TStoredWords::undefinedRating();
     const int none = -1;
     if (!special && !state.text.isEmpty()) {
         using namespace MovieCol;

@@ -18,25 +18,20 @@ TLinkFrame::TLinkFrame(QWidget *parent) : QFrame(parent)
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto *label = new QLabel(tr("Liens"), this);
-    label->setObjectName(QStringLiteral("lblLinks"));
-    layout->addWidget(label);
+    m_label = new QLabel(this);
+    m_label->setObjectName(QStringLiteral("lblLinks"));
+    layout->addWidget(m_label);
     auto *row = new QHBoxLayout;
     m_box = new QLineEdit(this);
     m_box->setObjectName(QStringLiteral("zdsLinks"));
-    m_box->setToolTip(tr("Liens associés à ce film (URL, fichier, dossier)"));
     m_box->setReadOnly(true);
     m_box->installEventFilter(this);
-    m_add = newPanelButton(QStringLiteral("btnAddLink"), QStringLiteral("+"),
-                           tr("Ajouter un lien|Association d'un nouveau lien à ce film"), this);
-    m_remove = newPanelButton(QStringLiteral("btnRemoveLink"), QStringLiteral("-"),
-                              tr("Supprimer le lien|Suppression du lien actuellement sélectionné"), this);
-    m_previous = newPanelButton(QStringLiteral("btnPreviousLink"), QStringLiteral("<"),
-                                tr("Voir le lien précédent|Affichage du lien précédent"), this);
-    m_next = newPanelButton(QStringLiteral("btnNextLink"), QStringLiteral(">"),
-                            tr("Voir le lien suivant|Affichage du lien suivant"), this);
-    m_show = newPanelButton(QStringLiteral("btnShowLink"), QString(),
-                            tr("Affichage du lien|Ouvre le lien courant"), this);
+    m_add = newPanelButton(QStringLiteral("btnAddLink"), QStringLiteral("+"), QString(), this);
+    m_remove = newPanelButton(QStringLiteral("btnRemoveLink"), QStringLiteral("-"), QString(), this);
+    m_previous = newPanelButton(QStringLiteral("btnPreviousLink"), QStringLiteral("<"), QString(), this);
+    m_next = newPanelButton(QStringLiteral("btnNextLink"), QStringLiteral(">"), QString(), this);
+    m_show = newPanelButton(QStringLiteral("btnShowLink"), QString(), QString(), this);
+    retranslate();
     row->addWidget(m_box, 1);
     for (QToolButton *button : {m_add, m_remove, m_previous, m_next, m_show})
         row->addWidget(button);
@@ -49,6 +44,24 @@ TLinkFrame::TLinkFrame(QWidget *parent) : QFrame(parent)
     connect(m_show, &QToolButton::clicked, this, &TLinkFrame::showLink);
     setEditMode(false);
     showCurrent();
+}
+
+void TLinkFrame::retranslate()
+{
+    m_label->setText(tr("Liens"));
+    m_box->setToolTip(tr("Liens associés à ce film (URL, fichier, dossier)"));
+    setPanelButtonHint(m_add, tr("Ajouter un lien|Association d'un nouveau lien à ce film"));
+    setPanelButtonHint(m_remove, tr("Supprimer le lien|Suppression du lien actuellement sélectionné"));
+    setPanelButtonHint(m_previous, tr("Voir le lien précédent|Affichage du lien précédent"));
+    setPanelButtonHint(m_next, tr("Voir le lien suivant|Affichage du lien suivant"));
+    setPanelButtonHint(m_show, tr("Affichage du lien|Ouvre le lien courant"));
+}
+
+void TLinkFrame::changeEvent(QEvent *event)
+{
+    QFrame::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
 }
 
 void TLinkFrame::setContext(const TPanelContext &context)

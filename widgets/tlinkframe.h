@@ -8,6 +8,7 @@
 
 #include <QFrame>
 
+class QLabel;
 class QLineEdit;
 class QToolButton;
 
@@ -32,8 +33,11 @@ signals:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    // Every caption and hint, in the language in use.
+    void retranslate();
     void showCurrent();
     void updateButtons();
     void addLink();
@@ -46,6 +50,7 @@ private:
     TPanelContext m_context;
     TPanelEntries m_links{-1};
     bool m_editMode = false;
+    QLabel *m_label = nullptr;
     QLineEdit *m_box = nullptr;
     QToolButton *m_add = nullptr;
     QToolButton *m_remove = nullptr;

@@ -14,6 +14,7 @@
 
 #include <QBitmap>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -39,9 +40,9 @@ TPictureFrame::TPictureFrame(QWidget *parent) : QFrame(parent)
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
-    auto *label = new QLabel(tr("Image"), this);
-    label->setObjectName(QStringLiteral("lblPicture"));
-    layout->addWidget(label);
+    m_label = new QLabel(this);
+    m_label->setObjectName(QStringLiteral("lblPicture"));
+    layout->addWidget(m_label);
 
     m_panel = new QFrame(this);
     m_panel->setObjectName(QStringLiteral("pnlPicture"));
@@ -59,28 +60,19 @@ TPictureFrame::TPictureFrame(QWidget *parent) : QFrame(parent)
     m_editButtons = new QWidget(this);
     auto *editLayout = new QHBoxLayout(m_editButtons);
     editLayout->setContentsMargins(0, 0, 0, 0);
-    m_add = newPanelButton(QStringLiteral("btnAddPicture"), QStringLiteral("+"),
-                           tr("Ajouter un lien|Association d'une nouvelle image"), m_editButtons);
-    m_import = newPanelButton(
-        QStringLiteral("btnImportPicture"), QStringLiteral("@"),
-        tr("Ajouter un lien via Internet|Association d'une nouvelle image à partir d'un lien Internet"),
-        m_editButtons);
-    m_remove = newPanelButton(QStringLiteral("btnRemovePicture"), QStringLiteral("-"),
-                              tr("Supprimer le lien|Suppression du lien avec cette image"), m_editButtons);
-    m_rename = newPanelButton(QStringLiteral("btnRenamePicture"), QStringLiteral("R"),
-                              tr("Renommer|Renommage du fichier correspondant à cette image"), m_editButtons);
-    m_reverse = newPanelButton(QStringLiteral("btnReversePictures"), QStringLiteral("<>"),
-                               tr("Inverser|Inversement de la liste des images"), m_editButtons);
+    m_add = newPanelButton(QStringLiteral("btnAddPicture"), QStringLiteral("+"), QString(), m_editButtons);
+    m_import = newPanelButton(QStringLiteral("btnImportPicture"), QStringLiteral("@"), QString(), m_editButtons);
+    m_remove = newPanelButton(QStringLiteral("btnRemovePicture"), QStringLiteral("-"), QString(), m_editButtons);
+    m_rename = newPanelButton(QStringLiteral("btnRenamePicture"), QStringLiteral("R"), QString(), m_editButtons);
+    m_reverse = newPanelButton(QStringLiteral("btnReversePictures"), QStringLiteral("<>"), QString(), m_editButtons);
     for (QToolButton *button : {m_add, m_import, m_remove, m_rename, m_reverse})
         editLayout->addWidget(button);
     buttons->addWidget(m_editButtons);
     buttons->addStretch(1);
-    m_previous = newPanelButton(QStringLiteral("btnPreviousPicture"), QStringLiteral("<"),
-                                tr("Voir l'image précédente|Affichage de l'image précédente"), this);
-    m_zoom = newPanelButton(QStringLiteral("btnZoomPicture"), QStringLiteral("Z"),
-                            tr("Afficher l'image|Affichage de l'image en taille réelle"), this);
-    m_next = newPanelButton(QStringLiteral("btnNextPicture"), QStringLiteral(">"),
-                            tr("Voir l'image suivante|Affichage de l'image suivante"), this);
+    m_previous = newPanelButton(QStringLiteral("btnPreviousPicture"), QStringLiteral("<"), QString(), this);
+    m_zoom = newPanelButton(QStringLiteral("btnZoomPicture"), QStringLiteral("Z"), QString(), this);
+    m_next = newPanelButton(QStringLiteral("btnNextPicture"), QStringLiteral(">"), QString(), this);
+    retranslate();
     for (QToolButton *button : {m_previous, m_zoom, m_next})
         buttons->addWidget(button);
     layout->addLayout(buttons);
@@ -96,6 +88,27 @@ TPictureFrame::TPictureFrame(QWidget *parent) : QFrame(parent)
     setEditMode(false);
     paintFrame();
     updateButtons();
+}
+
+void TPictureFrame::retranslate()
+{
+    m_label->setText(tr("Image"));
+    setPanelButtonHint(m_add, tr("Ajouter un lien|Association d'une nouvelle image"));
+    setPanelButtonHint(
+        m_import, tr("Ajouter un lien via Internet|Association d'une nouvelle image à partir d'un lien Internet"));
+    setPanelButtonHint(m_remove, tr("Supprimer le lien|Suppression du lien avec cette image"));
+    setPanelButtonHint(m_rename, tr("Renommer|Renommage du fichier correspondant à cette image"));
+    setPanelButtonHint(m_reverse, tr("Inverser|Inversement de la liste des images"));
+    setPanelButtonHint(m_previous, tr("Voir l'image précédente|Affichage de l'image précédente"));
+    setPanelButtonHint(m_zoom, tr("Afficher l'image|Affichage de l'image en taille réelle"));
+    setPanelButtonHint(m_next, tr("Voir l'image suivante|Affichage de l'image suivante"));
+}
+
+void TPictureFrame::changeEvent(QEvent *event)
+{
+    QFrame::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
 }
 
 void TPictureFrame::setContext(const TPanelContext &context)

@@ -36,8 +36,11 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    // Every caption and hint, in the language in use.
+    void retranslate();
     void showCurrent(bool force = false);
     void showPicture(const QString &path, bool force);
     void updateButtons();
@@ -63,6 +66,7 @@ private:
     bool m_shownAnything = false;
     bool m_editMode = false;
     QFrame *m_panel = nullptr;
+    QLabel *m_label = nullptr;
     QLabel *m_image = nullptr;
     QWidget *m_editButtons = nullptr;
     QToolButton *m_add = nullptr;

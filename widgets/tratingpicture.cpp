@@ -1,5 +1,7 @@
 #include "tratingpicture.h"
 
+#include "tstoredwords.h"
+
 #include <QComboBox>
 #include <QPainter>
 #include <QPainterPath>
@@ -40,11 +42,13 @@ void addItems(QComboBox &box, const QStringList &items, bool pictures)
     if (pictures)
         box.setIconSize(stars(0).size());
     for (int i = 0; i < items.size(); ++i) {
+        const QString &item = items.at(i);
+        const QString text = TStoredWords::shown(item, TStoredWords::ratingsAndUndefined());
         // The six words have five stars down to none; "Non défini" none.
         if (pictures)
-            box.addItem(QIcon(stars(i < 6 ? 5 - i : 0)), items.at(i));
+            box.addItem(QIcon(stars(i < 6 ? 5 - i : 0)), text, item);
         else
-            box.addItem(items.at(i));
+            box.addItem(text, item);
     }
 }
 

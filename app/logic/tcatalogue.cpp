@@ -468,7 +468,9 @@ bool TCatalogue::applyQuickFilter(bool loansOnly)
 {
     int shown = 0;
     // A list whose records all kept their Visible flag is shown as it is: its grid is not refilled.
-    const auto showFirstRow = [this](TGrid &grid) {
+    // Of a list of its own tab, the first record that passes becomes the current one, so that its
+    // panel shows it.
+    const auto showFirstRow = [this](TGrid &grid, bool selectFirst = true) {
         if (!quickFilter.changedVisibility())
             return false;
         grid.ResetGroups(true);
@@ -476,18 +478,18 @@ bool TCatalogue::applyQuickFilter(bool loansOnly)
         grid.announceSelection();
         grid.setTopRow(1);
         grid.RefreshPictureGrid();
+        if (selectFirst) {
+            grid.ClearSelection();
+            if (grid.DisplayRowCount() > 0) {
+                grid.setCurrentRow(1);
+                grid.SetRowSelected(1, true);
+            }
+        }
         return true;
     };
     if (!loansOnly) {
         shown += quickFilter.filterMovies(movies);
-        // The first movie that passes becomes the current one.
-        if (showFirstRow(grdMovies)) {
-            grdMovies.ClearSelection();
-            if (grdMovies.DisplayRowCount() > 0) {
-                grdMovies.setCurrentRow(1);
-                grdMovies.SetRowSelected(1, true);
-            }
-        }
+        showFirstRow(grdMovies);
         if (m_settings.ArtistMode) {
             shown += quickFilter.filterArtists(artists);
             showFirstRow(grdArtists);
@@ -502,7 +504,7 @@ bool TCatalogue::applyQuickFilter(bool loansOnly)
         shown += quickFilter.filterLoans(loans, now);
         showFirstRow(grdLoans);
         quickFilter.filterBorrowerLoans(borrowerLoans, now);
-        showFirstRow(grdBorrowerLoans);
+        showFirstRow(grdBorrowerLoans, false);
     }
     emit statusChanged();
     return shown == 0;

@@ -94,9 +94,24 @@ bool differsFromDefaults(const TEmailTemplateValues &values)
     return !(withDefaultTemplates(values) == values);
 }
 
+QString fieldName(Field field)
+{
+    switch (field) {
+    case Field::SimpleTitle: return tr("Objet du modèle simple");
+    case Field::SimpleBody: return tr("Corps du modèle simple");
+    case Field::MultipleTitle: return tr("Objet du modèle de type liste");
+    case Field::MultipleBody: return tr("Corps du modèle de type liste");
+    case Field::Server: return tr("Serveur SMTP");
+    case Field::Port: return tr("Port");
+    case Field::SenderName: return tr("Nom de l'expéditeur");
+    case Field::SenderEmail: return tr("Courriel de l'expéditeur");
+    case Field::Certificate: return tr("Certificat du serveur");
+    }
+    return QString();
+}
+
 std::optional<TTemplateFailure> check(const TEmailTemplateValues &v)
 {
-    const QString fill = tr("Merci de remplir le champ suivant afin de compléter le paramétrage de la fonction");
     const std::pair<bool, Field> required[] = {
         {blank(v.simpleTitle), Field::SimpleTitle},     {blank(v.simpleBody), Field::SimpleBody},
         {blank(v.multipleTitle), Field::MultipleTitle}, {blank(v.multipleBody), Field::MultipleBody},
@@ -104,7 +119,9 @@ std::optional<TTemplateFailure> check(const TEmailTemplateValues &v)
         {blank(v.senderName), Field::SenderName},       {blank(v.senderEmail), Field::SenderEmail}};
     for (const auto &[empty, field] : required) {
         if (empty)
-            return TTemplateFailure{fill, field};
+            return TTemplateFailure{
+                tr("Merci de remplir le champ « %1 » afin de compléter le paramétrage de la fonction").arg(fieldName(field)),
+                field};
     }
     if (std::none_of(v.multipleBody.begin(), v.multipleBody.end(),
                      [](const QString &line) { return line.startsWith(u'@'); }))

@@ -63,6 +63,9 @@ struct TTemplateFailure
     bool operator==(const TTemplateFailure &) const = default;
 };
 
+// The name a user reads for a field, as the dialog labels it.
+QString fieldName(Field field);
+
 // The checks before OK, in their order: simple subject and body, list subject and body, server,
 // port, sender name and address filled; the list body holds a line beginning with "@"; a
 // certificate named is a file that exists.

@@ -13,15 +13,20 @@ namespace {
 
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("TMain", text);
+    return QCoreApplication::translate("TMainRules", text);
 }
 
+} // namespace
+
+namespace TMainRules {
+
+// The counter's words of a tab (inside the namespace, where the translation tools find them).
 struct Words
 {
     QString one, many, none;
 };
 
-Words wordsFor(TMainTab tab)
+static Words wordsFor(TMainTab tab)
 {
     switch (tab) {
     case TMainTab::Artists: return {tr("artiste"), tr("artistes"), tr("aucun artiste")};
@@ -33,9 +38,6 @@ Words wordsFor(TMainTab tab)
     return {tr("film"), tr("films"), tr("aucun film")};
 }
 
-} // namespace
-
-namespace TMainRules {
 
 QString counterText(TMainTab tab, int total, int shown, int selected)
 {

@@ -13,7 +13,7 @@ namespace {
 
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("TEditMovieForm", text);
+    return QCoreApplication::translate("TMovieEditor", text);
 }
 
 } // namespace

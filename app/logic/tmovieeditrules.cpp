@@ -1,5 +1,6 @@
 #include "tmovieeditrules.h"
 
+#include "tstoredwords.h"
 #include "ttexthelpers.h"
 
 #include <QCoreApplication>
@@ -26,19 +27,14 @@ QString applyTitleCase(const QString &title, TitleCase style)
 
 QString undefinedRating()
 {
-    return QCoreApplication::translate("TEditMovieForm", "Non défini");
+    return TStoredWords::undefinedRating();
 }
 
 QStringList ratingItems(int ratingType)
 {
     QStringList items;
     if (ratingType == 0) {
-        items = {QCoreApplication::translate("TEditMovieForm", "Génial"),
-                 QCoreApplication::translate("TEditMovieForm", "Très bien"),
-                 QCoreApplication::translate("TEditMovieForm", "Bien"),
-                 QCoreApplication::translate("TEditMovieForm", "Moyen"),
-                 QCoreApplication::translate("TEditMovieForm", "Bof"),
-                 QCoreApplication::translate("TEditMovieForm", "Nul")};
+        items = TStoredWords::ratings();
     } else if (ratingType == 1) {
         for (int mark = 20; mark >= 0; --mark)
             items.append(QString::number(mark) + QStringLiteral("/20"));

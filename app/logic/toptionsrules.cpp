@@ -13,7 +13,7 @@ namespace {
 
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("TOptionsForm", text);
+    return QCoreApplication::translate("TOptionsRules", text);
 }
 
 struct TFolderField
@@ -78,7 +78,7 @@ void convertLinkStorage(TCatalogue &c, int linksStorage)
     TConfiguration &settings = c.settings();
     const TPromptAnswer answer = c.prompts().ask(
         TPromptKind::Confirmation, TPromptButtons::YesNo,
-        tr("Souhaitez-vous appliquer aux bases en mémoire le changement de stockage des liens externes ?"));
+        QCoreApplication::translate("TOptionsRules", "Souhaitez-vous appliquer aux bases en mémoire le changement de stockage des liens externes ?"));
     if (answer == TPromptAnswer::Yes) {
         TMoviePictures::Counters counters = c.pictures.convertLinkStorage(linksStorage);
         for (const auto &artist : c.artists) {
@@ -100,7 +100,7 @@ void convertLinkStorage(TCatalogue &c, int linksStorage)
         if (relative.isEmpty())
             c.prompts().tell(
                 TPromptKind::Warning,
-                FormatText(tr("Le chemin d'accès vers la base de films ne permet pas un stockage relatif.\r\n"
+                FormatText(QCoreApplication::translate("TOptionsRules", "Le chemin d'accès vers la base de films ne permet pas un stockage relatif.\r\n"
                               "Pour continuer à utiliser Vido'Rama de cette manière, il est fortement conseillé \r\n"
                               "de choisir un autre emplacement situé sur le même lecteur que le logiciel (%s)."),
                            {settings.programFolder}));
@@ -160,8 +160,8 @@ std::optional<TOptionsFailure> check(const TConfiguration &edited, bool perDatab
          !filled(edited.ReminderSimpleBody) || !filled(edited.ReminderMultipleBody) || edited.ReminderServer.isEmpty() ||
          edited.ReminderPort.isEmpty() || edited.ReminderName.isEmpty() || edited.ReminderEmail.isEmpty()))
         return TOptionsFailure{
-            tr("Vous ne pouvez activer les courriels de relance sans avoir configurer au préalable les modèles de "
-               "courriel et le serveur SMTP à utiliser.\r\nUtilisez le bouton 'Editer les modèles' pour accéder à ces "
+            tr("Vous ne pouvez activer les courriels de relance sans avoir configuré au préalable les modèles de "
+               "courriel et le serveur SMTP à utiliser.\r\nUtilisez le bouton 'Modèles' pour accéder à ces "
                "paramètres."),
             QStringLiteral("btnEditEmailTemplates")};
     return std::nullopt;

@@ -200,6 +200,10 @@ Number of links already right = %d</translation>
         <source>Opération terminée. %d images ont été déplacées dans le nouvel emplacement (%s)</source>
         <translation>Done. %d pictures were moved to the new folder (%s)</translation>
     </message>
+    <message>
+        <source>artistes</source>
+        <translation>artists</translation>
+    </message>
 </context>
 <context>
     <name>TArtistFile</name>
@@ -251,30 +255,6 @@ Number of links already right = %d</translation>
     <message>
         <source>Intervertit le nom et le prénom de l&apos;artiste</source>
         <translation>Swaps the artist&apos;s last and first names</translation>
-    </message>
-    <message>
-        <source>Acteur</source>
-        <translation>Actor</translation>
-    </message>
-    <message>
-        <source>Actrice</source>
-        <translation>Actress</translation>
-    </message>
-    <message>
-        <source>Réalisateur</source>
-        <translation>Director</translation>
-    </message>
-    <message>
-        <source>Scénariste</source>
-        <translation>Screenwriter</translation>
-    </message>
-    <message>
-        <source>Compositeur</source>
-        <translation>Composer</translation>
-    </message>
-    <message>
-        <source>Producteur</source>
-        <translation>Producer</translation>
     </message>
     <message>
         <source>Rôle (acteur, scénariste, compositeur, producteur...)</source>
@@ -525,6 +505,10 @@ WARNING: Everything in this folder will be erased for good</translation>
         <source>Clôture des prêts en cours</source>
         <translation>Closing the loans in progress</translation>
     </message>
+    <message>
+        <source>emprunteurs</source>
+        <translation>borrowers</translation>
+    </message>
 </context>
 <context>
     <name>TBorrowerFile</name>
@@ -727,22 +711,6 @@ Set it in the environment variable VIDORAMA_WEBSITE or with the key WebSite of t
         <translation>artists</translation>
     </message>
     <message>
-        <source>Les bases des %s et des %s permettent d&apos;associer une ou plusieurs images à chacune <byte value="xd"/>
- de leur entrées. Il est recommandé de stocker ces images dans un répertoire dédié.<byte value="xd"/>
-Souhaitez-vous que Vido&apos;Rama créé deux répertoires dès maintenant ?<byte value="xd"/>
-  Emplacement proposés :<byte value="xd"/>
-      Base des %s : %s<byte value="xd"/>
-      Base des %s : %s<byte value="xd"/>
-Vous pourrez choisir d&apos;autres emplacements ultérieurement, via les options du logiciel</source>
-        <translation>The %s and %s databases can tie one or more pictures to each <byte value="xd"/>
- of their entries. Keeping these pictures in a folder of their own is advised.<byte value="xd"/>
-Do you want Vido&apos;Rama to create two folders now?<byte value="xd"/>
-  Proposed folders:<byte value="xd"/>
-      %s database: %s<byte value="xd"/>
-      %s database: %s<byte value="xd"/>
-You can choose other folders later in the program&apos;s options</translation>
-    </message>
-    <message>
         <source>la configuration</source>
         <translation>the settings</translation>
     </message>
@@ -868,6 +836,20 @@ Do you want to give its new place now?<byte value="xd"/>
         <source>Studio</source>
         <translation>Studio</translation>
     </message>
+    <message>
+        <source>Les bases des %s et des %s permettent d&apos;associer une ou plusieurs images à chacune de leurs entrées. Il est recommandé de stocker ces images dans un répertoire dédié.<byte value="xd"/>
+Souhaitez-vous que Vido&apos;Rama crée deux répertoires dès maintenant ?<byte value="xd"/>
+  Emplacements proposés :<byte value="xd"/>
+      Base des %s : %s<byte value="xd"/>
+      Base des %s : %s<byte value="xd"/>
+Vous pourrez choisir d&apos;autres emplacements ultérieurement, via les options du logiciel</source>
+        <translation>The %s and %s databases can tie one or more pictures to each of their entries. Keeping these pictures in a folder of their own is advised.<byte value="xd"/>
+Do you want Vido&apos;Rama to create two folders now?<byte value="xd"/>
+  Proposed folders:<byte value="xd"/>
+      %s database: %s<byte value="xd"/>
+      %s database: %s<byte value="xd"/>
+You can choose other folders later in the program&apos;s options</translation>
+    </message>
 </context>
 <context>
     <name>TDatabase</name>
@@ -878,6 +860,10 @@ Do you want to give its new place now?<byte value="xd"/>
     <message>
         <source>Souhaitez-vous effacer cette entrée de la base des %s ?</source>
         <translation>Do you want to erase this entry of the %s database?</translation>
+    </message>
+    <message>
+        <source>... et %1 autres</source>
+        <translation>... and %1 more</translation>
     </message>
 </context>
 <context>
@@ -1023,34 +1009,6 @@ is to put it back in its original folder. You will find it in this list:</transl
 <context>
     <name>TEditMovieForm</name>
     <message>
-        <source>Non défini</source>
-        <translation>Not defined</translation>
-    </message>
-    <message>
-        <source>Génial</source>
-        <translation>Brilliant</translation>
-    </message>
-    <message>
-        <source>Très bien</source>
-        <translation>Very good</translation>
-    </message>
-    <message>
-        <source>Bien</source>
-        <translation>Good</translation>
-    </message>
-    <message>
-        <source>Moyen</source>
-        <translation>Average</translation>
-    </message>
-    <message>
-        <source>Bof</source>
-        <translation>Meh</translation>
-    </message>
-    <message>
-        <source>Nul</source>
-        <translation>Bad</translation>
-    </message>
-    <message>
         <source>Ajout d&apos;un nouveau film</source>
         <translation>Adding a new movie</translation>
     </message>
@@ -1189,10 +1147,6 @@ is to put it back in its original folder. You will find it in this list:</transl
     <message>
         <source>Durée du film (en minutes)</source>
         <translation>Duration of the movie (in minutes)</translation>
-    </message>
-    <message>
-        <source>Zone</source>
-        <translation>Zone</translation>
     </message>
     <message>
         <source>Zone du DVD (2 = Europe...)</source>
@@ -1392,13 +1346,13 @@ If not, it will simply be completed</translation>
         <source>La modification des couleurs s&apos;appliquera à l&apos;ensemble des films sélectionnés. Voulez-vous continuer ?</source>
         <translation>The change of colours will apply to all the selected movies. Do you want to continue?</translation>
     </message>
+    <message>
+        <source>Région</source>
+        <translation>Region</translation>
+    </message>
 </context>
 <context>
     <name>TEmailTemplateRules</name>
-    <message>
-        <source>Merci de remplir le champ suivant afin de compléter le paramétrage de la fonction</source>
-        <translation>Please fill in the following field to complete the settings of this function</translation>
-    </message>
     <message>
         <source>Le corps du modèle de type liste doit contenir une ligne commençant par le caractère @.<byte value="xd"/>
 Elle se répètera pour chaque prêt hors délai signalé dans le courriel.</source>
@@ -1408,6 +1362,46 @@ It will be repeated for each overdue loan reported in the e-mail.</translation>
     <message>
         <source>Le fichier du certificat est introuvable</source>
         <translation>The certificate file cannot be found</translation>
+    </message>
+    <message>
+        <source>Objet du modèle simple</source>
+        <translation>Subject of the simple template</translation>
+    </message>
+    <message>
+        <source>Corps du modèle simple</source>
+        <translation>Body of the simple template</translation>
+    </message>
+    <message>
+        <source>Objet du modèle de type liste</source>
+        <translation>Subject of the list template</translation>
+    </message>
+    <message>
+        <source>Corps du modèle de type liste</source>
+        <translation>Body of the list template</translation>
+    </message>
+    <message>
+        <source>Serveur SMTP</source>
+        <translation>SMTP server</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Nom de l&apos;expéditeur</source>
+        <translation>Sender name</translation>
+    </message>
+    <message>
+        <source>Courriel de l&apos;expéditeur</source>
+        <translation>Sender e-mail</translation>
+    </message>
+    <message>
+        <source>Certificat du serveur</source>
+        <translation>Server certificate</translation>
+    </message>
+    <message>
+        <source>Merci de remplir le champ « %1 » afin de compléter le paramétrage de la fonction</source>
+        <translation>Please fill in the field “%1” to complete the settings of this function</translation>
     </message>
 </context>
 <context>
@@ -2578,6 +2572,13 @@ It cannot be opened.</translation>
     </message>
 </context>
 <context>
+    <name>TLinkRepair</name>
+    <message>
+        <source>Souhaitez-vous visualiser dès à présent les liens invalides en question dans la base ?</source>
+        <translation>Do you want to see the invalid links of the database now?</translation>
+    </message>
+</context>
+<context>
     <name>TLoan</name>
     <message>
         <source>Réalisateur</source>
@@ -2711,6 +2712,10 @@ Do you still want to create a new loan (the reservation will be kept)?</translat
     <message>
         <source>La modification des couleurs s&apos;appliquera à l&apos;ensemble des films sélectionnés. Voulez-vous continuer ?</source>
         <translation>The change of colours will apply to all the selected movies. Do you want to continue?</translation>
+    </message>
+    <message>
+        <source>Cet emprunteur a déjà %d prêt(s) de film en cours, il ne peut en emprunter davantage</source>
+        <translation>This borrower already has %d movie loan(s) under way and cannot borrow more</translation>
     </message>
 </context>
 <context>
@@ -2863,10 +2868,6 @@ Put them in the file %2 beside the program (%3) or in the settings folder (%4).<
         <translation>Select all</translation>
     </message>
     <message>
-        <source>Supprimer la sélection</source>
-        <translation>Clear the selection</translation>
-    </message>
-    <message>
         <source>Inverser la sélection</source>
         <translation>Invert the selection</translation>
     </message>
@@ -2945,10 +2946,6 @@ Put them in the file %2 beside the program (%3) or in the settings folder (%4).<
     <message>
         <source>Vous avez demandé l&apos;effacement du résultat de la recherche. Voulez-vous continuer ?</source>
         <translation>You asked to clear the search result. Do you want to continue?</translation>
-    </message>
-    <message>
-        <source>A propos...</source>
-        <translation>About...</translation>
     </message>
     <message>
         <source>Gestionnaire de filmothèque personnelle</source>
@@ -3217,16 +3214,30 @@ Warning: The changes will only take effect at the next start of %s</translation>
         <translation>&amp;Check for updates</translation>
     </message>
     <message>
-        <source>A &amp;propos...</source>
-        <translation>&amp;About...</translation>
-    </message>
-    <message>
         <source>Aucun film ne correspond aux critères de recherche que vous avez spécifiés.</source>
         <translation>No movie matches the search criteria you specified.</translation>
     </message>
     <message>
         <source>Base enregistrée : %s</source>
         <translation>Database saved: %s</translation>
+    </message>
+    <message>
+        <source>Tout désélectionner</source>
+        <translation>Unselect all</translation>
+    </message>
+    <message>
+        <source>Les modifications de la base de films n&apos;ont pas été sauvegardées.<byte value="xd"/>
+Voulez-vous vraiment quitter sans sauver ?</source>
+        <translation>The changes to the movie database have not been saved.<byte value="xd"/>
+Do you really want to quit without saving?</translation>
+    </message>
+    <message>
+        <source>À propos...</source>
+        <translation>About...</translation>
+    </message>
+    <message>
+        <source>À &amp;propos...</source>
+        <translation>&amp;About...</translation>
     </message>
 </context>
 <context>
@@ -3276,6 +3287,54 @@ Warning: The changes will only take effect at the next start of %s</translation>
     <message>
         <source>Nouvelle base</source>
         <translation>New database</translation>
+    </message>
+    <message>
+        <source>artiste</source>
+        <translation>artist</translation>
+    </message>
+    <message>
+        <source>artistes</source>
+        <translation>artist</translation>
+    </message>
+    <message>
+        <source>aucun artiste</source>
+        <translation>no artist</translation>
+    </message>
+    <message>
+        <source>prêt</source>
+        <translation>loan</translation>
+    </message>
+    <message>
+        <source>prêts</source>
+        <translation>loan</translation>
+    </message>
+    <message>
+        <source>aucun prêt</source>
+        <translation>no loan</translation>
+    </message>
+    <message>
+        <source>emprunteur</source>
+        <translation>borrower</translation>
+    </message>
+    <message>
+        <source>emprunteurs</source>
+        <translation>borrower</translation>
+    </message>
+    <message>
+        <source>aucun emprunteur</source>
+        <translation>no borrower</translation>
+    </message>
+    <message>
+        <source>film</source>
+        <translation>movie</translation>
+    </message>
+    <message>
+        <source>films</source>
+        <translation>movie</translation>
+    </message>
+    <message>
+        <source>aucun film</source>
+        <translation>no movie</translation>
     </message>
 </context>
 <context>
@@ -3531,6 +3590,20 @@ Note: If you select only one entry of the database, you can modify it while it i
     <message>
         <source>Vous ne pouvez effectuer un transfert vers la base courante</source>
         <translation>You cannot transfer to the current database</translation>
+    </message>
+    <message>
+        <source>Le chemin d&apos;accès vers la base de films ne permet pas un stockage relatif.<byte value="xd"/>
+Pour continuer à utiliser Vido&apos;Rama de cette manière, il est fortement conseillé <byte value="xd"/>
+de choisir un autre emplacement situé sur le même lecteur que le logiciel (%s).</source>
+        <translation>The path of the movie database does not allow relative storage.<byte value="xd"/>
+To go on using Vido&apos;Rama this way, choosing <byte value="xd"/>
+another place on the same drive as the program (%s) is strongly advised.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+Opération annulée.</source>
+        <translation><byte value="xd"/>
+Operation cancelled.</translation>
     </message>
 </context>
 <context>
@@ -4775,10 +4848,22 @@ If you use other movie databases, you will have to move their pictures by hand, 
         <translation>The folder cannot be found</translation>
     </message>
     <message>
-        <source>Vous ne pouvez activer les courriels de relance sans avoir configurer au préalable les modèles de courriel et le serveur SMTP à utiliser.<byte value="xd"/>
-Utilisez le bouton &apos;Editer les modèles&apos; pour accéder à ces paramètres.</source>
+        <source>Vous ne pouvez activer les courriels de relance sans avoir configuré au préalable les modèles de courriel et le serveur SMTP à utiliser.<byte value="xd"/>
+Utilisez le bouton &apos;Modèles&apos; pour accéder à ces paramètres.</source>
         <translation>You cannot switch the reminder emails on without first setting up the email templates and the SMTP server to use.<byte value="xd"/>
-Use the &apos;Editer les modèles&apos; button to reach these settings.</translation>
+Use the &apos;Modèles&apos; button to reach these settings.</translation>
+    </message>
+    <message>
+        <source>Souhaitez-vous appliquer aux bases en mémoire le changement de stockage des liens externes ?</source>
+        <translation>Do you want to apply the change of the link storage to the databases in memory?</translation>
+    </message>
+    <message>
+        <source>Le chemin d&apos;accès vers la base de films ne permet pas un stockage relatif.<byte value="xd"/>
+Pour continuer à utiliser Vido&apos;Rama de cette manière, il est fortement conseillé <byte value="xd"/>
+de choisir un autre emplacement situé sur le même lecteur que le logiciel (%s).</source>
+        <translation>The path of the movie database does not allow relative storage.<byte value="xd"/>
+To go on using Vido&apos;Rama this way, choosing <byte value="xd"/>
+another place on the same drive as the program (%s) is strongly advised.</translation>
     </message>
 </context>
 <context>
@@ -5955,6 +6040,61 @@ Nombre de prêts hors délai concernés = %2</source>
     </message>
 </context>
 <context>
+    <name>TStoredWords</name>
+    <message>
+        <source>Génial</source>
+        <translation>Brilliant</translation>
+    </message>
+    <message>
+        <source>Très bien</source>
+        <translation>Very good</translation>
+    </message>
+    <message>
+        <source>Bien</source>
+        <translation>Good</translation>
+    </message>
+    <message>
+        <source>Moyen</source>
+        <translation>Average</translation>
+    </message>
+    <message>
+        <source>Bof</source>
+        <translation>Meh</translation>
+    </message>
+    <message>
+        <source>Nul</source>
+        <translation>Bad</translation>
+    </message>
+    <message>
+        <source>Non défini</source>
+        <translation>Not defined</translation>
+    </message>
+    <message>
+        <source>Acteur</source>
+        <translation>Actor</translation>
+    </message>
+    <message>
+        <source>Actrice</source>
+        <translation>Actress</translation>
+    </message>
+    <message>
+        <source>Réalisateur</source>
+        <translation>Director</translation>
+    </message>
+    <message>
+        <source>Scénariste</source>
+        <translation>Screenwriter</translation>
+    </message>
+    <message>
+        <source>Compositeur</source>
+        <translation>Composer</translation>
+    </message>
+    <message>
+        <source>Producteur</source>
+        <translation>Producer</translation>
+    </message>
+</context>
+<context>
     <name>TSubtitleForm</name>
     <message>
         <source>Sous-titre</source>
@@ -6374,6 +6514,10 @@ Nombre de prêts hors délai concernés = %2</source>
         <source>une partie du bonus</source>
         <translation>a part of the bonus</translation>
     </message>
+    <message>
+        <source>Tous</source>
+        <translation>All</translation>
+    </message>
 </context>
 <context>
     <name>TTransferForm</name>
@@ -6657,10 +6801,6 @@ replaced was kept in the following folder:<byte value="xd"/>
         <translation>Duration of the movie (in minutes)</translation>
     </message>
     <message>
-        <source>Zone</source>
-        <translation>Zone</translation>
-    </message>
-    <message>
         <source>Zone du DVD (2 = Europe...)</source>
         <translation>DVD zone (2 = Europe...)</translation>
     </message>
@@ -6747,6 +6887,10 @@ replaced was kept in the following folder:<byte value="xd"/>
     <message>
         <source>Bonus</source>
         <translation>Bonus</translation>
+    </message>
+    <message>
+        <source>Région</source>
+        <translation>Region</translation>
     </message>
 </context>
 <context>
@@ -7213,30 +7357,6 @@ La touche CTRL permet de conserver les résultats de recherche actuels.|Fermetur
     <message>
         <source>...</source>
         <translation>...</translation>
-    </message>
-    <message>
-        <source>Génial</source>
-        <translation>Brilliant</translation>
-    </message>
-    <message>
-        <source>Très bien</source>
-        <translation>Very good</translation>
-    </message>
-    <message>
-        <source>Bien</source>
-        <translation>Good</translation>
-    </message>
-    <message>
-        <source>Moyen</source>
-        <translation>Average</translation>
-    </message>
-    <message>
-        <source>Bof</source>
-        <translation>Meh</translation>
-    </message>
-    <message>
-        <source>Nul</source>
-        <translation>Bad</translation>
     </message>
 </context>
 </TS>

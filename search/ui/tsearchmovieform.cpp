@@ -5,6 +5,7 @@
 #include "tkeywordchoice.h"
 #include "tkeywordsform.h"
 #include "tratingpicture.h"
+#include "tstoredwords.h"
 #include "ttexthelpers.h"
 #include "tuserprompts.h"
 
@@ -25,15 +26,13 @@ namespace {
 
 QStringList ratingItems(int ratingType)
 {
-    const auto word = [](const char *text) { return QCoreApplication::translate("TextHelpers", text); };
-    const QString undefined = QCoreApplication::translate("TEditMovieForm", "Non défini");
     if (ratingType == 0)
-        return {word("Génial"), word("Très bien"), word("Bien"), word("Moyen"), word("Bof"), word("Nul"), undefined};
+        return TStoredWords::ratingsAndUndefined();
     if (ratingType == 1) {
         QStringList marks;
         for (int mark = 20; mark >= 0; --mark)
             marks.append(QStringLiteral("%1/20").arg(mark));
-        marks.append(undefined);
+        marks.append(TStoredWords::undefinedRating());
         return marks;
     }
     return {};
@@ -214,8 +213,11 @@ QString TSearchMovieForm::valueText(SearchField::Id field) const
     const QWidget *value = row(field).value;
     if (const auto *edit = qobject_cast<const QLineEdit *>(value))
         return edit->text();
+    // A rating is searched as the files hold it, whatever the language of its list.
     if (const auto *list = qobject_cast<const QComboBox *>(value))
-        return list->currentText();
+        return field == SearchField::Rating && m_settings.RatingType != 2
+                   ? TStoredWords::stored(list->currentText(), TStoredWords::ratingsAndUndefined())
+                   : list->currentText();
     return {};
 }
 
@@ -225,7 +227,9 @@ void TSearchMovieForm::setValue(SearchField::Id field, const QString &text)
     if (auto *edit = qobject_cast<QLineEdit *>(value))
         edit->setText(text);
     else if (auto *list = qobject_cast<QComboBox *>(value))
-        list->setEditText(text);
+        list->setEditText(field == SearchField::Rating && m_settings.RatingType != 2
+                              ? TStoredWords::shown(text, TStoredWords::ratingsAndUndefined())
+                              : text);
 }
 
 void TSearchMovieForm::valueChanged(const TCriterionRow &row)

@@ -22,7 +22,7 @@ void clickWhenShown(const QString &caption, QString *shownText = nullptr)
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         ASSERT_NE(box, nullptr);
         if (shownText)
-            *shownText = box->text();
+            *shownText = TModalDialogs::boxText(*box);
         for (QAbstractButton *button : box->buttons()) {
             if (button->text() == caption) {
                 button->click();
@@ -55,7 +55,7 @@ TEST(GuiPrompts, ReplacingAFileIsAskedOnceAboutTheFileWritten)
         if (answer) {
             TModalDialogs::whenOpen<QMessageBox>([&, answer](QMessageBox &box) {
                 ++asked;
-                text = box.text();
+                text = TModalDialogs::boxText(box);
                 for (QAbstractButton *button : box.buttons()) {
                     if (button->text() == QString::fromUtf8(answer))
                         button->click();

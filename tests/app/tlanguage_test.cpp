@@ -1,4 +1,10 @@
 #include "tconfiguration.h"
+#include "teditmovieform.h"
+#include "tfixtures.h"
+#include "tmovie.h"
+#include "tmoviecollection.h"
+#include "tmoviefile.h"
+#include "tscriptedprompts.h"
 #include "tlanguage.h"
 #include "tmain.h"
 #include "tmodaldialogs.h"
@@ -11,6 +17,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
@@ -84,6 +91,82 @@ TEST_F(LanguageTest, ChoosingEnglishInTheOptionsTranslatesTheOpenWindow)
     EXPECT_EQ(window.findChild<QToolButton *>(QStringLiteral("btnMoviesSwitch"))->text(), QStringLiteral("Picture mode"));
     // A flag label still holding the French default takes the English one.
     EXPECT_EQ(settings.Header.FlagLabel[0], QStringLiteral("to be completed"));
+}
+
+// Switches the open window to English as the options dialog does.
+void chooseEnglish(TMain &window)
+{
+    TModalDialogs::whenOpen<TOptionsForm>([](TOptionsForm &form) {
+        form.findChild<QListWidget *>(QStringLiteral("zdsLanguageList"))->setCurrentRow(1);
+        TModalDialogs::clickOk(form);
+    });
+    window.editOptions(TOptionsForm::Language);
+}
+
+// The files keep the French words they hold (ratings, roles) whatever the language of the
+// interface: the lists show the words in English and hand back the French ones.
+TEST_F(LanguageTest, InEnglishAnEditedMovieKeepsItsFrenchRatingAndRoles)
+{
+    const QString database = dir.filePath(QStringLiteral("Films.FIL"));
+    ASSERT_TRUE(QFile::copy(TFixtures::path(QStringLiteral("movies-v7.fil")), database));
+    QFile::setPermissions(database, QFile::ReadOwner | QFile::WriteOwner);
+    TMain window(settings);
+    window.loadDatabases(database);
+    window.show();
+    TMovie &movie = *window.catalogue().movies.at(0);
+    movie.SetRating(QStringLiteral("Génial"));
+    movie.ArtistLastNames.add(QStringLiteral("Karina"));
+    movie.ArtistFirstNames.add(QStringLiteral("Anna"));
+    movie.ArtistNickNames.add(QString());
+    movie.ArtistRoles.add(QStringLiteral("Actrice"));
+    movie.ArtistCharacters.add(QStringLiteral("Natacha"));
+    const QString title = movie.Title();
+    chooseEnglish(window);
+
+    window.catalogue().grdMovies.ClearSelection();
+    window.catalogue().grdMovies.SetRowSelected(window.catalogue().grdMovies.RowOfObject(&movie), true);
+    TModalDialogs::whenOpen<TEditMovieForm>([](TEditMovieForm &dialog) {
+        auto *rating = dialog.findChild<QComboBox *>(QStringLiteral("zdsRating"));
+        EXPECT_EQ(rating->currentText(), QStringLiteral("Brilliant"));
+        dialog.findChild<QLineEdit *>(QStringLiteral("zdsRegionCode"))->setText(QStringLiteral("2"));
+        TModalDialogs::clickOk(dialog);
+    });
+    window.action(QStringLiteral("actMovieUpdate"))->trigger();
+    window.action(QStringLiteral("actFileSave"))->trigger();
+
+    TScriptedPrompts prompts;
+    TConfiguration fileSettings;
+    TMovieCollection movies;
+    movies.Settings = &fileSettings;
+    TMovieFile(settings, prompts).read(movies, database, {});
+    const TMovie *saved = nullptr;
+    for (const auto &m : movies) {
+        if (m->Title() == title)
+            saved = m.get();
+    }
+    ASSERT_NE(saved, nullptr);
+    EXPECT_EQ(saved->RegionCode(), QStringLiteral("2")) << "the edit was saved";
+    EXPECT_EQ(saved->Rating(), QStringLiteral("Génial"));
+    EXPECT_EQ(saved->ArtistRoles.items().last(), QStringLiteral("Actrice"));
+}
+
+// What stayed French after the switch: the column headers, the links panel, the counters.
+TEST_F(LanguageTest, ListsPanelsAndCountersSpeakEnglishAfterTheSwitch)
+{
+    const QString database = dir.filePath(QStringLiteral("Films.FIL"));
+    ASSERT_TRUE(QFile::copy(TFixtures::path(QStringLiteral("movies-v7.fil")), database));
+    TMain window(settings);
+    window.loadDatabases(database);
+    window.show();
+    chooseEnglish(window);
+    EXPECT_EQ(window.catalogue().grdMovies.Column(MovieCol::Title)->Header, QStringLiteral("Title"));
+    EXPECT_EQ(window.counterText(), QStringLiteral("2 movies"));
+    window.setCurrentTab(TMainTab::Artists);
+    EXPECT_TRUE(window.counterText().endsWith(QStringLiteral(" artists")) || window.counterText() == QStringLiteral("no artist"))
+        << window.counterText().toStdString();
+    auto *links = window.findChild<QGroupBox *>(QStringLiteral("pnlMovie"))->findChild<QLabel *>(QStringLiteral("lblLinks"));
+    ASSERT_NE(links, nullptr);
+    EXPECT_EQ(links->text(), QStringLiteral("Links"));
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "tloanfile.h"
 #include "tmain.h"
 #include "tmodaldialogs.h"
+#include "tquickfilterbar.h"
 #include "tmovie.h"
 #include "tmoviecollection.h"
 #include "tmoviefile.h"
@@ -387,6 +388,140 @@ TEST_F(MainWindowTest, AFileThatIsNoDatabaseChangesNeitherTheRecentDatabasesNorT
     EXPECT_EQ(settings.RecentDatabases, recent);
     EXPECT_EQ(settings.MovieDatabase, database);
     EXPECT_EQ(window.catalogue().movies.count(), 2);
+}
+
+// Rejects every modal dialog that opens while it lives, recording its title: a key that should
+// only edit a text must open nothing.
+class DialogsRefused
+{
+public:
+    DialogsRefused()
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            if (QWidget *modal = QApplication::activeModalWidget()) {
+                opened.append(modal->windowTitle() + QStringLiteral(": ") +
+                              (qobject_cast<QMessageBox *>(modal) ? TModalDialogs::boxText(*qobject_cast<QMessageBox *>(modal))
+                                                                  : QString()));
+                if (auto *dialog = qobject_cast<QDialog *>(modal))
+                    dialog->reject();
+                else
+                    modal->close();
+            }
+        });
+        m_timer.start(10);
+    }
+    QStringList opened;
+
+private:
+    QTimer m_timer;
+};
+
+// While the quick filter box has the focus, Ctrl with a letter edits its text: it runs none of the
+// tab's commands (Ctrl+A would add a movie, Ctrl+E delete the current one).
+TEST_F(MainWindowTest, CtrlKeysInTheFilterBoxEditItsText)
+{
+    TMain window(settings);
+    window.loadDatabases(database);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QLineEdit *box = window.quickFilterBar().filterBox();
+    box->setFocus();
+    ASSERT_TRUE(box->hasFocus());
+    const DialogsRefused dialogs;
+    QTest::keyClicks(box, QStringLiteral("drame"));
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(box->selectedText(), QStringLiteral("drame")) << "Ctrl+A selects the text";
+    QTest::keyClick(box, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(box->text(), QString()) << "Ctrl+X cuts it";
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(box->text(), QStringLiteral("dramedrame")) << "Ctrl+V pastes it";
+    QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(box->text(), QStringLiteral("drame")) << "Ctrl+Z undoes the last paste";
+    QTest::keyClick(box, Qt::Key_Home);
+    QTest::keyClick(box, Qt::Key_E, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_M, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_D, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_EQ(dialogs.opened, QStringList()) << "no command ran";
+    EXPECT_EQ(window.catalogue().movies.count(), 2);
+    box->clear();
+
+    // Out of the text box, the letters run the tab's commands again.
+    window.findChild<QWidget *>(QStringLiteral("grdMovies"))->setFocus();
+    QStringList texts;
+    answerNextBox(QStringLiteral("&Non"), &texts);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_E, Qt::ControlModifier);
+    EXPECT_EQ(texts.size(), 1);
+}
+
+// Ctrl+W is the desktop's usual "close": with changes not saved, "Quitter sans sauver" asks first.
+TEST_F(MainWindowTest, QuittingWithoutSavingAsksWhileChangesAreNotSaved)
+{
+    const QByteArray before = TFixtures::readBytes(database);
+    TMain window(settings);
+    window.loadDatabases(database);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    window.catalogue().movies.at(0)->SetTitle(QStringLiteral("Titre changé"));
+    settings.databaseModified = true;
+    const QString question = QStringLiteral("Les modifications de la base de films n'ont pas été sauvegardées.\r\n"
+                                            "Voulez-vous vraiment quitter sans sauver ?");
+    QStringList texts;
+    answerNextBox(QStringLiteral("&Non"), &texts);
+    QTest::keyClick(window.quickFilterBar().filterBox(), Qt::Key_W, Qt::ControlModifier);
+    EXPECT_EQ(texts, QStringList{question});
+    EXPECT_TRUE(window.isVisible()) << "No keeps the window and the change";
+    EXPECT_EQ(window.catalogue().movies.at(0)->Title(), QStringLiteral("Titre changé"));
+
+    texts.clear();
+    answerNextBox(QStringLiteral("&Oui"), &texts);
+    window.action(QStringLiteral("actFileQuitWithoutSaving"))->trigger();
+    EXPECT_EQ(texts, QStringList{question});
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(TFixtures::readBytes(database), before) << "Yes quits without saving";
+}
+
+TEST_F(MainWindowTest, QuittingWithoutSavingAsksNothingWhenAllIsSaved)
+{
+    TMain window(settings);
+    window.loadDatabases(database);
+    window.show();
+    const DialogsRefused dialogs;
+    window.action(QStringLiteral("actFileQuitWithoutSaving"))->trigger();
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(dialogs.opened, QStringList());
+}
+
+// A second start hands over a file that is gone: the message says so and the open catalogue,
+// with its changes, stays.
+TEST_F(MainWindowTest, AHandedOverFileThatCannotBeOpenedLeavesTheCatalogue)
+{
+    TMain window(settings);
+    window.loadDatabases(database);
+    window.show();
+    const QString name = QStringLiteral("VidoramaTest-missing-%1").arg(QApplication::applicationPid());
+    TSingleInstance running(name);
+    ASSERT_TRUE(running.acquire());
+    window.listenForHandOvers(running);
+    window.catalogue().movies.at(0)->SetTitle(QStringLiteral("Titre changé"));
+    settings.databaseModified = true;
+
+    const QString missing = dir.filePath(QStringLiteral("Absent.FIL"));
+    QStringList texts;
+    answerNextBox(QStringLiteral("OK"), &texts);
+    std::atomic<bool> handed = false;
+    std::thread second([&] { handed = TSingleInstance(name).sendToRunning(missing); });
+    waitFor([&] { return !texts.isEmpty(); });
+    second.join();
+    EXPECT_TRUE(handed);
+    EXPECT_EQ(texts, QStringList{QStringLiteral("Le fichier %1 n'existe plus. Chargement impossible.").arg(missing)});
+    EXPECT_EQ(settings.MovieDatabase, database);
+    EXPECT_EQ(window.catalogue().movies.count(), 2);
+    EXPECT_EQ(window.catalogue().movies.at(0)->Title(), QStringLiteral("Titre changé"));
+    EXPECT_TRUE(settings.databaseModified);
 }
 
 // The four files written in an order that no grid shows them in: names and dates descending, a

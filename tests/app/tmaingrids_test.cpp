@@ -15,6 +15,7 @@
 #include "tgridview.h"
 #include "tmain.h"
 #include "tmodaldialogs.h"
+#include "tquickfilterbar.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -301,6 +302,72 @@ TEST_F(MainWindowGridsTest, SelectionCommandsOfTheGroupedMovieList)
 }
 
 } // namespace
+
+// A start with a grouped list (groups open or collapsed): what the window starts with selected is
+// shown selected, the current row with it, and "Enlever" names the movies it would delete.
+TEST_F(MainWindowGridsTest, AGroupedListStartsWithItsSelectionShown)
+{
+    for (const bool reduced : {false, true}) {
+        SCOPED_TRACE(reduced ? "groups collapsed" : "groups open");
+        TGrid &grouped = c().grdMovies;
+        grouped.groupOn(grouped.Column(MovieCol::Category), false);
+        settings.GroupReduced = reduced;
+        ASSERT_TRUE(window->closeCatalogue(true));
+        window = std::make_unique<TMain>(settings);
+        window->loadDatabases(dir.filePath(QStringLiteral("Exemple/Exemple.FIL")));
+        window->resize(1000, 700);
+        window->show();
+        QApplication::processEvents();
+        TGrid &grid = c().grdMovies;
+        ASSERT_TRUE(grid.IsGrouped());
+        const QList<TGridRow *> selected = grid.selectedRecords();
+        ASSERT_FALSE(selected.isEmpty());
+        for (TGridRow *record : selected) {
+            const int row = grid.RowOfObject(record);
+            const int groupRow = grid.RowOfObject(record->Group);
+            EXPECT_TRUE((row > 0 && grid.isRowPaintedSelected(row)) || (groupRow > 0 && grid.isRowPaintedSelected(groupRow)))
+                << static_cast<TMovie *>(record)->Title().toStdString() << " is selected but not shown so";
+        }
+        EXPECT_TRUE(grid.isRowPaintedSelected(grid.currentRow())) << "the current row is the selected one";
+
+        QStringList questions;
+        answerNext(QStringLiteral("&Non"), &questions);
+        window->action(QStringLiteral("actMovieDelete"))->trigger();
+        ASSERT_EQ(questions.size(), 1);
+        for (TGridRow *record : selected)
+            EXPECT_TRUE(questions.first().contains(static_cast<TMovie *>(record)->Title()))
+                << questions.first().toStdString();
+        EXPECT_EQ(c().movies.count(), 36);
+    }
+}
+
+// With a filter that leaves one loan or one borrower, that record fills its panel.
+TEST_F(MainWindowGridsTest, AFilterLeavingOneRecordShowsItInItsPanel)
+{
+    window->show();
+    QLineEdit *box = window->quickFilterBar().filterBox();
+    box->setText(QStringLiteral("Roussel"));
+    QApplication::processEvents();
+    ASSERT_EQ(c().grdBorrowers.ShownRecordCount(), 1);
+    const auto shows = [this](const char *panel, const QString &text) {
+        for (const QLabel *label : window->findChild<QWidget *>(QString::fromLatin1(panel))->findChildren<QLabel *>()) {
+            if (label->text().contains(text))
+                return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(shows("pnlBorrower", QStringLiteral("Roussel")));
+    if (c().grdLoans.ShownRecordCount() == 1)
+        EXPECT_TRUE(shows("pnlLoan", QStringLiteral("Roussel")));
+
+    // A filter that leaves no movie empties the movie panel: no stars of the former movie.
+    box->setText(QStringLiteral("zzzz aucun film"));
+    QApplication::processEvents();
+    ASSERT_EQ(c().grdMovies.ShownRecordCount(), 0);
+    for (const QLabel *label : window->findChild<QWidget *>(QStringLiteral("pnlMovie"))->findChildren<QLabel *>(
+             QStringLiteral("value%1").arg(int(MovieCol::Rating))))
+        EXPECT_TRUE(label->pixmap().isNull() && label->text().isEmpty());
+}
 
 TEST_F(MainWindowGridsTest, PictureModeOpensOnTheCurrentMovieWithTheSettingsTiles)
 {

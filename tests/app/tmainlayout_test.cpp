@@ -2,14 +2,20 @@
 #include "tfixtures.h"
 #include "tinifile.h"
 #include "tmain.h"
+#include "texportform.h"
 #include "tmainlayout.h"
+#include "tmodaldialogs.h"
 #include "trecordpanel.h"
 
 #include <QApplication>
+#include <QAction>
 #include <QFile>
+#include <QPushButton>
 #include <QSplitter>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolBar>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -158,6 +164,88 @@ TEST_F(MainWindowLayoutTest, GroupsStartCollapsedWhenTheSettingsSaySo)
         for (const auto &group : movies.groups())
             EXPECT_EQ(group->Expanded, !reduced);
     }
+}
+
+// True when the widget lies whole inside the ancestor.
+bool inside(const QWidget *widget, const QWidget *ancestor)
+{
+    const QRect area(widget->mapTo(ancestor, QPoint(0, 0)), widget->size());
+    return ancestor->rect().contains(area);
+}
+
+// At the default size, the quick filter and each tab's switches stand in sight (none behind the
+// toolbar's "»") whenever the window is wide enough for what they ask: checked against their own
+// size hints, so with any font.
+TEST_F(MainWindowLayoutTest, TheToolPanelStandsInSightAtTheDefaultSize)
+{
+    auto first = settings();
+    TMain window(*first);
+    window.loadDatabases(database);
+    showAndSettle(window);
+    ASSERT_EQ(window.size(), QSize(1000, 700));
+    const struct
+    {
+        TMainTab tab;
+        const char *panel;
+    } tabs[] = {{TMainTab::Movies, "pnlMovieToolbar"}, {TMainTab::Artists, "pnlArtistToolbar"},
+                {TMainTab::Loans, "pnlLoanToolbar"}};
+    for (const auto &t : tabs) {
+        SCOPED_TRACE(t.panel);
+        window.setCurrentTab(t.tab);
+        QApplication::processEvents();
+        auto *filter = window.findChild<QWidget *>(QStringLiteral("pnlToolbar"));
+        ASSERT_NE(filter, nullptr);
+        auto *bar = qobject_cast<QToolBar *>(filter->parentWidget()->parentWidget());
+        ASSERT_NE(bar, nullptr) << "the tool panel lives in a toolbar";
+        // What the bar's buttons and the panel ask for, against the room the window gives.
+        int asked = filter->parentWidget()->sizeHint().width();
+        for (QAction *action : bar->actions()) {
+            if (QWidget *button = bar->widgetForAction(action); button && button != filter->parentWidget())
+                asked += button->sizeHint().width();
+        }
+        if (asked > window.width() - 40)
+            continue;
+        EXPECT_TRUE(filter->isVisible());
+        EXPECT_TRUE(inside(filter, &window));
+        for (QWidget *control : filter->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (control->isHidden())
+                continue;
+            EXPECT_TRUE(control->isVisible()) << control->objectName().toStdString();
+            EXPECT_TRUE(inside(control, bar)) << control->objectName().toStdString();
+            EXPECT_GE(control->width(), control->minimumSizeHint().width()) << control->objectName().toStdString();
+        }
+        for (QWidget *control : window.findChild<QWidget *>(QString::fromLatin1(t.panel))->findChildren<QWidget *>()) {
+            if (control->isHidden())
+                continue;
+            EXPECT_TRUE(inside(control, bar)) << control->objectName().toStdString();
+            EXPECT_GE(control->width(), control->sizeHint().width()) << control->objectName().toStdString();
+        }
+        auto *more = bar->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"));
+        EXPECT_TRUE(!more || !more->isVisible()) << "nothing behind the toolbar's extension";
+    }
+}
+
+// The export dialog opens inside the window of the default size, every button of it in sight.
+TEST_F(MainWindowLayoutTest, TheExportDialogOpensWithItsButtonsInsideTheWindow)
+{
+    auto first = settings();
+    TMain window(*first);
+    window.loadDatabases(database);
+    showAndSettle(window);
+    bool opened = false;
+    TModalDialogs::whenOpen<TExportForm>([&](TExportForm &form) {
+        opened = true;
+        EXPECT_TRUE(window.geometry().contains(form.geometry()))
+            << "dialog " << form.width() << "x" << form.height();
+        for (QPushButton *button : form.findChildren<QPushButton *>()) {
+            if (!button->isVisible())
+                continue;
+            EXPECT_TRUE(inside(button, &form)) << button->text().toStdString();
+        }
+        form.reject();
+    });
+    window.action(QStringLiteral("actFileExportMovieDatabase"))->trigger();
+    EXPECT_TRUE(opened);
 }
 
 } // namespace

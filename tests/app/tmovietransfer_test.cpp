@@ -164,7 +164,7 @@ public:
     {
         QObject::connect(&m_timer, &QTimer::timeout, [this] {
             if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-                texts.append(box->text());
+                texts.append(TModalDialogs::boxText(*box));
                 box->reject();
             }
         });

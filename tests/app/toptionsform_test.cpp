@@ -24,6 +24,9 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QScrollArea>
+#include <QScreen>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -359,8 +362,8 @@ TEST_F(OptionsFormTest, ChecksBeforeOkInTheirOrder)
         QStringLiteral("Le répertoire doit être relatif pour que le stockage des liens soit opérationnel");
     const QString missing = QStringLiteral("Le répertoire est introuvable");
     const QString reminders = QStringLiteral(
-        "Vous ne pouvez activer les courriels de relance sans avoir configurer au préalable les modèles de courriel "
-        "et le serveur SMTP à utiliser.\r\nUtilisez le bouton 'Editer les modèles' pour accéder à ces paramètres.");
+        "Vous ne pouvez activer les courriels de relance sans avoir configuré au préalable les modèles de courriel "
+        "et le serveur SMTP à utiliser.\r\nUtilisez le bouton 'Modèles' pour accéder à ces paramètres.");
     const struct
     {
         const char *name;
@@ -596,6 +599,47 @@ TEST(OptionsFormWindowTest, OptionsCommandOpensTheDialogAndCancelChangesNothing)
     });
     window.editOptions(TOptionsForm::Loans);
     EXPECT_TRUE(settings.Reservation);
+}
+
+// The dialog opens with room for every page and every tab (no cut label, no scrolling tab bar),
+// whatever the font, within the screen; and it opens again at the size the user gave it.
+TEST(OptionsFormWindowTest, TheDialogOpensLargeEnoughAndKeepsItsSize)
+{
+    QTemporaryDir dir;
+    TConfiguration settings;
+    settings.setUpProgram(dir.path());
+    settings.settingsFile = dir.filePath(QStringLiteral("Vidorama.ini"));
+    TMain window(settings);
+    window.show();
+    QSize chosen;
+    TModalDialogs::whenOpen<TOptionsForm>([&chosen](TOptionsForm &form) {
+        const QSize screen = form.screen()->availableGeometry().size();
+        QTabWidget *pages = form.pages();
+        EXPECT_LE(pages->tabBar()->sizeHint().width(), pages->width()) << "every tab in sight";
+        for (int i = 0; i < pages->count(); ++i) {
+            if (!pages->isTabVisible(i))
+                continue;
+            pages->setCurrentIndex(i);
+            QApplication::processEvents();
+            auto *scroll = qobject_cast<QScrollArea *>(pages->widget(i));
+            ASSERT_NE(scroll, nullptr);
+            const QSize needed = scroll->widget()->sizeHint();
+            if (form.width() < screen.width())
+                EXPECT_GE(scroll->viewport()->width(), needed.width()) << pages->tabText(i).toStdString();
+            if (form.height() < screen.height())
+                EXPECT_GE(scroll->viewport()->height(), needed.height()) << pages->tabText(i).toStdString();
+        }
+        chosen = form.size() + QSize(40, 30);
+        form.resize(chosen);
+        form.reject();
+    });
+    window.editOptions(TOptionsForm::General);
+    TModalDialogs::whenOpen<TOptionsForm>([&chosen](TOptionsForm &form) {
+        const QSize screen = form.screen()->availableGeometry().size();
+        EXPECT_EQ(form.size(), chosen.boundedTo(screen));
+        form.reject();
+    });
+    window.editOptions(TOptionsForm::General);
 }
 
 } // namespace

@@ -348,7 +348,7 @@ TEST_F(ArtistDatabaseTest, DeleteAsksThenClearsTheLoanReferencesFirst)
     database.deleteArtists({a, b, a});
     EXPECT_EQ(prompts.texts(),
               (QStringList{QStringLiteral("Souhaitez-vous effacer cette entrée de la base des artistes ?\r\n\r\nVarda"),
-                           QStringLiteral("Souhaitez-vous effacer les 2 entrées de la base des artistes ?")}));
+                           QStringLiteral("Souhaitez-vous effacer les 2 entrées de la base des artistes ?\r\n\r\nTati\r\nVarda")}));
     EXPECT_EQ(names(), QStringList{QStringLiteral("Demy")});
     EXPECT_EQ(services.calls, (QStringList{QStringLiteral("clear Tati"), QStringLiteral("clear Varda"),
                                            QStringLiteral("removed")}));

@@ -392,9 +392,10 @@ TEST_F(BorrowerDatabaseTest, AddModifyAndDeleteCarryTheirLoansAlong)
     EXPECT_TRUE(hooks.calls.contains(QStringLiteral("shown Petit")));
 
     prompts.expect({TPromptAnswer::Yes});
+    const QString named = borrowers.at(0)->DisplayName() + QStringLiteral("\r\n") + borrowers.at(2)->DisplayName();
     ASSERT_TRUE(database.remove({borrowers.at(0), borrowers.at(2)}));
     EXPECT_EQ(prompts.shown.back().text,
-              QStringLiteral("Souhaitez-vous effacer les 2 entrées de la base des emprunteurs ?"));
+              QStringLiteral("Souhaitez-vous effacer les 2 entrées de la base des emprunteurs ?\r\n\r\n") + named);
     EXPECT_EQ(names(), QStringList{QStringLiteral("Dubois Paul")});
     EXPECT_EQ(first->borrower(), nullptr);
     EXPECT_EQ(first->BorrowerName(), QStringLiteral("Bernard Léa")) << "the loans keep their names";

@@ -312,9 +312,9 @@ TEST_F(ConfigurationTest, FirstStartProposesThePictureFolders)
         EXPECT_EQ(
             prompts.shown[0].text,
             q("Les bases des films et des artistes permettent d'associer une ou plusieurs images à chacune "
-              "\r\n de leur entrées. Il est recommandé de stocker ces images dans un répertoire dédié.\r\n"
-              "Souhaitez-vous que Vido'Rama créé deux répertoires dès maintenant ?\r\n"
-              "  Emplacement proposés :\r\n      Base des films : ") +
+              "de leurs entrées. Il est recommandé de stocker ces images dans un répertoire dédié.\r\n"
+              "Souhaitez-vous que Vido'Rama crée deux répertoires dès maintenant ?\r\n"
+              "  Emplacements proposés :\r\n      Base des films : ") +
                 program + QStringLiteral("Film\r\n      Base des artistes : ") + program +
                 q("Artiste\r\nVous pourrez choisir d'autres emplacements ultérieurement, via les options "
                   "du logiciel"));

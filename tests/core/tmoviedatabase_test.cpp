@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -183,6 +184,23 @@ TEST_F(MovieDatabaseTest, OpenReadsTheMoviesAndTheirLoans)
     EXPECT_FALSE(settings.databaseModified);
 }
 
+// A file handed over or chosen from the recent list that is gone is reported; the open database,
+// its name and its changes stay.
+TEST_F(MovieDatabaseTest, OpeningAMissingFileKeepsTheOpenDatabase)
+{
+    const QString path = writeDatabase(QStringLiteral("Films.FIL"), {QStringLiteral("A")});
+    ASSERT_TRUE(database.open(path));
+    movies.at(0)->SetTitle(QStringLiteral("changé"));
+    settings.databaseModified = true;
+    const QString missing = QFileInfo(path).absolutePath() + QStringLiteral("/Absent.FIL");
+    EXPECT_FALSE(database.openWithSavePrompt(missing));
+    ASSERT_EQ(prompts.shown.size(), 1u) << "no save question for a file that cannot be opened";
+    EXPECT_EQ(prompts.shown[0].text, QStringLiteral("Le fichier %1 n'existe plus. Chargement impossible.").arg(missing));
+    EXPECT_EQ(titles(), QStringList{QStringLiteral("changé")});
+    EXPECT_EQ(settings.MovieDatabase, path);
+    EXPECT_TRUE(settings.databaseModified);
+}
+
 TEST_F(MovieDatabaseTest, MergeLeavesAnUnnamedModifiedDatabase)
 {
     const QString path = writeDatabase(QStringLiteral("Autre.FIL"), {QStringLiteral("A"), QStringLiteral("C")});
@@ -276,7 +294,8 @@ TEST_F(MovieDatabaseTest, DeleteStopsAtALentMovieWhenTheAnswerIsNo)
     EXPECT_EQ(titles(), (QStringList{QStringLiteral("Deux"), QStringLiteral("Trois")}));
     EXPECT_TRUE(settings.databaseModified);
     ASSERT_EQ(prompts.shown.size(), 2u);
-    EXPECT_EQ(prompts.shown[0].text, QStringLiteral("Souhaitez-vous effacer les 3 entrées de la base des films ?"));
+    EXPECT_EQ(prompts.shown[0].text,
+              QStringLiteral("Souhaitez-vous effacer les 3 entrées de la base des films ?\r\n\r\nUn\r\nDeux\r\nTrois"));
     EXPECT_EQ(prompts.shown[1].text, QStringLiteral("Ce film a été emprunté par Martin Léa le 01/12/2026. Voulez vous "
                                                     "continuer en effaçant également ce prêt ?"));
 
@@ -294,6 +313,20 @@ TEST_F(MovieDatabaseTest, DeleteStopsAtALentMovieWhenTheAnswerIsNo)
     EXPECT_EQ(prompts.shown.back().text, QStringLiteral("Souhaitez-vous effacer cette entrée de la base des films ?\r\n\r\nSeul"));
     EXPECT_EQ(movies.count(), 1);
     EXPECT_FALSE(settings.databaseModified);
+
+    // Beyond ten, the question names the first ten and counts the others.
+    for (int i = 2; i <= 12; ++i)
+        addMovie(QStringLiteral("Film %1").arg(i));
+    QList<TMovie *> all;
+    for (const auto &movie : movies)
+        all.append(movie.get());
+    prompts.expect({TPromptAnswer::No});
+    database.deleteMovies(all);
+    EXPECT_EQ(prompts.shown.back().text,
+              QStringLiteral("Souhaitez-vous effacer les 12 entrées de la base des films ?\r\n\r\nSeul\r\nFilm 2\r\n"
+                             "Film 3\r\nFilm 4\r\nFilm 5\r\nFilm 6\r\nFilm 7\r\nFilm 8\r\nFilm 9\r\nFilm 10\r\n"
+                             "... et 2 autres"));
+    EXPECT_EQ(movies.count(), 12);
 }
 
 TEST_F(MovieDatabaseTest, DeleteAllAsksAccordingToTheLoanMode)

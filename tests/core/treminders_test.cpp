@@ -258,7 +258,9 @@ TEST_F(RemindersTest, ARunCountsAndRecordsOnlyWhatWasSent)
     EXPECT_EQ(TReminders::runSummary(counts, true),
               QStringLiteral("Nombre de courriels de relance envoyés = 1\r\nNombre de prêts hors délai concernés = 2\r\n"
                              "Nombre de courriels non envoyés faute d'adresse = 1\r\n"
-                             "Nombre de courriels non envoyés suite à une erreur = 1"));
+                             "Nombre de courriels non envoyés suite à une erreur = 1\r\n"
+                             "   - Durand : refusé"))
+        << "a failure says whose message it was and why";
 
     // A list body without "@" line: that borrower gets nothing, and it is no error.
     settings.ReminderMultipleBody = {QStringLiteral("Bonjour")};

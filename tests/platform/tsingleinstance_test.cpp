@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QTemporaryDir>
 #include <QUuid>
 #include <gtest/gtest.h>
 #include <atomic>
@@ -42,4 +43,29 @@ TEST(SingleInstance, AnInstanceThatEndedLeavesTheNameFree)
     }
     TSingleInstance again(name);
     EXPECT_TRUE(again.acquire());
+}
+
+// The program of another graphical session (another display) is not found: each session has its
+// own socket in the user's runtime folder.
+TEST(SingleInstance, EachDisplayHasItsOwnInstance)
+{
+    QTemporaryDir runtime;
+    ASSERT_TRUE(runtime.isValid());
+    const auto session = [&runtime](const char *variable, const char *display) {
+        QProcessEnvironment environment;
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+        environment.insert(QString::fromLatin1(variable), QString::fromLatin1(display));
+        return environment;
+    };
+    const QString name = QStringLiteral("vr-test");
+    TSingleInstance first(name, session("DISPLAY", ":1"));
+    ASSERT_TRUE(first.acquire());
+    EXPECT_TRUE(TSingleInstance::socketPath(name, session("DISPLAY", ":1")).startsWith(runtime.path() + u'/'));
+
+    TSingleInstance otherDisplay(name, session("DISPLAY", ":2"));
+    EXPECT_TRUE(otherDisplay.acquire()) << "a start on another display runs on its own";
+    TSingleInstance wayland(name, session("WAYLAND_DISPLAY", "wayland-1"));
+    EXPECT_TRUE(wayland.acquire());
+    TSingleInstance sameDisplay(name, session("DISPLAY", ":1"));
+    EXPECT_FALSE(sameDisplay.acquire()) << "the same display finds the running program";
 }

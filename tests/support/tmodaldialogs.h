@@ -63,6 +63,13 @@ inline void clickOk(QDialog &dialog)
     buttons->button(QDialogButtonBox::Ok)->click();
 }
 
+// The text of a message box as the program wrote it: the no-break spaces that keep a French "?"
+// or ":" on the line of its word read as plain spaces.
+inline QString boxText(const QMessageBox &box)
+{
+    return box.text().replace(QChar(0x00A0), QLatin1Char(' '));
+}
+
 // Answers the next message boxes in turn with the buttons of those captions (a caption no button
 // has rejects the box), recording their texts when asked. Each waits for its box, about thirty
 // seconds at most: other events, or a run on another thread, may come before the question.
@@ -84,7 +91,7 @@ inline void answerMessageBoxes(QStringList captions, QStringList *texts = nullpt
         timer->stop();
         timer->deleteLater();
         if (texts)
-            texts->append(box->text());
+            texts->append(boxText(*box));
         answerMessageBoxes(captions.mid(1), texts);
         for (QAbstractButton *button : box->buttons()) {
             if (button->text() == captions.first()) {

@@ -24,26 +24,31 @@ TEmailTemplateValues complete()
 TEST(EmailTemplateRules, RequiredFieldsAreCheckedInTheirOrder)
 {
     ASSERT_EQ(TEmailTemplateRules::check(complete()), std::nullopt);
-    const QString fill = QStringLiteral("Merci de remplir le champ suivant afin de compléter le paramétrage de la fonction");
+    // The message names the field to fill, as the dialog labels it.
+    const auto fill = [](const char *field) {
+        return QStringLiteral("Merci de remplir le champ « %1 » afin de compléter le paramétrage de la fonction")
+            .arg(QString::fromUtf8(field));
+    };
     const struct
     {
         std::function<void(TEmailTemplateValues &)> empty;
         Field field;
+        const char *name;
     } cases[] = {
-        {[](auto &v) { v.simpleTitle = QStringLiteral("  "); }, Field::SimpleTitle},
-        {[](auto &v) { v.simpleBody = {QString(), QStringLiteral(" ")}; }, Field::SimpleBody},
-        {[](auto &v) { v.multipleTitle.clear(); }, Field::MultipleTitle},
-        {[](auto &v) { v.multipleBody = {QString()}; }, Field::MultipleBody},
-        {[](auto &v) { v.server.clear(); }, Field::Server},
-        {[](auto &v) { v.port.clear(); }, Field::Port},
-        {[](auto &v) { v.senderName.clear(); }, Field::SenderName},
-        {[](auto &v) { v.senderEmail = QStringLiteral(" "); }, Field::SenderEmail},
+        {[](auto &v) { v.simpleTitle = QStringLiteral("  "); }, Field::SimpleTitle, "Objet du modèle simple"},
+        {[](auto &v) { v.simpleBody = {QString(), QStringLiteral(" ")}; }, Field::SimpleBody, "Corps du modèle simple"},
+        {[](auto &v) { v.multipleTitle.clear(); }, Field::MultipleTitle, "Objet du modèle de type liste"},
+        {[](auto &v) { v.multipleBody = {QString()}; }, Field::MultipleBody, "Corps du modèle de type liste"},
+        {[](auto &v) { v.server.clear(); }, Field::Server, "Serveur SMTP"},
+        {[](auto &v) { v.port.clear(); }, Field::Port, "Port"},
+        {[](auto &v) { v.senderName.clear(); }, Field::SenderName, "Nom de l'expéditeur"},
+        {[](auto &v) { v.senderEmail = QStringLiteral(" "); }, Field::SenderEmail, "Courriel de l'expéditeur"},
     };
     TEmailTemplateValues all = complete();
     for (const auto &c : cases) {
         TEmailTemplateValues values = complete();
         c.empty(values);
-        EXPECT_EQ(TEmailTemplateRules::check(values), (TEmailTemplateRules::TTemplateFailure{fill, c.field}))
+        EXPECT_EQ(TEmailTemplateRules::check(values), (TEmailTemplateRules::TTemplateFailure{fill(c.name), c.field}))
             << int(c.field);
         c.empty(all);
     }

@@ -27,7 +27,6 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QScrollArea>
 #include <QSlider>
 #include <QSpinBox>
@@ -97,45 +96,12 @@ TOptionsForm::TOptionsForm(TCatalogue &catalogue, QWidget *parent)
     load();
 }
 
-namespace {
-// The size the user last left the dialog at, for the next opening of this run.
-QSize &lastSize()
-{
-    static QSize size;
-    return size;
-}
-} // namespace
-
-QSize TOptionsForm::openingSize() const
-{
-    // The pages scroll inside the tabs: their own hints tell what they need.
-    QSize pagesNeed;
-    QSize scrollHint;
-    for (int i = 0; i < m_pages->count(); ++i) {
-        auto *scroll = qobject_cast<QScrollArea *>(m_pages->widget(i));
-        if (!scroll || !scroll->widget())
-            continue;
-        pagesNeed = pagesNeed.expandedTo(scroll->widget()->sizeHint());
-        scrollHint = scrollHint.expandedTo(scroll->sizeHint());
-    }
-    // What the tabs, the buttons and the margins take around a page.
-    const QSize around = (sizeHint() - scrollHint).expandedTo(QSize(0, 0));
-    QSize wanted = (pagesNeed + around + QSize(4, 4)).expandedTo(minimumSizeHint()).expandedTo(sizeHint());
-    wanted = wanted.expandedTo(lastSize());
-    if (const QScreen *screen = parentWidget() ? parentWidget()->screen() : this->screen())
-        wanted = wanted.boundedTo(screen->availableGeometry().size());
-    return wanted;
-}
-
 std::optional<TOptionsOutcome> TOptionsForm::edit(TCatalogue &catalogue, Page page, QWidget *parent)
 {
     TOptionsForm form(catalogue, parent);
     if (page != Language || form.m_pages->isTabVisible(Language))
         form.m_pages->setCurrentIndex(page);
-    form.resize(form.openingSize());
-    const int result = form.exec();
-    lastSize() = form.size();
-    if (result != QDialog::Accepted)
+    if (form.exec() != QDialog::Accepted)
         return std::nullopt;
     return form.outcome();
 }

@@ -52,9 +52,6 @@ public:
     static std::optional<TOptionsOutcome> edit(TCatalogue &catalogue, Page page, QWidget *parent = nullptr);
 
     QTabWidget *pages() const { return m_pages; }
-    // The size the dialog opens at: room for every page without scrolling (and every tab without
-    // the tab bar's arrows), within the screen; or the size the user last gave it, when larger.
-    QSize openingSize() const;
     // The settings as the controls show them.
     TConfiguration editedSettings();
     // What OK led to (after exec() returned Accepted).

@@ -87,6 +87,9 @@ void TRecordPanel::showCell(Cell &cell, int index, const TGridRow *record)
         cell.value->setPixmap(picture);
         cell.value->setToolTip(text);
     } else {
+        // Setting the text a label already has keeps its picture: the former record's stars
+        // would stay on an empty panel.
+        cell.value->clear();
         cell.value->setText(text);
         cell.value->setToolTip(QString());
     }

@@ -3294,7 +3294,7 @@ Do you really want to quit without saving?</translation>
     </message>
     <message>
         <source>artistes</source>
-        <translation>artist</translation>
+        <translation>artists</translation>
     </message>
     <message>
         <source>aucun artiste</source>
@@ -3306,7 +3306,7 @@ Do you really want to quit without saving?</translation>
     </message>
     <message>
         <source>prêts</source>
-        <translation>loan</translation>
+        <translation>loans</translation>
     </message>
     <message>
         <source>aucun prêt</source>
@@ -3318,7 +3318,7 @@ Do you really want to quit without saving?</translation>
     </message>
     <message>
         <source>emprunteurs</source>
-        <translation>borrower</translation>
+        <translation>borrowers</translation>
     </message>
     <message>
         <source>aucun emprunteur</source>
@@ -3330,7 +3330,7 @@ Do you really want to quit without saving?</translation>
     </message>
     <message>
         <source>films</source>
-        <translation>movie</translation>
+        <translation>movies</translation>
     </message>
     <message>
         <source>aucun film</source>

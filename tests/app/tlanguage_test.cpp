@@ -159,6 +159,7 @@ TEST_F(LanguageTest, ListsPanelsAndCountersSpeakEnglishAfterTheSwitch)
     window.loadDatabases(database);
     window.show();
     chooseEnglish(window);
+    QApplication::processEvents();
     EXPECT_EQ(window.catalogue().grdMovies.Column(MovieCol::Title)->Header, QStringLiteral("Title"));
     EXPECT_EQ(window.counterText(), QStringLiteral("2 movies"));
     window.setCurrentTab(TMainTab::Artists);

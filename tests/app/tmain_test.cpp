@@ -104,7 +104,10 @@ TEST_F(MainWindowTest, LocksDisableCommandsAndCtrlLettersAreConsumed)
     QStringList texts;
     answerNextBox(QStringLiteral("&Non"), &texts);
     QTest::keyClick(&window, Qt::Key_E, Qt::ControlModifier);
-    EXPECT_EQ(texts, QStringList{QStringLiteral("Souhaitez-vous effacer les 2 entrées de la base des films ?")});
+    ASSERT_EQ(texts.size(), 1);
+    EXPECT_TRUE(texts.first().startsWith(QStringLiteral("Souhaitez-vous effacer les 2 entrées de la base des films ?\r\n\r\n")));
+    for (const auto &movie : window.catalogue().movies)
+        EXPECT_TRUE(texts.first().contains(movie->Title())) << "the question names the movies";
     EXPECT_EQ(window.catalogue().movies.count(), 2);
 }
 
@@ -428,6 +431,7 @@ TEST_F(MainWindowTest, CtrlKeysInTheFilterBoxEditItsText)
     QLineEdit *box = window.quickFilterBar().filterBox();
     box->setFocus();
     ASSERT_TRUE(box->hasFocus());
+    {
     const DialogsRefused dialogs;
     QTest::keyClicks(box, QStringLiteral("drame"));
     QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
@@ -446,6 +450,7 @@ TEST_F(MainWindowTest, CtrlKeysInTheFilterBoxEditItsText)
     QApplication::processEvents();
     EXPECT_EQ(dialogs.opened, QStringList()) << "no command ran";
     EXPECT_EQ(window.catalogue().movies.count(), 2);
+    }
     box->clear();
 
     // Out of the text box, the letters run the tab's commands again.
@@ -467,7 +472,8 @@ TEST_F(MainWindowTest, QuittingWithoutSavingAsksWhileChangesAreNotSaved)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     window.catalogue().movies.at(0)->SetTitle(QStringLiteral("Titre changé"));
     settings.databaseModified = true;
-    const QString question = QStringLiteral("Les modifications de la base de films n'ont pas été sauvegardées.\r\n"
+    // (The box shows the program's line breaks as plain line feeds.)
+    const QString question = QStringLiteral("Les modifications de la base de films n'ont pas été sauvegardées.\n"
                                             "Voulez-vous vraiment quitter sans sauver ?");
     QStringList texts;
     answerNextBox(QStringLiteral("&Non"), &texts);

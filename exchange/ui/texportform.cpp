@@ -245,7 +245,7 @@ void TExportForm::run(const TExportSource &source, bool filterActive)
     // The dialog opens inside the window that calls it, its buttons in sight: the field lists give
     // up height and width when that window is small (room is left for the window frames).
     if (const QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr)
-        resize(sizeHint().boundedTo(owner->size() - QSize(40, 60)).expandedTo(minimumSizeHint()));
+        resize(QDialog::sizeHint().boundedTo(owner->size() - QSize(40, 60)).expandedTo(minimumSizeHint()));
     exec();
 }
 

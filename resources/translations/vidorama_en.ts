@@ -3239,6 +3239,10 @@ Do you really want to quit without saving?</translation>
         <source>À &amp;propos...</source>
         <translation>&amp;About...</translation>
     </message>
+    <message>
+        <source>Filtre rapide</source>
+        <translation>Quick filter</translation>
+    </message>
 </context>
 <context>
     <name>TMainPanels</name>

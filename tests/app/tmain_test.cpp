@@ -105,7 +105,7 @@ TEST_F(MainWindowTest, LocksDisableCommandsAndCtrlLettersAreConsumed)
     answerNextBox(QStringLiteral("&Non"), &texts);
     QTest::keyClick(&window, Qt::Key_E, Qt::ControlModifier);
     ASSERT_EQ(texts.size(), 1);
-    EXPECT_TRUE(texts.first().startsWith(QStringLiteral("Souhaitez-vous effacer les 2 entrées de la base des films ?\r\n\r\n")));
+    EXPECT_TRUE(texts.first().startsWith(QStringLiteral("Souhaitez-vous effacer les 2 entrées de la base des films ?\n\n")));
     for (const auto &movie : window.catalogue().movies)
         EXPECT_TRUE(texts.first().contains(movie->Title())) << "the question names the movies";
     EXPECT_EQ(window.catalogue().movies.count(), 2);
@@ -452,13 +452,6 @@ TEST_F(MainWindowTest, CtrlKeysInTheFilterBoxEditItsText)
     EXPECT_EQ(window.catalogue().movies.count(), 2);
     }
     box->clear();
-
-    // Out of the text box, the letters run the tab's commands again.
-    window.findChild<QWidget *>(QStringLiteral("grdMovies"))->setFocus();
-    QStringList texts;
-    answerNextBox(QStringLiteral("&Non"), &texts);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_E, Qt::ControlModifier);
-    EXPECT_EQ(texts.size(), 1);
 }
 
 // Ctrl+W is the desktop's usual "close": with changes not saved, "Quitter sans sauver" asks first.

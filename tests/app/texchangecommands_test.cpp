@@ -56,7 +56,7 @@ void answerBox(const QString &caption, QStringList *texts, std::function<void()>
 {
     whenOpen<QMessageBox>([caption, texts, then](QMessageBox &box) {
         if (texts)
-            texts->append(box.text());
+            texts->append(TModalDialogs::boxText(box));
         if (then)
             then();
         for (QAbstractButton *button : box.buttons()) {

@@ -43,7 +43,7 @@ using TModalDialogs::whenOpen;
 void answerNext(const QString &caption, QStringList *texts, int questions = 1)
 {
     whenOpen<QMessageBox>([caption, texts, questions](QMessageBox &box) {
-        texts->append(box.text());
+        texts->append(TModalDialogs::boxText(box));
         if (questions > 1)
             answerNext(caption, texts, questions - 1);
         for (QAbstractButton *button : box.buttons()) {

@@ -55,7 +55,7 @@ struct TShownBox
 void answerBox(const QString &caption, std::optional<TShownBox> *shown)
 {
     TModalDialogs::whenOpen<QMessageBox>([caption, shown](QMessageBox &box) {
-        TShownBox seen{box.text(), {}};
+        TShownBox seen{TModalDialogs::boxText(box), {}};
         QAbstractButton *chosen = nullptr;
         for (QAbstractButton *button : box.buttons()) {
             seen.buttons.append(button->text());

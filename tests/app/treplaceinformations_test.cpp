@@ -42,7 +42,7 @@ protected:
         if (captions.isEmpty())
             return;
         TModalDialogs::whenOpen<QMessageBox>([this, captions](QMessageBox &box) {
-            texts.append(box.text());
+            texts.append(TModalDialogs::boxText(box));
             answerBoxes(captions.mid(1));
             for (QAbstractButton *button : box.buttons()) {
                 if (button->text() == captions.first()) {

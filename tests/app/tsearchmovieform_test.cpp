@@ -136,7 +136,7 @@ protected:
         });
         if (messages) {
             whenOpen<QMessageBox>([messages](QMessageBox &box) {
-                messages->append(box.text());
+                messages->append(TModalDialogs::boxText(box));
                 box.accept();
             });
         }
@@ -210,7 +210,7 @@ TEST_F(SearchWindowTest, AnInvalidDateIsIgnoredWithItsMessageAndTheOtherCriteria
         titleContains(form, QStringLiteral("espace"));
         form.setValue(SearchField::AcquisitionDate, QStringLiteral("31/02/2020"));
         whenOpen<QMessageBox>([&messages](QMessageBox &box) {
-            messages.append(box.text());
+            messages.append(TModalDialogs::boxText(box));
             box.accept();
         });
         clickOk(form);

@@ -124,7 +124,8 @@ TEST_F(SearchCliTest, ExportsTheSearchResultAsTheSelectionCommandDoes)
     run = runCli({QStringLiteral("export"), QStringLiteral("--format"), QStringLiteral("html"),
                   QStringLiteral("--criteria"), criteriaFile, database, html});
     ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
-    EXPECT_TRUE(TCodec::decode(TFixtures::readBytes(html)).contains(QStringLiteral("2 film(s) sélectionné(s)")));
+    // The page is written in UTF-8, which it declares.
+    EXPECT_TRUE(QString::fromUtf8(TFixtures::readBytes(html)).contains(QStringLiteral("2 film(s) sélectionné(s)")));
 
     // No movie selected: nothing written; criteria on another kind of file: refused.
     TFixtures::writeBytes(criteriaFile,

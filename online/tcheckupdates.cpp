@@ -1,7 +1,7 @@
 #include "tcheckupdates.h"
 
-#include "tinifile.h"
 #include "tonlineip.h"
+#include "tsiteconfiguration.h"
 #include "tprogramfolder.h"
 #include "tuserfolders.h"
 #include "tversionblock.h"
@@ -35,30 +35,12 @@ TCheckUpdates::TCheckUpdates(QObject *parent) : QObject(parent)
 
 QString TCheckUpdates::siteFileName()
 {
-    return QStringLiteral("site.conf");
+    return TSiteConfiguration::fileName();
 }
 
 QString TCheckUpdates::configuredWebSite()
 {
-    // The file beside the program, then the user's (which wins), then the environment (which wins
-    // over both), as for the other deployment settings.
-    QString site;
-    const QStringList files = {TProgramFolder::path() + siteFileName(),
-                               QDir(TUserFolders::current().settingsFolder()).filePath(siteFileName())};
-    for (const QString &file : files) {
-        TIniFile ini;
-        if (!ini.load(file))
-            continue;
-        const QString stored = ini.readString(QStringLiteral("Site"), QStringLiteral("WebSite"), QString()).trimmed();
-        if (!stored.isEmpty())
-            site = stored;
-    }
-    const QString fromEnvironment = qEnvironmentVariable("VIDORAMA_WEBSITE").trimmed();
-    if (!fromEnvironment.isEmpty())
-        site = fromEnvironment;
-    while (site.endsWith(QLatin1Char('/')))
-        site.chop(1);
-    return site;
+    return TSiteConfiguration::webSite();
 }
 
 QString TCheckUpdates::noWebSiteText()

@@ -1,8 +1,7 @@
 #include "tjsonlookupsource.h"
 
-#include "tcheckupdates.h"
 #include "thttpclient.h"
-#include "tversionblock.h"
+#include "tsiteconfiguration.h"
 
 #include <QCoreApplication>
 #include <QJsonDocument>
@@ -20,8 +19,8 @@ QString tr(const char *text)
 
 QByteArray TJsonLookupSource::userAgent(const QString &contact)
 {
-    QString agent = QStringLiteral("Vidorama/") + TVersionBlock::current();
-    const QString reach = contact.isEmpty() ? TCheckUpdates::configuredWebSite() : contact;
+    QString agent = QStringLiteral("Vidorama/" VR_VERSION);
+    const QString reach = contact.isEmpty() ? TSiteConfiguration::webSite() : contact;
     if (!reach.isEmpty())
         agent += QStringLiteral(" (") + reach + QLatin1Char(')');
     // A header value never holds a line break.

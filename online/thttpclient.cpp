@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QUrl>
 #include <curl/curl.h>
 
 #include <memory>
@@ -57,19 +58,50 @@ size_t writeBody(char *data, size_t size, size_t count, void *user)
     return bytes;
 }
 
-// Keeps the Retry-After header of the answer (a number of seconds; a date is read as no header).
+// What the headers of the answers (one per redirect) tell the transfer.
+struct TAnswerHeaders
+{
+    CURL *curl = nullptr;
+    int retryAfter = -1;
+    bool redirecting = false;
+    bool refusedClearRedirect = false;
+};
+
+// Keeps the Retry-After header of the answer (a number of seconds; a date is read as no header), and
+// stops a redirect that would leave https:// for a clear address at any step of the chain: once a
+// transfer is encrypted it stays so, even when the first address was http://.
 size_t readHeader(char *data, size_t size, size_t count, void *user)
 {
+    auto *headers = static_cast<TAnswerHeaders *>(user);
     const size_t bytes = size * count;
     const QByteArray line = QByteArray(data, qsizetype(bytes)).trimmed();
     const qsizetype colon = line.indexOf(':');
-    if (colon > 0 && line.left(colon).trimmed().compare("Retry-After", Qt::CaseInsensitive) == 0) {
-        bool ok = false;
-        const int seconds = line.mid(colon + 1).trimmed().toInt(&ok);
-        *static_cast<int *>(user) = ok && seconds >= 0 ? seconds : -1;
-    } else if (line.startsWith("HTTP/")) {
+    if (line.startsWith("HTTP/")) {
         // A new answer (after a redirect) starts without one.
-        *static_cast<int *>(user) = -1;
+        headers->retryAfter = -1;
+        const QList<QByteArray> words = line.split(' ');
+        const int status = words.size() > 1 ? words.at(1).toInt() : 0;
+        headers->redirecting = status >= 300 && status < 400;
+        return bytes;
+    }
+    if (colon <= 0)
+        return bytes;
+    const QByteArray name = line.left(colon).trimmed();
+    const QByteArray value = line.mid(colon + 1).trimmed();
+    if (name.compare("Retry-After", Qt::CaseInsensitive) == 0) {
+        bool ok = false;
+        const int seconds = value.toInt(&ok);
+        headers->retryAfter = ok && seconds >= 0 ? seconds : -1;
+    } else if (headers->redirecting && name.compare("Location", Qt::CaseInsensitive) == 0) {
+        char *effective = nullptr;
+        curl_easy_getinfo(headers->curl, CURLINFO_EFFECTIVE_URL, &effective);
+        const QUrl current(QString::fromUtf8(effective ? effective : ""));
+        const QUrl next = current.resolved(QUrl(QString::fromUtf8(value)));
+        if (current.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0
+            && next.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) != 0) {
+            headers->refusedClearRedirect = true;
+            return 0; // makes curl stop with a write error before it follows
+        }
     }
     return bytes;
 }
@@ -152,6 +184,7 @@ bool THttpClient::perform(const QString &url, const Sink &sink, QString *error)
 {
     initialiseCurl();
     m_lastStatus = 0;
+    m_lastRetryAfter = -1;
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle(curl_easy_init(), &curl_easy_cleanup);
     CURL *curl = handle.get();
     if (!curl) {
@@ -215,9 +248,10 @@ bool THttpClient::perform(const QString &url, const Sink &sink, QString *error)
     const std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers(headerList, &curl_slist_free_all);
     if (headers)
         curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers.get());
-    m_lastRetryAfter = -1;
+    TAnswerHeaders answerHeaders;
+    answerHeaders.curl = curl;
     curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, &readHeader);
-    curl_easy_setopt(curl, CURLOPT_HEADERDATA, &m_lastRetryAfter);
+    curl_easy_setopt(curl, CURLOPT_HEADERDATA, &answerHeaders);
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, curlError);
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &writeBody);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
@@ -243,6 +277,7 @@ bool THttpClient::perform(const QString &url, const Sink &sink, QString *error)
     long status = 0;
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
     m_lastStatus = int(status);
+    m_lastRetryAfter = answerHeaders.retryAfter;
     m_wasCancelled = transfer.wasCancelled;
     m_wasInterrupted = transfer.wasInterrupted;
     if (code == CURLE_OK && status < 400)
@@ -258,7 +293,7 @@ bool THttpClient::perform(const QString &url, const Sink &sink, QString *error)
             *error = tr("%1 : pas de réponse complète dans le délai de %2 secondes").arg(url).arg(m_timeoutSeconds);
         else if (tooLarge)
             *error = tr("La réponse de %1 dépasse la taille admise (%2 octets)").arg(url).arg(m_maxAnswerBytes);
-        else if (secure && code == CURLE_UNSUPPORTED_PROTOCOL)
+        else if (answerHeaders.refusedClearRedirect || (secure && code == CURLE_UNSUPPORTED_PROTOCOL))
             *error = tr("%1 : redirection vers une adresse non chiffrée (http://) refusée").arg(url);
         else if (transfer.sinkFailed)
             *error = tr("La réponse de %1 n'a pas pu être enregistrée").arg(url);

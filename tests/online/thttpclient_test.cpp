@@ -229,10 +229,20 @@ TEST_F(HttpClientTest, WhatWasAskedOverHttpsIsNeverFetchedInClear)
     EXPECT_TRUE(body.isEmpty());
     EXPECT_TRUE(error.contains(QStringLiteral("non chiffrée"))) << error.toStdString();
     // From http:// to https:// is fine.
-    ASSERT_TRUE(client.get(m_server->url(QStringLiteral("moved?to="))
-                               + QString::fromLatin1(QUrl::toPercentEncoding(secure.url(QStringLiteral("picture.gif")))),
-                           &body, &error))
+    const auto movedTo = [](const TLocalHttpServer &server, const QString &target) -> QString {
+        return server.url(QStringLiteral("moved?to=")) + QString::fromLatin1(QUrl::toPercentEncoding(target));
+    };
+    ASSERT_TRUE(client.get(movedTo(*m_server, secure.url(QStringLiteral("picture.gif"))), &body, &error))
         << error.toStdString();
+    // Once the chain has reached https:// it never goes back to clear, even when it began in clear.
+    body.clear();
+    EXPECT_FALSE(client.get(movedTo(*m_server, movedTo(secure, plain)), &body, &error));
+    EXPECT_TRUE(body.isEmpty());
+    EXPECT_TRUE(error.contains(QStringLiteral("non chiffrée"))) << error.toStdString();
+    // A relative redirect on the encrypted server stays encrypted.
+    ASSERT_TRUE(client.get(movedTo(*m_server, movedTo(secure, QStringLiteral("/picture.gif"))), &body, &error))
+        << error.toStdString();
+    EXPECT_EQ(body, m_picture);
 }
 
 TEST_F(HttpClientTest, APictureLargerThanTheLimitIsRefusedByBothTransports)

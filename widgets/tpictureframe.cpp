@@ -1,6 +1,6 @@
 #include "tpictureframe.h"
 
-#include "tchima.h"
+#include "tpicturechooser.h"
 #include "tconfiguration.h"
 #include "tinfoimage.h"
 #include "tpanelbutton.h"
@@ -10,7 +10,7 @@
 #include "tsystemcolors.h"
 #include "ttexthelpers.h"
 #include "tuserprompts.h"
-#include "tviewima.h"
+#include "tpictureviewer.h"
 
 #include <QBitmap>
 #include <QDir>
@@ -232,7 +232,7 @@ void TPictureFrame::showPicture(const QString &path, bool force)
     if (TInfoImage::ReadPicture(image, absolutePath(path), true, &info)) {
         shown = FitPicture(image.size(), panel);
         m_image->setPixmap(QPixmap::fromImage(image));
-        m_image->setToolTip(TViewIma::toolTipOf(TViewIma::descriptionText(info)));
+        m_image->setToolTip(TPictureViewer::toolTipOf(TPictureViewer::descriptionText(info)));
     } else {
         const QPixmap missing = badPicture();
         shown = missing.size();
@@ -271,7 +271,7 @@ void TPictureFrame::step(int delta)
 
 void TPictureFrame::addPicture()
 {
-    TChima chooser;
+    TPictureChooser chooser;
     chooser.caption = tr("Choix d'une image");
     chooser.initialFolder = absolutePath(m_folder.isEmpty() ? programFolder() : m_folder);
     chooser.filter.bmp = true;
@@ -408,7 +408,7 @@ void TPictureFrame::zoomPicture()
                     .arg(m_pictures.inRange() ? m_pictures.entries().at(m_pictures.index()) : QString()));
         return;
     }
-    TViewIma viewer;
+    TPictureViewer viewer;
     viewer.caption = tr("Aperçu de l'image");
     viewer.centred = true;
     viewer.descriptionAsHint = true;

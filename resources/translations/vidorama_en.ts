@@ -1932,7 +1932,7 @@ Using the default template should fix this problem.</translation>
     </message>
 </context>
 <context>
-    <name>TIViewIma</name>
+    <name>TPictureViewerDialog</name>
     <message>
         <source>Zoom +</source>
         <translation>Zoom +</translation>
@@ -1959,7 +1959,7 @@ Using the default template should fix this problem.</translation>
     </message>
 </context>
 <context>
-    <name>TIchima</name>
+    <name>TPictureChooserDialog</name>
     <message>
         <source>Aperçu</source>
         <translation>Preview</translation>
@@ -2010,7 +2010,7 @@ Using the default template should fix this problem.</translation>
     </message>
 </context>
 <context>
-    <name>TIinfima</name>
+    <name>TPictureInfoDialog</name>
     <message>
         <source>Nom du fichier :</source>
         <translation>File name:</translation>

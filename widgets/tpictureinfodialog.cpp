@@ -1,6 +1,6 @@
-#include "tiinfima.h"
+#include "tpictureinfodialog.h"
 
-#include "tinfima.h"
+#include "tpictureinfobox.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -10,7 +10,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-TIinfima::TIinfima(const TInfIma &settings, QWidget *parent) : QDialog(parent)
+TPictureInfoDialog::TPictureInfoDialog(const TPictureInfoBox &settings, QWidget *parent) : QDialog(parent)
 {
     setWindowTitle(settings.caption);
     const TInfoImage &info = settings.description;
@@ -34,7 +34,7 @@ TIinfima::TIinfima(const TInfIma &settings, QWidget *parent) : QDialog(parent)
     QPushButton *ok = buttons->addButton(tr("OK"), QDialogButtonBox::AcceptRole);
     ok->setObjectName(QStringLiteral("btnOk"));
     ok->setDefault(true);
-    connect(buttons, &QDialogButtonBox::accepted, this, &TIinfima::accept);
+    connect(buttons, &QDialogButtonBox::accepted, this, &TPictureInfoDialog::accept);
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(fields);

@@ -1,8 +1,8 @@
-#include "tichima.h"
+#include "tpicturechooserdialog.h"
 
-#include "tchima.h"
-#include "tinfima.h"
-#include "tviewima.h"
+#include "tpicturechooser.h"
+#include "tpictureinfobox.h"
+#include "tpictureviewer.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -44,7 +44,7 @@ QLabel *newLabel(const QString &name, QWidget *parent)
 
 } // namespace
 
-TIchima::TIchima(const TChima &settings, QWidget *parent) : TGradientDialog(parent)
+TPictureChooserDialog::TPictureChooserDialog(const TPictureChooser &settings, QWidget *parent) : TGradientDialog(parent)
 {
     setWindowTitle(settings.caption);
     setGradient(settings.gradient);
@@ -64,21 +64,21 @@ TIchima::TIchima(const TChima &settings, QWidget *parent) : TGradientDialog(pare
     lblFolder->setWordWrap(true);
     lstFolders = new QListWidget(this);
     lstFolders->setObjectName(QStringLiteral("lstFolders"));
-    connect(lstFolders, &QListWidget::itemActivated, this, &TIchima::folderActivated);
+    connect(lstFolders, &QListWidget::itemActivated, this, &TPictureChooserDialog::folderActivated);
 
     edtFileName = new QLineEdit(initialFileName(), this);
     edtFileName->setObjectName(QStringLiteral("edtFileName"));
-    connect(edtFileName, &QLineEdit::returnPressed, this, &TIchima::fileNameEntered);
+    connect(edtFileName, &QLineEdit::returnPressed, this, &TPictureChooserDialog::fileNameEntered);
 
     lstFiles = new QListWidget(this);
     lstFiles->setObjectName(QStringLiteral("lstFiles"));
-    connect(lstFiles, &QListWidget::itemClicked, this, &TIchima::fileClicked);
-    connect(lstFiles, &QListWidget::currentItemChanged, this, &TIchima::fileClicked);
-    connect(lstFiles, &QListWidget::itemDoubleClicked, this, &TIchima::accept);
+    connect(lstFiles, &QListWidget::itemClicked, this, &TPictureChooserDialog::fileClicked);
+    connect(lstFiles, &QListWidget::currentItemChanged, this, &TPictureChooserDialog::fileClicked);
+    connect(lstFiles, &QListWidget::itemDoubleClicked, this, &TPictureChooserDialog::accept);
 
     cbxFilter = new QComboBox(this);
     cbxFilter->setObjectName(QStringLiteral("cbxFilter"));
-    for (const TPictureFilterEntry &entry : TPictureFilters::entries(TChima::buildFilter(settings.filter)))
+    for (const TPictureFilterEntry &entry : TPictureFilters::entries(TPictureChooser::buildFilter(settings.filter)))
         cbxFilter->addItem(entry.description, entry.masks);
     connect(cbxFilter, &QComboBox::currentIndexChanged, this, [this](int index) {
         m_masks = cbxFilter->itemData(index).toStringList();
@@ -89,7 +89,7 @@ TIchima::TIchima(const TChima &settings, QWidget *parent) : TGradientDialog(pare
     chkPreview = new QCheckBox(tr("Aperçu"), this);
     chkPreview->setObjectName(QStringLiteral("chkPreview"));
     chkPreview->setChecked(true);
-    connect(chkPreview, &QCheckBox::toggled, this, &TIchima::previewToggled);
+    connect(chkPreview, &QCheckBox::toggled, this, &TPictureChooserDialog::previewToggled);
 
     pnlPreview = new QFrame(this);
     pnlPreview->setObjectName(QStringLiteral("pnlPreview"));
@@ -106,19 +106,19 @@ TIchima::TIchima(const TChima &settings, QWidget *parent) : TGradientDialog(pare
     btnInformation->setObjectName(QStringLiteral("btnInformation"));
     btnInformation->setGeometry(10, 210, 100, 28);
     btnInformation->hide();
-    connect(btnInformation, &QPushButton::clicked, this, &TIchima::showInformation);
+    connect(btnInformation, &QPushButton::clicked, this, &TPictureChooserDialog::showInformation);
     btnView = new QPushButton(tr("Voir"), pnlPreview);
     btnView->setObjectName(QStringLiteral("btnView"));
     btnView->setGeometry(115, 210, 95, 28);
     btnView->hide();
-    connect(btnView, &QPushButton::clicked, this, &TIchima::showPicture);
+    connect(btnView, &QPushButton::clicked, this, &TPictureChooserDialog::showPicture);
 
     auto *buttons = new QDialogButtonBox(this);
     QPushButton *ok = buttons->addButton(tr("OK"), QDialogButtonBox::AcceptRole);
     ok->setObjectName(QStringLiteral("btnOk"));
     buttons->addButton(tr("Annuler"), QDialogButtonBox::RejectRole)->setObjectName(QStringLiteral("btnCancel"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &TIchima::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &TIchima::reject);
+    connect(buttons, &QDialogButtonBox::accepted, this, &TPictureChooserDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &TPictureChooserDialog::reject);
 
     auto *grid = new QGridLayout;
     grid->addWidget(new QLabel(tr("Nom du fichier :"), this), 0, 0);
@@ -150,7 +150,7 @@ TIchima::TIchima(const TChima &settings, QWidget *parent) : TGradientDialog(pare
     }
 }
 
-void TIchima::setFolder(const QString &folder)
+void TPictureChooserDialog::setFolder(const QString &folder)
 {
     const QFileInfo info(folder);
     if (!info.isDir())
@@ -168,7 +168,7 @@ void TIchima::setFolder(const QString &folder)
         clearPreview();
 }
 
-QString TIchima::selectedFile() const
+QString TPictureChooserDialog::selectedFile() const
 {
     const QString text = edtFileName->text().trimmed();
     if (text.isEmpty() || !TPictureFilters::masksOf(text).isEmpty())
@@ -177,7 +177,7 @@ QString TIchima::selectedFile() const
     return file.isFile() ? file.absoluteFilePath() : QString();
 }
 
-void TIchima::accept()
+void TPictureChooserDialog::accept()
 {
     // OK needs an existing file; a mask typed in the file-name box filters the list instead.
     if (selectedFile().isEmpty()) {
@@ -187,7 +187,7 @@ void TIchima::accept()
     TGradientDialog::accept();
 }
 
-void TIchima::fillFolders()
+void TPictureChooserDialog::fillFolders()
 {
     lstFolders->clear();
     const QDir dir(m_folder);
@@ -201,7 +201,7 @@ void TIchima::fillFolders()
     }
 }
 
-void TIchima::fillFiles()
+void TPictureChooserDialog::fillFiles()
 {
     const QSignalBlocker blocker(lstFiles);
     lstFiles->clear();
@@ -211,7 +211,7 @@ void TIchima::fillFiles()
     lstFiles->addItems(names);
 }
 
-void TIchima::fileClicked()
+void TPictureChooserDialog::fileClicked()
 {
     const QListWidgetItem *item = lstFiles->currentItem();
     if (!item)
@@ -224,14 +224,14 @@ void TIchima::fileClicked()
         preview();
 }
 
-void TIchima::folderActivated()
+void TPictureChooserDialog::folderActivated()
 {
     const QListWidgetItem *item = lstFolders->currentItem();
     if (item)
         setFolder(item->data(Qt::UserRole).toString());
 }
 
-void TIchima::fileNameEntered()
+void TPictureChooserDialog::fileNameEntered()
 {
     const QStringList masks = TPictureFilters::masksOf(edtFileName->text());
     if (!masks.isEmpty()) {
@@ -249,7 +249,7 @@ void TIchima::fileNameEntered()
     }
 }
 
-void TIchima::previewToggled(bool on)
+void TPictureChooserDialog::previewToggled(bool on)
 {
     pnlPreview->setVisible(on);
     if (on && !selectedFile().isEmpty())
@@ -258,7 +258,7 @@ void TIchima::previewToggled(bool on)
         clearPreview();
 }
 
-void TIchima::clearPreview()
+void TPictureChooserDialog::clearPreview()
 {
     m_previewed = false;
     m_previewPath.clear();
@@ -271,7 +271,7 @@ void TIchima::clearPreview()
     btnView->hide();
 }
 
-void TIchima::preview()
+void TPictureChooserDialog::preview()
 {
     clearPreview();
     const QString path = selectedFile();
@@ -302,28 +302,28 @@ void TIchima::preview()
     imgPreview->setGeometry(box);
     imgPreview->setPixmap(
         QPixmap::fromImage(image.scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
-    imgPreview->setToolTip(TViewIma::toolTipOf(TViewIma::descriptionText(info)));
+    imgPreview->setToolTip(TPictureViewer::toolTipOf(TPictureViewer::descriptionText(info)));
     lblType->setText(info.PictureType + QStringLiteral(" (") + info.BitsText + QLatin1Char(')'));
     lblSize->setText(QString::number(info.PictureWidth) + QLatin1Char('x') + QString::number(info.PictureHeight));
     btnInformation->show();
     btnView->show();
 }
 
-void TIchima::showInformation()
+void TPictureChooserDialog::showInformation()
 {
     if (!m_previewed)
         return;
-    TInfIma box;
+    TPictureInfoBox box;
     box.caption = tr("Propriétés de l'image");
     box.description = m_info;
     box.show(this);
 }
 
-void TIchima::showPicture()
+void TPictureChooserDialog::showPicture()
 {
     if (!m_previewed)
         return;
-    TViewIma viewer;
+    TPictureViewer viewer;
     viewer.caption = tr("Aperçu de l'image");
     viewer.show(m_info.FullPath, this);
 }

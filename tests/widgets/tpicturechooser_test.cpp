@@ -1,7 +1,7 @@
 // The picture chooser's window: its lists, the preview of a readable and of an unreadable file,
 // and the choice returned by the chooser.
-#include "tchima.h"
-#include "tichima.h"
+#include "tpicturechooser.h"
+#include "tpicturechooserdialog.h"
 #include "twidgettesthelpers.h"
 
 #include <QApplication>
@@ -52,7 +52,7 @@ protected:
     }
 
     // Selects a file of the list as a click does.
-    void pick(TIchima &window, const QString &name)
+    void pick(TPictureChooserDialog &window, const QString &name)
     {
         auto *files = child<QListWidget>(window, "lstFiles");
         const auto found = files->findItems(name, Qt::MatchExactly);
@@ -62,13 +62,13 @@ protected:
     }
 
     QTemporaryDir m_dir;
-    TChima m_settings;
+    TPictureChooser m_settings;
 };
 
 TEST_F(ChooserTest, ListsThePicturesOfTheChosenTypesAndTheSubfolders)
 {
     m_settings.allowDriveChange = false;
-    TIchima window(m_settings);
+    TPictureChooserDialog window(m_settings);
     window.setFolder(m_dir.path());
 
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Choix d'une image"));
@@ -99,7 +99,7 @@ TEST_F(ChooserTest, ListsThePicturesOfTheChosenTypesAndTheSubfolders)
 
 TEST_F(ChooserTest, PreviewOfAPictureShowsItsTypeSizeAndButtons)
 {
-    TIchima window(m_settings);
+    TPictureChooserDialog window(m_settings);
     window.setFolder(m_dir.path());
     pick(window, QStringLiteral("affiche.jpg"));
 
@@ -126,7 +126,7 @@ TEST_F(ChooserTest, PreviewOfAPictureShowsItsTypeSizeAndButtons)
 
 TEST_F(ChooserTest, UnreadableFileShowsTheErrorPictureWithoutButtons)
 {
-    TIchima window(m_settings);
+    TPictureChooserDialog window(m_settings);
     window.setFolder(m_dir.path());
     pick(window, QStringLiteral("affiche.jpg"));
     pick(window, QStringLiteral("casse.jpg"));
@@ -148,7 +148,7 @@ TEST_F(ChooserTest, ExecuteReturnsTheFullPathAndRestoresTheCurrentFolder)
     m_settings.initialFolder = m_dir.path();
     QString currentWhileOpen;
     QTimer::singleShot(0, [&] {
-        auto *window = qobject_cast<TIchima *>(QApplication::activeModalWidget());
+        auto *window = qobject_cast<TPictureChooserDialog *>(QApplication::activeModalWidget());
         ASSERT_NE(window, nullptr);
         currentWhileOpen = QDir::currentPath();
         // OK without a file keeps the window open.

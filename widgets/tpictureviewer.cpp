@@ -1,15 +1,15 @@
-#include "tviewima.h"
+#include "tpictureviewer.h"
 
 #include "tinfoimage.h"
-#include "tiviewima.h"
+#include "tpictureviewerdialog.h"
 
-void TViewIma::show(const QString &path, QWidget *parent)
+void TPictureViewer::show(const QString &path, QWidget *parent)
 {
-    TIViewIma window(*this, path, parent);
+    TPictureViewerDialog window(*this, path, parent);
     window.exec();
 }
 
-QString TViewIma::descriptionText(const TInfoImage &info)
+QString TPictureViewer::descriptionText(const TInfoImage &info)
 {
     const QChar cr = QLatin1Char('\r');
     return QStringLiteral("Nom du fichier : ") + info.FileName + cr + QStringLiteral("Dimensions : ")
@@ -19,7 +19,7 @@ QString TViewIma::descriptionText(const TInfoImage &info)
            + QStringLiteral("Taille du fichier : ") + info.SizeText + QStringLiteral("|Image");
 }
 
-QString TViewIma::toolTipOf(const QString &hint)
+QString TPictureViewer::toolTipOf(const QString &hint)
 {
     // The long part never holds a "|", a file name may: cut at the last one.
     const qsizetype bar = hint.lastIndexOf(QLatin1Char('|'));

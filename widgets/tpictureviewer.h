@@ -1,13 +1,13 @@
 #pragma once
 // The picture viewer: shows a picture at an integer zoom factor and steps through a list of
-// pictures with the arrow keys. Its window is TIViewIma; this class holds the settings.
+// pictures with the arrow keys. Its window is TPictureViewerDialog; this class holds the settings.
 #include <QString>
 #include <QStringList>
 
 class QWidget;
 class TInfoImage;
 
-class TViewIma
+class TPictureViewer
 {
 public:
     QString caption;

@@ -1,5 +1,5 @@
 #pragma once
-// The window of the picture chooser (TChima): drive box, folder list, file list filtered by the
+// The window of the picture chooser (TPictureChooser): drive box, folder list, file list filtered by the
 // chosen type, file-name box, the "Aperçu" preview with the picture's type and size, and the
 // "Informations" and "Voir" buttons. Child widgets carry object names for the tests:
 // cbxDrive, lstFolders, lblFolder, lstFiles, cbxFilter, edtFileName, chkPreview, pnlPreview,
@@ -17,13 +17,13 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
-class TChima;
+class TPictureChooser;
 
-class TIchima : public TGradientDialog
+class TPictureChooserDialog : public TGradientDialog
 {
     Q_OBJECT
 public:
-    explicit TIchima(const TChima &settings, QWidget *parent = nullptr);
+    explicit TPictureChooserDialog(const TPictureChooser &settings, QWidget *parent = nullptr);
 
     QString folder() const { return m_folder; }
     void setFolder(const QString &folder);

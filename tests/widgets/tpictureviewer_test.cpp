@@ -1,8 +1,8 @@
 // The picture viewer's window and the picture information box: zoom, keys, texts.
-#include "tiinfima.h"
-#include "tinfima.h"
-#include "tiviewima.h"
-#include "tviewima.h"
+#include "tpictureinfodialog.h"
+#include "tpictureinfobox.h"
+#include "tpictureviewerdialog.h"
+#include "tpictureviewer.h"
 #include "twidgettesthelpers.h"
 
 #include <QAction>
@@ -41,13 +41,13 @@ protected:
     }
 
     QTemporaryDir m_dir;
-    TViewIma m_settings;
+    TPictureViewer m_settings;
 };
 
 TEST_F(ViewerTest, ArrowsStepThroughTheListWrappingAround)
 {
     m_settings.startIndex = 1;
-    TIViewIma window(m_settings, m_settings.pictures.at(1));
+    TPictureViewerDialog window(m_settings, m_settings.pictures.at(1));
     EXPECT_EQ(statusText(window, "lblPictureSize"), QStringLiteral("310x210"));
 
     const struct
@@ -71,7 +71,7 @@ TEST_F(ViewerTest, ArrowsStepThroughTheListWrappingAround)
 
 TEST_F(ViewerTest, KeypadZoomsAndTheFactorIsShown)
 {
-    TIViewIma window(m_settings, m_settings.pictures.at(0));
+    TPictureViewerDialog window(m_settings, m_settings.pictures.at(0));
     ASSERT_EQ(window.factor(), 1);
     EXPECT_EQ(statusText(window, "lblFactor"), QStringLiteral("1:1"));
     QTest::keyClick(&window, Qt::Key_Plus, Qt::KeypadModifier);
@@ -97,7 +97,7 @@ TEST_F(ViewerTest, KeypadZoomsAndTheFactorIsShown)
 TEST_F(ViewerTest, WithoutToolBarTheFactorFollowsTheCaption)
 {
     m_settings.showToolBar = false;
-    TIViewIma window(m_settings, m_settings.pictures.at(0));
+    TPictureViewerDialog window(m_settings, m_settings.pictures.at(0));
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Aperçu de l'image (1:1)"));
     EXPECT_TRUE(statusText(window, "lblFactor").isEmpty());
     QTest::keyClick(&window, Qt::Key_Plus, Qt::KeypadModifier);
@@ -109,7 +109,7 @@ TEST_F(ViewerTest, APictureLargerThanTheScreenOpensReduced)
     const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
     const QString huge = m_dir.filePath(QStringLiteral("grand.jpg"));
     ASSERT_TRUE(TWidgetTest::savePicture(huge, screen.width() * 4, screen.height() * 4));
-    TIViewIma window(m_settings, huge);
+    TPictureViewerDialog window(m_settings, huge);
     EXPECT_LE(window.factor(), -4);
     EXPECT_LE(window.frameGeometry().width(), screen.width());
     EXPECT_LE(window.frameGeometry().height(), screen.height());
@@ -123,7 +123,7 @@ TEST_F(ViewerTest, APictureLargerThanTheScreenOpensReduced)
 TEST_F(ViewerTest, EnterAndEscapeClose)
 {
     for (Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
-        TIViewIma window(m_settings, m_settings.pictures.at(0));
+        TPictureViewerDialog window(m_settings, m_settings.pictures.at(0));
         window.show();
         ASSERT_TRUE(window.isVisible());
         QTest::keyClick(&window, key);
@@ -136,12 +136,12 @@ TEST(PictureInformation, ShowsTheReadersTexts)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("photo.bmp"));
     ASSERT_TRUE(TWidgetTest::savePicture(path, 33, 21, Qt::red, QImage::Format_Indexed8));
-    TInfIma settings;
+    TPictureInfoBox settings;
     settings.caption = QStringLiteral("Propriétés de l'image");
     QImage image;
     ASSERT_TRUE(TInfoImage::ReadPicture(image, path, true, &settings.description));
 
-    TIinfima window(settings);
+    TPictureInfoDialog window(settings);
     EXPECT_EQ(window.windowTitle(), settings.caption);
     const struct
     {

@@ -1,5 +1,5 @@
 #pragma once
-// The window of the picture viewer (TViewIma): the picture at the zoom factor in a scroll area,
+// The window of the picture viewer (TPictureViewer): the picture at the zoom factor in a scroll area,
 // a tool bar with zoom and close buttons, a status bar with the factor and the picture's size.
 // Child widgets carry object names for the tests: tbrViewer, btnZoomIn, btnZoomOut, btnClose,
 // scrPicture, imgPicture, stbViewer, lblFactor, lblPictureSize.
@@ -14,13 +14,13 @@ class QLabel;
 class QScrollArea;
 class QStatusBar;
 class QToolBar;
-class TViewIma;
+class TPictureViewer;
 
-class TIViewIma : public QDialog
+class TPictureViewerDialog : public QDialog
 {
     Q_OBJECT
 public:
-    TIViewIma(const TViewIma &settings, const QString &path, QWidget *parent = nullptr);
+    TPictureViewerDialog(const TPictureViewer &settings, const QString &path, QWidget *parent = nullptr);
 
     int factor() const { return m_factor; }
     QString currentPath() const { return m_path; }

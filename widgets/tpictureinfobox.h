@@ -1,13 +1,13 @@
 #pragma once
 // The picture information box: the file name, type, width, height, bits per pixel, colour count
-// and file size of one picture. Its window is TIinfima; this class holds the settings.
+// and file size of one picture. Its window is TPictureInfoDialog; this class holds the settings.
 #include "tinfoimage.h"
 
 #include <QString>
 
 class QWidget;
 
-class TInfIma
+class TPictureInfoBox
 {
 public:
     QString caption;

@@ -1,6 +1,6 @@
 #pragma once
 // The picture chooser: picks one picture file in a folder with a live preview, its description
-// and a zoomed view. Its window is TIchima; this class holds the settings and the result.
+// and a zoomed view. Its window is TPictureChooserDialog; this class holds the settings and the result.
 #include "tgradientdialog.h"
 #include "tpicturefilter.h"
 
@@ -8,7 +8,7 @@
 
 class QWidget;
 
-class TChima
+class TPictureChooser
 {
 public:
     QString caption;

@@ -1,11 +1,11 @@
-#include "tchima.h"
+#include "tpicturechooser.h"
 
-#include "tichima.h"
+#include "tpicturechooserdialog.h"
 
 #include <QDir>
 #include <QFileInfo>
 
-bool TChima::execute(QWidget *parent)
+bool TPictureChooser::execute(QWidget *parent)
 {
     const QString previousFolder = QDir::currentPath();
     if (!initialFolder.isEmpty() && QFileInfo(initialFolder).isDir())
@@ -13,7 +13,7 @@ bool TChima::execute(QWidget *parent)
 
     bool chosen = false;
     {
-        TIchima window(*this, parent);
+        TPictureChooserDialog window(*this, parent);
         if (window.exec() == QDialog::Accepted) {
             fileName = window.selectedFile();
             chosen = !fileName.isEmpty();
@@ -23,7 +23,7 @@ bool TChima::execute(QWidget *parent)
     return chosen;
 }
 
-QString TChima::buildFilter(const TPictureFilter &filter)
+QString TPictureChooser::buildFilter(const TPictureFilter &filter)
 {
     return TPictureFilters::build(filter);
 }

@@ -1,6 +1,6 @@
-#include "tiviewima.h"
+#include "tpictureviewerdialog.h"
 
-#include "tviewima.h"
+#include "tpictureviewer.h"
 #include "tviewzoom.h"
 
 #include <QAction>
@@ -15,7 +15,7 @@
 
 #include <algorithm>
 
-TIViewIma::TIViewIma(const TViewIma &settings, const QString &path, QWidget *parent)
+TPictureViewerDialog::TPictureViewerDialog(const TPictureViewer &settings, const QString &path, QWidget *parent)
     : QDialog(parent),
       m_caption(settings.caption),
       m_toolBarShown(settings.showToolBar),
@@ -34,14 +34,14 @@ TIViewIma::TIViewIma(const TViewIma &settings, const QString &path, QWidget *par
     tbrViewer = new QToolBar(this);
     tbrViewer->setObjectName(QStringLiteral("tbrViewer"));
     tbrViewer->setFocusPolicy(Qt::NoFocus);
-    m_zoomIn = tbrViewer->addAction(tr("Zoom +"), this, &TIViewIma::zoomIn);
+    m_zoomIn = tbrViewer->addAction(tr("Zoom +"), this, &TPictureViewerDialog::zoomIn);
     m_zoomIn->setObjectName(QStringLiteral("btnZoomIn"));
     m_zoomIn->setToolTip(tr("Agrandir l'image"));
-    m_zoomOut = tbrViewer->addAction(tr("Zoom -"), this, &TIViewIma::zoomOut);
+    m_zoomOut = tbrViewer->addAction(tr("Zoom -"), this, &TPictureViewerDialog::zoomOut);
     m_zoomOut->setObjectName(QStringLiteral("btnZoomOut"));
     m_zoomOut->setToolTip(tr("Réduire l'image"));
     tbrViewer->addSeparator();
-    QAction *close = tbrViewer->addAction(tr("Fermer"), this, &TIViewIma::accept);
+    QAction *close = tbrViewer->addAction(tr("Fermer"), this, &TPictureViewerDialog::accept);
     close->setObjectName(QStringLiteral("btnClose"));
     close->setToolTip(tr("Fermeture de cette fenêtre"));
     for (QAction *action : tbrViewer->actions()) {
@@ -95,18 +95,18 @@ TIViewIma::TIViewIma(const TViewIma &settings, const QString &path, QWidget *par
     layoutPicture(true);
 }
 
-void TIViewIma::load(const QString &path)
+void TPictureViewerDialog::load(const QString &path)
 {
     m_path = path;
     m_info = TInfoImage();
     // Quiet: the viewer shows an empty picture for a file it cannot read.
     TInfoImage::ReadPicture(m_image, path, true, &m_info);
     imgPicture->setToolTip(m_descriptionAsHint && !m_image.isNull()
-                               ? TViewIma::toolTipOf(TViewIma::descriptionText(m_info))
+                               ? TPictureViewer::toolTipOf(TPictureViewer::descriptionText(m_info))
                                : QString());
 }
 
-void TIViewIma::layoutPicture(bool fit)
+void TPictureViewerDialog::layoutPicture(bool fit)
 {
     const QScreen *where = screen() ? screen() : QGuiApplication::primaryScreen();
     const QRect available = where ? where->availableGeometry() : QRect(0, 0, 800, 600);
@@ -139,7 +139,7 @@ void TIViewIma::layoutPicture(bool fit)
     updateTexts();
 }
 
-void TIViewIma::updateTexts()
+void TPictureViewerDialog::updateTexts()
 {
     const QString factor = TViewZoom::factorText(m_factor);
     if (m_toolBarShown) {
@@ -154,18 +154,18 @@ void TIViewIma::updateTexts()
     m_zoomOut->setEnabled(canZoomOut());
 }
 
-bool TIViewIma::canZoomOut() const
+bool TPictureViewerDialog::canZoomOut() const
 {
     return TViewZoom::canZoomOut(frameGeometry().size());
 }
 
-void TIViewIma::zoomIn()
+void TPictureViewerDialog::zoomIn()
 {
     m_factor = TViewZoom::zoomIn(m_factor);
     layoutPicture(false);
 }
 
-void TIViewIma::zoomOut()
+void TPictureViewerDialog::zoomOut()
 {
     if (!canZoomOut())
         return;
@@ -173,7 +173,7 @@ void TIViewIma::zoomOut()
     layoutPicture(false);
 }
 
-void TIViewIma::showPrevious()
+void TPictureViewerDialog::showPrevious()
 {
     if (m_pictures.isEmpty())
         return;
@@ -182,7 +182,7 @@ void TIViewIma::showPrevious()
     layoutPicture(true);
 }
 
-void TIViewIma::showNext()
+void TPictureViewerDialog::showNext()
 {
     if (m_pictures.isEmpty())
         return;
@@ -191,7 +191,7 @@ void TIViewIma::showNext()
     layoutPicture(true);
 }
 
-void TIViewIma::keyPressEvent(QKeyEvent *event)
+void TPictureViewerDialog::keyPressEvent(QKeyEvent *event)
 {
     const bool keypad = event->modifiers() & Qt::KeypadModifier;
     switch (event->key()) {

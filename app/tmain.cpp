@@ -1,5 +1,11 @@
 #include "tmain.h"
 
+#include "tartisttab.h"
+#include "tborrowertab.h"
+#include "tloantab.h"
+#include "tmovietab.h"
+#include "tsearchtab.h"
+
 #include "tclock.h"
 #include "tconfiguration.h"
 #include "tformat.h"
@@ -16,12 +22,10 @@
 #include "tmainprint.h"
 #include "tmainreminders.h"
 #include "tmainweblookup.h"
-#include "tmainpanels.h"
 #include "tmaintoolpanel.h"
 #include "trecentdatabasesform.h"
 #include "tbackupform.h"
 #include "tdatabasebackup.h"
-#include "tcataloguepanels.h"
 #include "teditmovieform.h"
 #include "toptionsbonusform.h"
 #include "toptionsform.h"
@@ -30,15 +34,8 @@
 #include "treplacecommand.h"
 #include "treplaceform.h"
 #include "trecordpanel.h"
-#include "tviewmovieform.h"
-#include "tviewartistform.h"
-#include "tviewborrowerform.h"
-#include "tviewloanform.h"
 #include "tsingleinstance.h"
 #include "tquickfilterbar.h"
-#include "tsearchexistsform.h"
-#include "tsearchmovieform.h"
-#include "tsearchvaluelists.h"
 #include "tmainupdates.h"
 #include "thelpmanual.h"
 #include "tversionblock.h"
@@ -79,8 +76,10 @@
 
 namespace {
 
-// Tiles of the picture views are this many times as high as they are wide.
-constexpr double pictureRatio = 1.38;
+// The tabs' captions, in the order of TMainTab.
+const char *const tabCaptions[] = {QT_TRANSLATE_NOOP("TMain", "Films"), QT_TRANSLATE_NOOP("TMain", "Artistes"),
+                                   QT_TRANSLATE_NOOP("TMain", "Prêts"), QT_TRANSLATE_NOOP("TMain", "Emprunteurs"),
+                                   QT_TRANSLATE_NOOP("TMain", "Recherche")};
 // How long a tooltip stays, in milliseconds.
 constexpr int tooltipPause = 6000;
 
@@ -118,13 +117,6 @@ TMain::TMain(TConfiguration &settings, QWidget *parent)
             refreshStatus();
     });
     connect(m_catalogue.get(), &TCatalogue::headerChanged, this, [this] {
-        const TColumnSpecs specs = TMovie::columnSpecs(m_settings);
-        for (TRecordPanel *panel : {m_moviePanel, m_searchPanel}) {
-            for (int cell : {int(MovieCol::Publisher), int(MovieCol::Flag1), int(MovieCol::Flag2), int(MovieCol::Flag3),
-                             int(MovieCol::Flag4)})
-                panel->setCaption(cell, specs.at(cell).caption);
-            TMainPanels::showFlagRows(*panel, *m_catalogue);
-        }
         m_filterBar->setFlagNames(m_settings.Header.FlagLabel);
     });
     connect(m_catalogue.get(), &TCatalogue::pictureCheckChanged, this,
@@ -151,8 +143,7 @@ TMain::TMain(TConfiguration &settings, QWidget *parent)
             ++m_paintingFrozen;
             // The grid's own views wait; the rest of the window, which the refill leaves as it
             // is, is not painted again for it.
-            for (QWidget *view : {static_cast<QWidget *>(m_views.value(grid)),
-                                  static_cast<QWidget *>(m_pictures.value(grid))}) {
+            for (QWidget *view : {static_cast<QWidget *>(viewOf(*grid)), static_cast<QWidget *>(picturesOf(*grid))}) {
                 if (view && view->updatesEnabled()) {
                     view->setUpdatesEnabled(false);
                     m_frozenViews.append(view);
@@ -288,38 +279,6 @@ void TMain::buildToolbar()
     connect(m_filterBar, &TQuickFilterBar::cleared, this, [this] { m_tabs->setFocus(); });
 }
 
-void TMain::searchMovies()
-{
-    TCatalogue &c = *m_catalogue;
-    TSearchType type = TSearchType::New;
-    if (!c.search.isEmpty()) {
-        const std::optional<TSearchType> chosen = TSearchExistsForm::ask(this);
-        if (!chosen)
-            return;
-        type = *chosen;
-        // A new search empties the result at once: a cancelled dialog leaves it empty.
-        if (type == TSearchType::New) {
-            c.clearSearch();
-            refreshStatus();
-        }
-    }
-    TSearchMovieForm form(m_settings, m_prompts, cataloguePanelContext(c, TViewCode::SearchResult), this);
-    {
-        const TBusyScope busy(m_prompts);
-        form.setValueLists(TSearchValueLists::gather(c.movies, c.artists, c.loans, c.borrowers));
-        form.reset();
-    }
-    if (form.exec() != QDialog::Accepted)
-        return;
-    const TBusyScope busy(m_prompts);
-    const TRecordsShownOnce once(*this);
-    const int selected = c.searchMovies(form.criteria(), type);
-    if (type == TSearchType::Refine ? selected == 0 : c.search.isEmpty())
-        m_prompts.ask(TPromptKind::Information, TPromptButtons::Ok,
-                      tr("Aucun film ne correspond aux critères de recherche que vous avez spécifiés."));
-    setCurrentTab(TMainTab::Search);
-}
-
 void TMain::runQuickFilter(bool loansOnly)
 {
     const TBusyScope busy(m_prompts);
@@ -329,389 +288,16 @@ void TMain::runQuickFilter(bool loansOnly)
     m_filterBar->setNothingShown(m_catalogue->applyQuickFilter(loansOnly));
 }
 
-QWidget *TMain::listSide(TGrid &grid)
-{
-    auto *side = new QWidget;
-    auto *layout = new QVBoxLayout(side);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto *stack = new QStackedWidget;
-    auto *view = new TGridView;
-    view->setObjectName(grid.name());
-    view->setGrid(&grid);
-    view->setContextMenu(popupMenu(grid));
-    stack->addWidget(view);
-    m_views.insert(&grid, view);
-    connect(view, &TGridView::doubleClicked, this, [this, &grid](int) { gridDoubleClicked(grid); });
-    connect(view, &TGridView::keyPressed, this, [this, &grid](QKeyEvent *event) { gridKey(grid, event); });
-    connect(view, &TGridView::hintChanged, this, [this](const QString &hint) { m_hint->setText(hint); });
-
-    // The movies, the artists and the search result can also be shown as pictures.
-    TCatalogue &c = *m_catalogue;
-    bool *pictureMode = &grid == &c.grdMovies      ? &m_settings.MoviesPictureGrid
-                        : &grid == &c.grdArtists   ? &m_settings.ArtistsPictureGrid
-                        : &grid == &c.grdMoviesSearch ? &m_settings.MoviesSearchPictureGrid
-                                                      : nullptr;
-    if (pictureMode) {
-        auto *pictures = new TGridPicture;
-        pictures->setObjectName(grid.name() + QStringLiteral("Picture"));
-        pictures->setRatio(pictureRatio);
-        pictures->setPictureSize(m_settings.PictureSize);
-        pictures->setPictureMargin(m_settings.PictureMargin);
-        pictures->setGradientSelection(true);
-        pictures->setSelectionScheme(TScheme(m_settings.SelectionScheme));
-        pictures->setSelectionColor(m_settings.SelectionColor);
-        pictures->setGrid(&grid);
-        pictures->setNoPicture(TGridPicture::defaultNoPicture());
-        pictures->setBadPicture(TGridPicture::defaultBadPicture());
-        pictures->setMultiSelect(true);
-        pictures->setContextMenu(view->contextMenu());
-        pictures->setPathResolver(
-            [this](const QString &path) { return TPaths::makeAbsolute(path, m_settings.programFolder); });
-        connect(pictures, &TGridPicture::doubleClicked, this, [this, &grid] { gridDoubleClicked(grid); });
-        connect(pictures, &TGridPicture::keyPressed, this, [this, &grid](QKeyEvent *event) { gridKey(grid, event); });
-        stack->addWidget(pictures);
-        m_pictures.insert(&grid, pictures);
-        auto *toggle = new QToolButton;
-        const QString base = grid.name().mid(3);
-        toggle->setObjectName(QStringLiteral("btn") + base + QStringLiteral("Switch"));
-        toggle->setCheckable(true);
-        showPictureSwitchTexts(*toggle);
-        toggle->setChecked(*pictureMode);
-        stack->setCurrentIndex(*pictureMode ? 1 : 0);
-        connect(toggle, &QToolButton::toggled, this, [this, stack, pictureMode, pictures, &grid](bool on) {
-            const TBusyScope busy(m_prompts);
-            *pictureMode = on;
-            stack->setCurrentIndex(on ? 1 : 0);
-            // Either view opens on the current record, selected as it was.
-            if (on) {
-                pictures->LayoutTiles();
-                grid.SyncPictureSelection();
-                pictures->revealRecord(grid.RecordAt(grid.currentRow()));
-            } else {
-                grid.RevealSelection();
-            }
-            stack->currentWidget()->setFocus();
-        });
-        const TMainTab tab = &grid == &c.grdMovies    ? TMainTab::Movies
-                             : &grid == &c.grdArtists ? TMainTab::Artists
-                                                      : TMainTab::Search;
-        m_toolPanel->addToTab(tab, toggle);
-    }
-    layout->addWidget(stack);
-    return side;
-}
-
-QMenu *TMain::popupMenu(TGrid &grid)
-{
-    TCatalogue &c = *m_catalogue;
-    auto *menu = new QMenu(this);
-    const auto add = [this, menu](const char *name) {
-        if (QAction *a = action(QString::fromLatin1(name)))
-            menu->addAction(a);
-    };
-    const bool movies = &grid == &c.grdMovies || &grid == &c.grdMoviesSearch || &grid == &c.grdArtistMovies;
-    if (&grid == &c.grdMovies) {
-        menu->setObjectName(QStringLiteral("mnpMovie"));
-        for (const char *name : {"actMovieAdd", "actMovieDelete", "actMovieUpdate", "actMovieDuplicate", "actMovieTransfer",
-                                 "actMoviePrint", "actMovieLoan", "actMovieLoanEdit", "actMovieLoanClose", "actMovieReserve",
-                                 "actMovieCancelReservation"})
-            add(name);
-    } else if (&grid == &c.grdArtistMovies) {
-        menu->setObjectName(QStringLiteral("mnpMovieArtist"));
-        for (const char *name : {"actMovieAdd", "actArtistMovieDelete", "actArtistMovieUpdate", "actArtistMovieDuplicate",
-                                 "actArtistMovieTransfer", "actArtistMoviePrint", "actArtistMovieLoan",
-                                 "actArtistMovieLoanEdit", "actArtistMovieLoanClose", "actArtistMovieReserve",
-                                 "actArtistMovieCancelReservation"})
-            add(name);
-    } else if (&grid == &c.grdMoviesSearch) {
-        menu->setObjectName(QStringLiteral("mnpMovieSearch"));
-        for (const char *name : {"actMovieSearchUpdate", "actMovieSearchDuplicate", "actMovieSearchTransfer",
-                                 "actMovieSearchPrint", "actMovieSearchLoan", "actMovieSearchLoanEdit",
-                                 "actMovieSearchLoanClose", "actMovieSearchReserve", "actMovieSearchCancelReservation"})
-            add(name);
-    } else if (&grid == &c.grdArtists) {
-        menu->setObjectName(QStringLiteral("mnpArtist"));
-        for (const char *name : {"actArtistAdd", "actArtistDelete", "actArtistUpdate"})
-            add(name);
-    } else if (&grid == &c.grdLoans) {
-        menu->setObjectName(QStringLiteral("mnpLoan"));
-        for (const char *name : {"actLoanAdd", "actLoanDelete", "actLoanUpdate", "actLoanClose"})
-            add(name);
-    } else if (&grid == &c.grdBorrowerLoans) {
-        menu->setObjectName(QStringLiteral("mnpLoanBorrower"));
-        for (const char *name : {"actLoanAdd", "actBorrowerLoanDelete", "actBorrowerLoanUpdate", "actBorrowerLoanClose"})
-            add(name);
-    } else {
-        menu->setObjectName(QStringLiteral("mnpBorrower"));
-        for (const char *name : {"actBorrowerAdd", "actBorrowerDelete", "actBorrowerUpdate", "actBorrowerCloseLoans",
-                                  "actBorrowerSendReminder"})
-            add(name);
-    }
-    if (movies) {
-        QMenu *lendTo = menu->addMenu(tr("Prêter à"));
-        QMenu *reserveTo = menu->addMenu(tr("Réserver à"));
-        const QString infix = &grid == &c.grdMovies ? QStringLiteral("Movie")
-                              : &grid == &c.grdArtistMovies ? QStringLiteral("ArtistMovie")
-                                                            : QStringLiteral("MovieSearch");
-        connect(menu, &QMenu::aboutToShow, this, [this, lendTo, reserveTo, infix, &grid, &c] {
-            lendTo->clear();
-            reserveTo->clear();
-            // Lending to someone is offered for movies not lent, reserving for movies not reserved.
-            const TMainRules::TMovieSelectionState state = TMainRules::movieSelectionState(c.selectedMovies(grid));
-            const bool lending = m_settings.LoanMode && m_settings.LoanTo;
-            lendTo->menuAction()->setVisible(lending && state.notLent > 0);
-            reserveTo->menuAction()->setVisible(lending && m_settings.Reservation && state.notReserved > 0);
-            if (!lending)
-                return;
-            const QStringList names = c.reservations.borrowerNames();
-            for (int i = 0; i < names.size(); ++i) {
-                QAction *lend = lendTo->addAction(names.at(i));
-                lend->setObjectName(QStringLiteral("mnp%1LoanToBorrower%2").arg(infix).arg(i));
-                connect(lend, &QAction::triggered, this, [this, &c, &grid, name = names.at(i)] {
-                    c.loanDatabase.lendTo(c.selectedMovies(grid), name);
-                    refreshStatus();
-                });
-                QAction *reserve = reserveTo->addAction(names.at(i));
-                reserve->setObjectName(QStringLiteral("mnp%1ReserveToBorrower%2").arg(infix).arg(i));
-                connect(reserve, &QAction::triggered, this, [this, &c, &grid, name = names.at(i)] {
-                    c.reservations.reserveTo(c.selectedMovies(grid), name);
-                    refreshStatus();
-                });
-            }
-        });
-    }
-    QMenu *selection = menu->addMenu(tr("Sélection"));
-    // Each selection command is followed by a refill and the grid's current record.
-    const auto selectionCommand = [this, &grid, selection](const QString &caption, void (TGrid::*command)()) {
-        connect(selection->addAction(caption), &QAction::triggered, this, [this, &grid, command] {
-            const TBusyScope busy(m_prompts);
-            const TRecordsShownOnce once(*this);
-            (grid.*command)();
-            m_catalogue->refill(grid);
-        });
-    };
-    selectionCommand(tr("Tout sélectionner"), &TGrid::SelectAll);
-    selectionCommand(tr("Tout désélectionner"), &TGrid::ClearSelection);
-    selectionCommand(tr("Inverser la sélection"), &TGrid::InvertSelection);
-    selection->addSeparator();
-    QAction *copy = selection->addAction(tr("Copier la sélection"));
-    copy->setStatusTip(tr("Copie dans le presse papier les cellules sélectionnées afin de pouvoir les coller dans un "
-                          "tableur par exemple"));
-    connect(copy, &QAction::triggered, this, [this, &grid] {
-        if (TGridView *view = m_views.value(&grid))
-            view->CopyToClipboard();
-    });
-    return menu;
-}
-
-void TMain::gridDoubleClicked(TGrid &grid)
-{
-    showCurrentRecords();
-    TCatalogue &c = *m_catalogue;
-    const TMainRules::TPermissions allowed = TMainRules::permissions(m_settings);
-    TGridRow *current = grid.RecordAt(grid.currentRow());
-    const auto openOrEdit = [this](bool locked, const char *update, const auto &view) {
-        QAction *edit = action(QString::fromLatin1(update));
-        if (!m_settings.ShowDetails || locked)
-            view();
-        else if (edit && edit->isEnabled())
-            edit->trigger();
-    };
-    // The record of a companion grid shown on its own tab, selected alone.
-    const auto showOnTab = [this](TMainTab tab, TGrid &target, const void *record) {
-        const int row = target.RowOfObject(record);
-        if (row < 0)
-            return;
-        setCurrentTab(tab);
-        target.ClearSelection();
-        target.SetRowSelected(row, true);
-        target.setCurrentRow(row);
-        target.RevealSelection();
-        showCurrentRecords();
-        refreshStatus();
-    };
-    const auto sourceOf = [](TGridRow *row) -> TMovie * {
-        auto *movie = dynamic_cast<TMovie *>(row);
-        return movie && movie->SourceMovie ? movie->SourceMovie : movie;
-    };
-    if (&grid == &c.grdMovies) {
-        if (auto *movie = dynamic_cast<TMovie *>(current))
-            openOrEdit(!allowed.movieChanges, "actMovieUpdate",
-                       [&] { TViewMovieForm::show(*movie, c, TViewCode::Movies, this); });
-    } else if (&grid == &c.grdArtistMovies || &grid == &c.grdMoviesSearch) {
-        TMovie *movie = sourceOf(current);
-        if (!movie)
-            return;
-        const bool search = &grid == &c.grdMoviesSearch;
-        if (m_settings.AllowsDirectUpdate && allowed.movieChanges) {
-            TEditMovieForm::updateMovies(c, grid, search ? TViewCode::SearchResult : TViewCode::Artists, this);
-            showCurrentRecords();
-            refreshStatus();
-        } else if (search && !m_settings.ShowDetails) {
-            TViewMovieForm::show(*movie, c, TViewCode::SearchResult, this);
-        } else {
-            showOnTab(TMainTab::Movies, c.grdMovies, movie);
-        }
-    } else if (&grid == &c.grdBorrowerLoans) {
-        auto *loan = dynamic_cast<TLoan *>(current);
-        if (!loan)
-            return;
-        if (m_settings.AllowsDirectUpdate && allowed.loanChanges && c.loanDialog)
-            c.loanDatabase.modify(c.selectedLoans(c.grdBorrowerLoans));
-        else
-            showOnTab(TMainTab::Loans, c.grdLoans, loan->SourceLoan ? loan->SourceLoan : loan);
-    } else if (&grid == &c.grdArtists) {
-        if (auto *artist = dynamic_cast<TArtist *>(current))
-            openOrEdit(!allowed.artistChanges, "actArtistUpdate",
-                       [&] {
-                           TViewArtistForm::view(*artist, m_settings, cataloguePanelContext(c, TViewCode::Artists),
-                                                 this);
-                       });
-    } else if (&grid == &c.grdBorrowers) {
-        if (auto *borrower = dynamic_cast<TBorrower *>(current))
-            openOrEdit(!allowed.borrowerChanges, "actBorrowerUpdate",
-                       [&] { TViewBorrowerForm::view(*borrower, this); });
-    } else if (&grid == &c.grdLoans) {
-        if (auto *loan = dynamic_cast<TLoan *>(current))
-            openOrEdit(!allowed.loanChanges, "actLoanUpdate", [&] { TViewLoanForm::view(*loan, this); });
-    }
-}
-
-void TMain::gridKey(TGrid &grid, QKeyEvent *event)
-{
-    TCatalogue &c = *m_catalogue;
-    if (event->modifiers() != Qt::NoModifier)
-        return;
-    const QString prefix = &grid == &c.grdMovies      ? QStringLiteral("actMovie")
-                           : &grid == &c.grdArtists   ? QStringLiteral("actArtist")
-                           : &grid == &c.grdLoans     ? QStringLiteral("actLoan")
-                           : &grid == &c.grdBorrowers ? QStringLiteral("actBorrower")
-                                                      : QString();
-    if (event->key() == Qt::Key_Space) {
-        if (&grid == &c.grdMoviesSearch || !prefix.isEmpty())
-            gridDoubleClicked(grid);
-        return;
-    }
-    if (prefix.isEmpty())
-        return;
-    QAction *a = nullptr;
-    if (event->key() == Qt::Key_Insert)
-        a = action(prefix + QStringLiteral("Add"));
-    else if (event->key() == Qt::Key_Delete)
-        a = action(prefix + QStringLiteral("Delete"));
-    if (a && a->isEnabled())
-        a->trigger();
-}
-
-void TMain::showPictureSwitchTexts(QToolButton &toggle)
-{
-    toggle.setText(tr("Mode image"));
-    toggle.setToolTip(tr("Affichage sous forme de liste ou d'images"));
-}
-
-QStringList TMain::moviePanelPageCaptions()
-{
-    return {tr("Général"), tr("Détails"), tr("Caractéristiques")};
-}
-
-void TMain::retranslatePanels()
-{
-    const TColumnSpecs movieColumns = TMovie::columnSpecs(m_settings);
-    for (TRecordPanel *panel : {m_moviePanel, m_searchPanel})
-        panel->retranslate(tr("Film courant"), movieColumns, moviePanelPageCaptions());
-    m_artistPanel->retranslate(tr("Artiste courant"), TArtist::columnSpecs(m_settings), {});
-    m_loanPanel->retranslate(tr("Prêt courant"), TLoan::columnSpecs(), {});
-    m_borrowerPanel->retranslate(tr("Emprunteur courant"), TBorrower::columnSpecs(), {});
-    for (TRecordPanel *panel : {m_moviePanel, m_searchPanel, m_artistPanel, m_loanPanel, m_borrowerPanel})
-        TMainPanels::retranslate(*panel, *m_catalogue);
-    showCurrentRecords();
-}
 
 void TMain::buildTabs()
 {
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("pcPrincipal"));
-    TCatalogue &c = *m_catalogue;
-    const TColumnSpecs movieColumns = TMovie::columnSpecs(m_settings);
-    using namespace MovieCol;
-    const QStringList moviePageCaptions = moviePanelPageCaptions();
-    const QList<TRecordPanel::Page> moviePages = {
-        {moviePageCaptions.at(0),
-         {Director, Title, OriginalTitle, Rating, Category, MediaType, Characteristics, Nationality, Code, Number,
-          Duration, RegionCode, TheatricalYear, PublishedYear, Publisher, Location, AcquisitionDate, CostDisplay,
-          QuoteDisplay, Flag1, Flag2, Flag3, Flag4, Reserved, FutureBorrower}},
-        {moviePageCaptions.at(1), {Weight, Dimensions, Comments, Summary, ArtistLastName}},
-        {moviePageCaptions.at(2), {Language, Format, Subtitle, Bonus, DiscNb, AspectRatio}},
-    };
-    const auto addTab = [this](const QString &name, const QString &caption, QWidget *list, QWidget *panel,
-                               TWindowRect TConfiguration::*rect) {
-        auto *splitter = new QSplitter(Qt::Horizontal);
-        splitter->addWidget(list);
-        splitter->addWidget(panel);
-        splitter->setStretchFactor(0, 3);
-        splitter->setStretchFactor(1, 1);
-        m_tabs->addTab(splitter, caption);
-        splitter->setObjectName(name);
-        m_layout->addSplitter(splitter, rect, TMainLayout::SecondPane::RecordSide);
-    };
-    const auto addSideSplitter = [this](QSplitter *splitter, const QString &name, TWindowRect TConfiguration::*rect) {
-        splitter->setObjectName(name);
-        m_layout->addSplitter(splitter, rect, TMainLayout::SecondPane::Other);
-    };
-    m_moviePanel = new TRecordPanel(tr("Film courant"), movieColumns, moviePages);
-    m_moviePanel->setObjectName(QStringLiteral("pnlMovie"));
-    const auto moviePictures = [this] { return m_settings.moviePictureFolder(); };
-    m_moviePanel->addPanels(cataloguePanelContext(c, TViewCode::Movies), true, moviePictures);
-    TMainPanels::setUpMoviePanel(*m_moviePanel, c, c.grdMovies, TViewCode::Movies, this);
-    addTab(QStringLiteral("tsMovie"), tr("Films"), listSide(c.grdMovies), m_moviePanel, &TConfiguration::MovieSplitRect);
-
-    const TColumnSpecs artistColumns = TArtist::columnSpecs(m_settings);
-    QList<int> artistCells;
-    for (int i = 0; i < artistColumns.size(); ++i) {
-        if (i != ArtistCol::Picture && i != ArtistCol::Link)
-            artistCells.append(i);
-    }
-    m_artistPanel = new TRecordPanel(tr("Artiste courant"), artistColumns, {{QString(), artistCells}});
-    m_artistPanel->setObjectName(QStringLiteral("pnlArtist"));
-    TMainPanels::setUpArtistPanel(*m_artistPanel, c);
-    m_artistPanel->addPanels(cataloguePanelContext(c, TViewCode::Artists), false,
-                             [this] { return m_settings.ArtistPictureFolder; });
-    auto *artistSide = new QSplitter(Qt::Vertical);
-    artistSide->addWidget(m_artistPanel);
-    artistSide->addWidget(listSide(c.grdArtistMovies));
-    addSideSplitter(artistSide, QStringLiteral("spltArtist2"), &TConfiguration::Artist2SplitRect);
-    addTab(QStringLiteral("tsArtist"), tr("Artistes"), listSide(c.grdArtists), artistSide,
-           &TConfiguration::ArtistSplitRect);
-
-    const auto allCells = [](const TColumnSpecs &columns) {
-        QList<int> cells;
-        for (int i = 0; i < columns.size(); ++i)
-            cells.append(i);
-        return cells;
-    };
-    const TColumnSpecs loanColumns = TLoan::columnSpecs();
-    m_loanPanel = new TRecordPanel(tr("Prêt courant"), loanColumns, {{QString(), allCells(loanColumns)}});
-    m_loanPanel->setObjectName(QStringLiteral("pnlLoan"));
-    TMainPanels::setUpLoanPanel(*m_loanPanel, c, this);
-    addTab(QStringLiteral("tsLoan"), tr("Prêts"), listSide(c.grdLoans), m_loanPanel, &TConfiguration::LoanSplitRect);
-    const TColumnSpecs borrowerColumns = TBorrower::columnSpecs();
-    m_borrowerPanel =
-        new TRecordPanel(tr("Emprunteur courant"), borrowerColumns, {{QString(), allCells(borrowerColumns)}});
-    m_borrowerPanel->setObjectName(QStringLiteral("pnlBorrower"));
-    TMainPanels::setUpBorrowerPanel(*m_borrowerPanel, c);
-    auto *borrowerSide = new QSplitter(Qt::Vertical);
-    borrowerSide->addWidget(m_borrowerPanel);
-    borrowerSide->addWidget(listSide(c.grdBorrowerLoans));
-    addSideSplitter(borrowerSide, QStringLiteral("spltBorrower2"), &TConfiguration::Borrower2SplitRect);
-    addTab(QStringLiteral("tsBorrower"), tr("Emprunteurs"), listSide(c.grdBorrowers), borrowerSide,
-           &TConfiguration::BorrowerSplitRect);
-
-    m_searchPanel = new TRecordPanel(tr("Film courant"), movieColumns, moviePages);
-    m_searchPanel->setObjectName(QStringLiteral("pnlMovieSearch"));
-    m_searchPanel->addPanels(cataloguePanelContext(c, TViewCode::SearchResult), true, moviePictures);
-    TMainPanels::setUpMoviePanel(*m_searchPanel, c, c.grdMoviesSearch, TViewCode::SearchResult, this);
-    addTab(QStringLiteral("tsMovieSearch"), tr("Recherche"), listSide(c.grdMoviesSearch), m_searchPanel,
-           &TConfiguration::MovieSearchSplitRect);
+    // In the order of TMainTab.
+    m_tabPages = {new TMovieTab(*this), new TArtistTab(*this), new TLoanTab(*this), new TBorrowerTab(*this),
+                  new TSearchTab(*this)};
+    for (TCatalogueTab *page : std::as_const(m_tabPages))
+        m_tabs->addTab(page->build(), tr(tabCaptions[int(page->tab())]));
     setCentralWidget(m_tabs);
     connect(m_tabs, &QTabWidget::currentChanged, this, [this] { refreshStatus(); });
 }
@@ -745,15 +331,44 @@ void TMain::buildStatusBar()
 
 TGrid &TMain::gridOf(TMainTab tab)
 {
-    TCatalogue &c = *m_catalogue;
-    switch (tab) {
-    case TMainTab::Artists: return c.grdArtists;
-    case TMainTab::Loans: return c.grdLoans;
-    case TMainTab::Borrowers: return c.grdBorrowers;
-    case TMainTab::Search: return c.grdMoviesSearch;
-    case TMainTab::Movies: break;
+    return m_tabPages.at(int(tab))->grid();
+}
+
+void TMain::showOnTab(TMainTab tab, TGrid &target, const void *record)
+{
+    const int row = target.RowOfObject(record);
+    if (row < 0)
+        return;
+    setCurrentTab(tab);
+    target.ClearSelection();
+    target.SetRowSelected(row, true);
+    target.setCurrentRow(row);
+    target.RevealSelection();
+    showCurrentRecords();
+    refreshStatus();
+}
+
+void TMain::showHint(const QString &hint)
+{
+    m_hint->setText(hint);
+}
+
+TGridView *TMain::viewOf(const TGrid &grid) const
+{
+    for (const TCatalogueTab *page : m_tabPages) {
+        if (TGridView *view = page->view(grid))
+            return view;
     }
-    return c.grdMovies;
+    return nullptr;
+}
+
+TGridPicture *TMain::picturesOf(const TGrid &grid) const
+{
+    for (const TCatalogueTab *page : m_tabPages) {
+        if (TGridPicture *pictures = page->pictures(grid))
+            return pictures;
+    }
+    return nullptr;
 }
 
 TMainTab TMain::currentTab() const
@@ -764,11 +379,6 @@ TMainTab TMain::currentTab() const
 void TMain::setCurrentTab(TMainTab tab)
 {
     m_tabs->setCurrentIndex(int(tab));
-}
-
-QList<TMovie *> TMain::selectedMovies(TGrid &grid)
-{
-    return m_catalogue->selectedMovies(grid);
 }
 
 QString TMain::counterText() const
@@ -854,55 +464,10 @@ void TMain::connectActions()
     for (const QString &name : m_webLookup->connectActions())
         m_builtActions.insert(name);
 
-    for (const auto &[prefix, grid] : movieCommandGrids())
-        runMovieCommand(prefix, *grid);
-    on("actMovieAdd", [this, &c] {
-        if (TEditMovieForm::addMovie(c, this))
-            setCurrentTab(TMainTab::Movies);
-        showCurrentRecords();
-        refreshStatus();
-    });
-    on("actMovieDeleteAll", [&c] { c.movieDatabase.deleteAll(); });
-    on("actMoviePictureShowBadLinks",
-       [this, &c] { c.pictures.showInvalidLinks(action(QStringLiteral("actMoviePictureShowBadLinks"))->isChecked()); });
-    on("actMoviePictureRepairBadLinks", [&c] { c.pictures.repairInvalidLinks(); });
-    on("actMoviePictureDeleteBadLinks", [&c] { c.pictures.deleteInvalidLinks(); });
-    on("actMoviePictureDeleteAllLinks", [&c] { c.pictures.deleteAllLinks(); });
-    on("actMovieSearchDeleteAll", [this, &c] {
-        if (m_prompts.ask(TPromptKind::Confirmation, TPromptButtons::YesNo,
-                          tr("Vous avez demandé l'effacement du résultat de la recherche. Voulez-vous continuer ?"))
-            != TPromptAnswer::Yes)
-            return;
-        c.clearSearch();
-        refreshStatus();
-    });
-    on("actMovieSearchSearchMovie", [this] { searchMovies(); });
-
- on("actLoanAdd", [&c] { c.loanDatabase.lend(QList<TMovie *>()); });
-    on("actLoanUpdate", [&c] { c.loanDatabase.modify(c.selectedLoans(c.grdLoans)); });
-    on("actBorrowerAdd", [&c] { c.borrowerDatabase.add(); });
-    on("actBorrowerUpdate", [&c] { c.borrowerDatabase.modify(c.selectedBorrowers()); });
-    on("actArtistAdd", [&c] { c.addArtist(); });
-    on("actArtistUpdate", [&c] { c.modifyArtists(); });
-    on("actLoanClose", [&c] { c.loanDatabase.close(c.selectedLoans(c.grdLoans)); });
-    on("actLoanDelete", [&c] { c.loanDatabase.remove(c.selectedLoans(c.grdLoans)); });
-    on("actLoanDeleteAll", [&c] { c.loanDatabase.removeAll(); });
-    on("actBorrowerLoanUpdate", [&c] { c.loanDatabase.modify(c.selectedLoans(c.grdBorrowerLoans)); });
-    on("actBorrowerLoanClose", [&c] { c.loanDatabase.close(c.selectedLoans(c.grdBorrowerLoans)); });
-    on("actBorrowerLoanDelete", [&c] { c.loanDatabase.remove(c.selectedLoans(c.grdBorrowerLoans)); });
-    on("actBorrowerDelete", [&c] { c.borrowerDatabase.remove(c.selectedBorrowers()); });
-    on("actBorrowerDeleteAll", [&c] { c.borrowerDatabase.removeAll(); });
-    on("actBorrowerCloseLoans", [&c] { c.borrowerDatabase.closeLoans(c.selectedBorrowers()); });
-    on("actArtistDelete", [&c] { c.artistDatabase.deleteArtists(c.selectedArtists()); });
-    on("actArtistDeleteAll", [&c] { c.artistDatabase.deleteAll(); });
-    on("actArtistCreateDatabase", [&c] { c.artistDatabase.fillFromMovies(); });
-    on("actArtistPurgeDatabase", [&c] { c.artistDatabase.purge(); });
-    on("actArtistPictureShowBadLinks", [this, &c] {
-        c.artistDatabase.setHighlightMode(action(QStringLiteral("actArtistPictureShowBadLinks"))->isChecked() ? 1 : 0);
-    });
-    on("actArtistPictureRepairBadLinks", [&c] { c.artistDatabase.repairPictureLinks(); });
-    on("actArtistPictureDeleteBadLinks", [&c] { c.artistDatabase.deleteInvalidPictureLinks(); });
-    on("actArtistPictureDeleteAllLinks", [&c] { c.artistDatabase.deleteAllPictureLinks(); });
+    for (TCatalogueTab *page : std::as_const(m_tabPages)) {
+        for (const QString &name : page->connectActions())
+            m_builtActions.insert(name);
+    }
 
     on("actFilePrintMovie", [this] { m_print->printList(TListKind::Movies); });
     on("actFilePrintMovieSelection", [this] { m_print->printList(TListKind::Search); });
@@ -934,61 +499,6 @@ void TMain::connectActions()
     on("actHelpShowMainPage", [this] { m_updates->showPage(TCheckUpdates::Page::Main); });
     on("actHelpShowSoftwarePage", [this] { m_updates->showPage(TCheckUpdates::Page::Software); });
     on("actHelpShowDonationPage", [this] { m_updates->showPage(TCheckUpdates::Page::Donation); });
-}
-
-QList<std::pair<QString, TGrid *>> TMain::movieCommandGrids()
-{
-    TCatalogue &c = *m_catalogue;
-    return {{QStringLiteral("actMovie"), &c.grdMovies},
-            {QStringLiteral("actMovieSearch"), &c.grdMoviesSearch},
-            {QStringLiteral("actArtistMovie"), &c.grdArtistMovies}};
-}
-
-void TMain::runMovieCommand(const QString &prefix, TGrid &grid)
-{
-    TCatalogue &c = *m_catalogue;
-    // A command may refill several grids and select many movies again: the panels and the status
-    // follow once, at its end.
-    const auto on = [&](const QString &name, auto slot) {
-        if (QAction *a = action(prefix + name)) {
-            m_builtActions.insert(prefix + name);
-            connect(a, &QAction::triggered, this, [this, slot] {
-                const TRecordsShownOnce once(*this);
-                slot();
-            });
-        }
-    };
-    on(QStringLiteral("Delete"), [&c, &grid] { c.movieDatabase.deleteMovies(c.selectedMovies(grid)); });
-    on(QStringLiteral("Update"), [this, &c, &grid] {
-        const TViewCode code = &grid == &c.grdMoviesSearch   ? TViewCode::SearchResult
-                               : &grid == &c.grdArtistMovies ? TViewCode::Artists
-                                                             : TViewCode::Movies;
-        TEditMovieForm::updateMovies(c, grid, code, this);
-    });
-    on(QStringLiteral("Duplicate"), [&c, &grid] { c.movieDatabase.duplicate(c.selectedMovies(grid), &grid); });
-    on(QStringLiteral("Print"), [this, &grid] { m_print->printSheets(grid); });
-    on(QStringLiteral("Transfer"), [&c, &grid] { c.movieDatabase.transfer(c.selectedMovies(grid)); });
-    on(QStringLiteral("CancelReservation"), [&c, &grid] { c.movieDatabase.cancelReservations(c.selectedMovies(grid)); });
-    on(QStringLiteral("Loan"), [&c, &grid] { c.loanDatabase.lend(c.selectedMovies(grid)); });
-    on(QStringLiteral("Reserve"), [&c, &grid] { c.reservations.reserve(c.selectedMovies(grid)); });
-    on(QStringLiteral("LoanEdit"), [&c, &grid] {
-        QList<TLoan *> lent;
-        for (TMovie *movie : c.selectedMovies(grid)) {
-            TMovie *source = movie->SourceMovie ? movie->SourceMovie : movie;
-            if (source->Loaned && source->CurrentLoan)
-                lent.append(source->CurrentLoan);
-        }
-        c.loanDatabase.modify(lent);
-    });
-    on(QStringLiteral("LoanClose"), [&c, &grid] {
-        QList<TLoan *> open;
-        for (TMovie *movie : c.selectedMovies(grid)) {
-            TMovie *source = movie->SourceMovie ? movie->SourceMovie : movie;
-            if (source->Loaned && source->CurrentLoan)
-                open.append(source->CurrentLoan);
-        }
-        c.loanDatabase.close(open);
-    });
 }
 
 void TMain::resumePainting()
@@ -1072,72 +582,8 @@ void TMain::refreshStatus()
     refreshRecentActions();
 
     const TMainRules::TPermissions allowed = TMainRules::permissions(m_settings);
-    const auto enable = [this](const QString &name, bool on) {
-        if (QAction *a = action(name))
-            a->setEnabled(on);
-    };
-    const QList<std::pair<QString, TGrid *>> movieGrids = movieCommandGrids();
-    for (const auto &[prefix, movieGrid] : movieGrids) {
-        const TGrid &grid = *movieGrid;
-        const bool selected = !grid.selection().isEmpty() && !grid.isEmpty();
-        for (const char *name : {"Delete", "Update", "Duplicate"})
-            enable(prefix + QLatin1String(name), selected && allowed.movieChanges);
-        enable(prefix + QStringLiteral("Transfer"), selected && allowed.movieChanges && bool(c.transferDialog));
-        enable(prefix + QStringLiteral("Print"), selected && allowed.printing);
-    }
-    enable(QStringLiteral("actMovieDeleteAll"), counts.movies > 0 && allowed.movieChanges);
-    enable(QStringLiteral("actMovieAdd"), allowed.movieChanges);
-    enable(QStringLiteral("actMovieImport"), allowed.movieChanges);
-    const bool loansAllowed = m_settings.LoanMode && allowed.loanChanges;
-    const bool loanDialog = bool(c.loanDialog);
-    enable(QStringLiteral("actLoanAdd"), loansAllowed && loanDialog);
-    enable(QStringLiteral("actLoanUpdate"), loansAllowed && loanDialog && !c.grdLoans.selection().isEmpty());
-    refreshLoanCommands(loansAllowed);
-    const bool loanSelected = !c.grdLoans.selection().isEmpty() && !c.grdLoans.isEmpty();
-    const auto anyOpen = [](const QList<TLoan *> &loans) {
-        return std::any_of(loans.begin(), loans.end(), [](const TLoan *loan) { return loan->isOpen(); });
-    };
-    const bool openLoanSelected = anyOpen(c.selectedLoans(c.grdLoans));
-    enable(QStringLiteral("actLoanClose"), loansAllowed && openLoanSelected);
-    action(QStringLiteral("actLoanClose"))->setVisible(openLoanSelected);
-    enable(QStringLiteral("actLoanDelete"), loansAllowed && loanSelected);
-    enable(QStringLiteral("actLoanDeleteAll"), loansAllowed && counts.loans > 0);
-    const bool borrowerLoanSelected =
-        !c.grdBorrowerLoans.selection().isEmpty() && !c.grdBorrowerLoans.isEmpty();
-    const bool openBorrowerLoanSelected = anyOpen(c.selectedLoans(c.grdBorrowerLoans));
-    enable(QStringLiteral("actBorrowerLoanClose"), loansAllowed && openBorrowerLoanSelected);
-    action(QStringLiteral("actBorrowerLoanClose"))->setVisible(openBorrowerLoanSelected);
-    enable(QStringLiteral("actBorrowerLoanDelete"), loansAllowed && borrowerLoanSelected);
-    enable(QStringLiteral("actBorrowerLoanUpdate"), loansAllowed && loanDialog && borrowerLoanSelected);
-    const bool borrowersAllowed = m_settings.BorrowerMode && allowed.borrowerChanges;
-    const bool borrowerSelected = !c.grdBorrowers.selection().isEmpty() && !c.grdBorrowers.isEmpty();
-    enable(QStringLiteral("actBorrowerDelete"), borrowersAllowed && borrowerSelected);
-    enable(QStringLiteral("actBorrowerAdd"), borrowersAllowed && bool(c.borrowerDialog));
-    enable(QStringLiteral("actBorrowerUpdate"), borrowersAllowed && borrowerSelected && bool(c.borrowerDialog));
-    bool borrowerWithOpenLoan = false;
-    for (const TBorrower *borrower : c.selectedBorrowers()) {
-        if ((borrowerWithOpenLoan = anyOpen(c.loans.loansOf(borrower->LastName(), borrower->FirstName()))))
-            break;
-    }
-    enable(QStringLiteral("actBorrowerCloseLoans"), borrowersAllowed && borrowerWithOpenLoan);
-    enable(QStringLiteral("actBorrowerDeleteAll"), borrowersAllowed && counts.borrowers > 0);
-    enable(QStringLiteral("actMovieSearchDeleteAll"), counts.searchResults > 0);
-    for (const char *name : {"actMoviePictureShowBadLinks", "actMoviePictureRepairBadLinks",
-                             "actMoviePictureDeleteBadLinks", "actMoviePictureDeleteAllLinks"})
-        enable(QString::fromLatin1(name), counts.movies > 0 && allowed.movieChanges);
-    const bool artistsAllowed = m_settings.ArtistMode && allowed.artistChanges;
-    enable(QStringLiteral("actArtistDelete"), artistsAllowed && !c.grdArtists.selection().isEmpty());
-    enable(QStringLiteral("actArtistAdd"), artistsAllowed && bool(c.artistDialog));
-    enable(QStringLiteral("actArtistImport"), m_settings.ArtistMode && allowed.movieChanges && !c.grdArtists.selection().isEmpty());
-    enable(QStringLiteral("actArtistUpdate"), artistsAllowed && bool(c.artistDialog) && !c.grdArtists.selection().isEmpty());
-    enable(QStringLiteral("actArtistDeleteAll"), artistsAllowed && counts.artists > 0);
-    enable(QStringLiteral("actArtistCreateDatabase"), artistsAllowed && counts.movies > 0);
-    enable(QStringLiteral("actArtistPurgeDatabase"), artistsAllowed && counts.artists > 0);
-    // Showing the bad links changes no artist: the lock does not forbid it.
-    enable(QStringLiteral("actArtistPictureShowBadLinks"), m_settings.ArtistMode && counts.artists > 0);
-    for (const char *name : {"actArtistPictureRepairBadLinks", "actArtistPictureDeleteBadLinks",
-                             "actArtistPictureDeleteAllLinks"})
-        enable(QString::fromLatin1(name), artistsAllowed && counts.artists > 0);
+    for (TCatalogueTab *page : std::as_const(m_tabPages))
+        page->refreshActions(counts, allowed);
     // Commands of features still to come stay in the menus, disabled.
     for (auto it = m_actions.cbegin(); it != m_actions.cend(); ++it) {
         if (!m_builtActions.contains(it.key()))
@@ -1171,37 +617,6 @@ void TMain::refreshStatus()
     setWindowTitle(title);
 }
 
-void TMain::refreshLoanCommands(bool loansAllowed)
-{
-    TCatalogue &c = *m_catalogue;
-    const TMainRules::TPermissions allowed = TMainRules::permissions(m_settings);
-    const bool lending = m_settings.LoanMode;
-    const bool reserving = lending && m_settings.Reservation;
-    for (const auto &[prefix, grid] : movieCommandGrids()) {
-        const TMainRules::TMovieSelectionState state = TMainRules::movieSelectionState(c.selectedMovies(*grid));
-        // A command is shown only for the selected movies it applies to, and named for how many.
-        const auto set = [&](const char *name, bool shown, bool enabled, bool several, const char *plural) {
-            QAction *a = action(prefix + QLatin1String(name));
-            if (!a)
-                return;
-            a->setVisible(shown);
-            a->setEnabled(shown && enabled);
-            if (*plural) {
-                if (!a->property("singular").isValid())
-                    a->setProperty("singular", a->text());
-                a->setText(several ? tr(plural) : a->property("singular").toString());
-            }
-        };
-        set("Loan", lending && state.notLent > 0, loansAllowed && bool(c.loanDialog), false, "");
-        set("LoanEdit", lending && state.lent > 0, loansAllowed && bool(c.loanDialog), state.lent > 1,
-            "&Modifier les prêts...");
-        set("LoanClose", lending && state.lent > 0, loansAllowed, state.lent > 1, "&Clôturer les prêts");
-        set("Reserve", reserving && state.notReserved > 0, loansAllowed && bool(c.reservationDialog), false, "");
-        set("CancelReservation", reserving && state.reserved > 0, allowed.movieChanges, state.reserved > 1,
-            "&Annuler les réservations");
-    }
-}
-
 bool TMain::showCurrentRecords()
 {
     // Refilling the artist's movies or the borrower's loans selects rows again, which comes back
@@ -1211,21 +626,8 @@ bool TMain::showCurrentRecords()
     m_showingRecords = true;
     m_statusWanted = false;
     const auto done = qScopeGuard([this] { m_showingRecords = false; });
-    TCatalogue &c = *m_catalogue;
-    const auto merged = [this](const QList<TMovie *> &movies) { return TMovie::merged(m_settings, movies); };
-    const auto movie = merged(c.selectedMovies(c.grdMovies));
-    m_moviePanel->showRecord(movie.get());
-    const auto found = merged(c.selectedMovies(c.grdMoviesSearch));
-    m_searchPanel->showRecord(found.get());
-    const QList<TArtist *> artists = c.selectedArtists();
-    m_artistPanel->showRecord(artists.isEmpty() ? nullptr : artists.first());
-    const QList<TLoan *> loans = c.selectedLoans(c.grdLoans);
-    m_loanPanel->showRecord(loans.isEmpty() ? nullptr : loans.first());
-    const QList<TBorrower *> borrowers = c.selectedBorrowers();
-    // The borrower panel shows what the loans of the selection hold: they are gathered first.
-    c.showBorrowerLoans(borrowers);
-    m_borrowerPanel->showRecord(borrowers.isEmpty() ? nullptr : borrowers.first());
-    c.showArtistMovies(artists);
+    for (TCatalogueTab *page : std::as_const(m_tabPages))
+        page->showRecords();
     m_showingRecords = false;
     if (!std::exchange(m_statusWanted, false))
         return false;
@@ -1320,7 +722,7 @@ bool TMain::saveTabScreenshots(const QString &folder)
         toggle->click();
         QApplication::processEvents();
         // Thumbnails are made in the background: the picture waits for them (a few seconds at most).
-        if (TGridPicture *pictures = m_pictures.value(&gridOf(TMainTab(tab)))) {
+        if (TGridPicture *pictures = picturesOf(gridOf(TMainTab(tab)))) {
             QElapsedTimer waited;
             waited.start();
             do {
@@ -1520,17 +922,13 @@ void TMain::retranslate()
         print->setText(tr("Imprimer..."));
     for (auto it = m_menus.cbegin(); it != m_menus.cend(); ++it)
         it.value()->setTitle(tr(it.key().section(QLatin1Char('/'), -1).toUtf8().constData()));
-    const char *const tabs[] = {QT_TR_NOOP("Films"), QT_TR_NOOP("Artistes"), QT_TR_NOOP("Prêts"),
-                                QT_TR_NOOP("Emprunteurs"), QT_TR_NOOP("Recherche")};
-    for (int i = 0; i < m_tabs->count() && i < int(std::size(tabs)); ++i)
-        m_tabs->setTabText(i, tr(tabs[i]));
+    for (int i = 0; i < m_tabs->count() && i < int(std::size(tabCaptions)); ++i)
+        m_tabs->setTabText(i, tr(tabCaptions[i]));
     m_catalogue->renameColumns();
     quickFilterBar().retranslate();
-    for (auto *toggle : findChildren<QToolButton *>()) {
-        if (toggle->objectName().endsWith(QLatin1String("Switch")))
-            showPictureSwitchTexts(*toggle);
-    }
-    retranslatePanels();
+    for (TCatalogueTab *page : std::as_const(m_tabPages))
+        page->retranslate();
+    showCurrentRecords();
     refreshStatus();
 }
 

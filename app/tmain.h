@@ -1,7 +1,8 @@
 #pragma once
-// The main window: five tabs (movies, artists, loans, borrowers, search) each with its grid and
-// the panel of the current record, the menus and toolbar of every command, the status bar with
-// its counter and gauge, and the closing sequence that saves the databases.
+// The main window: the frame of five tabs (movies, artists, loans, borrowers, search; each a
+// TCatalogueTab with its lists, panel and commands) and the hand-over between them, the menus and
+// toolbar of every command, the status bar with its counter and gauge, and the closing sequence
+// that saves the databases.
 #include "tcatalogue.h"
 #include "tguiprompts.h"
 #include "tmainrules.h"
@@ -17,22 +18,19 @@ class QAction;
 class QLabel;
 class QMenu;
 class QProgressBar;
-class QSplitter;
 class QTabWidget;
 class TBackupForm;
+class TCatalogueTab;
 class TMainExchange;
 class TMainLayout;
 class TMainReminders;
 class TMainWebLookup;
 class TMainToolPanel;
 class TQuickFilterBar;
-class QToolButton;
-class TRecordPanel;
 class TSingleInstance;
 class TGridView;
 class TGridPicture;
 class TMainPrint;
-class QStackedWidget;
 
 class TMainUpdates;
 class TMain : public QMainWindow
@@ -43,6 +41,7 @@ public:
     ~TMain() override;
 
     TCatalogue &catalogue() { return *m_catalogue; }
+    TConfiguration &settings() { return m_settings; }
     TGuiPrompts &prompts() { return m_prompts; }
     TMainUpdates &updates() { return *m_updates; }
     // The list and sheet printers and their preview window.
@@ -76,6 +75,17 @@ public:
     TMainReminders &reminders() { return *m_reminders; }
     // The quick filter's box and switches.
     TQuickFilterBar &quickFilterBar() { return *m_filterBar; }
+    // The panel beside the toolbar where each tab puts its switches.
+    TMainToolPanel &toolPanel() { return *m_toolPanel; }
+    // The window's and its splitters' dimensions kept in the settings.
+    TMainLayout &windowLayout() { return *m_layout; }
+    // A text in the hint panel of the status bar.
+    void showHint(const QString &hint);
+    // Fills the current-record panels; true when their refills refreshed the status on the way.
+    bool showCurrentRecords();
+    // The record of a list shown on its own tab, selected alone (a movie of an artist on the
+    // movies' tab...).
+    void showOnTab(TMainTab tab, TGrid &target, const void *record);
 
     // While a command runs, selection changes leave the current-record panels and the status to its
     // end, when they are shown once.
@@ -124,22 +134,12 @@ private:
     void buildStatusBar();
     void connectActions();
     void refreshRecentActions();
-    // The lend, loan and reservation commands of the three movie lists, by what their selections hold.
-    void refreshLoanCommands(bool loansAllowed);
-    // Fills the current-record panels; true when their refills refreshed the status on the way.
-    bool showCurrentRecords();
     // Paints the lists' views again once no refill and no command holds their painting frozen.
     void resumePainting();
-    QWidget *listSide(TGrid &grid);
-    QMenu *popupMenu(TGrid &grid);
-    void gridKey(TGrid &grid, QKeyEvent *event);
-    void gridDoubleClicked(TGrid &grid);
     TGrid &gridOf(TMainTab tab);
-    QList<TMovie *> selectedMovies(TGrid &grid);
-    // The three movie grids with the prefix of their commands' names ("actMovie", ...).
-    QList<std::pair<QString, TGrid *>> movieCommandGrids();
-    // Connects the movie commands of that prefix to the selection of their grid.
-    void runMovieCommand(const QString &prefix, TGrid &grid);
+    // The views of a list, whichever tab holds it.
+    TGridView *viewOf(const TGrid &grid) const;
+    TGridPicture *picturesOf(const TGrid &grid) const;
     bool handleCtrlLetter(QKeyEvent *event);
     // Runs the window command whose shortcut the key is (Ctrl+S...); false when it is none.
     bool runWindowShortcut(QKeyEvent *event);
@@ -150,18 +150,12 @@ private:
     // After a save: the title loses its star and the hint panel says where the base went.
     void showSaved(TMovieDatabase::SaveResult result);
     void retranslate();
-    // The current-record panels' titles, captions and buttons in the language now in use.
-    void retranslatePanels();
-    static QStringList moviePanelPageCaptions();
-    static void showPictureSwitchTexts(QToolButton &toggle);
     void openHandedOver(const QString &path);
     // Runs a command that reads databases: the grids refill meanwhile without the panels
     // following each of their selections; the panels and the status are shown once at the end.
     void whileLoading(const std::function<void()> &load);
     // Runs the quick filter with the bar's state on every shown list, or on the loans only.
     void runQuickFilter(bool loansOnly);
-    // "Rechercher un film...": the search dialog, then the result on the "Recherche" tab.
-    void searchMovies();
 
     TConfiguration &m_settings;
     TGuiPrompts m_prompts;
@@ -171,18 +165,13 @@ private:
     QSet<QString> m_builtActions;
     QHash<QString, QMenu *> m_menus;
     QTabWidget *m_tabs = nullptr;
-    TRecordPanel *m_moviePanel = nullptr;
-    TRecordPanel *m_artistPanel = nullptr;
-    TRecordPanel *m_searchPanel = nullptr;
-    TRecordPanel *m_loanPanel = nullptr;
-    TRecordPanel *m_borrowerPanel = nullptr;
+    // The tabs' lists, panels and commands, in the order of TMainTab.
+    QList<TCatalogueTab *> m_tabPages;
     QLabel *m_hint = nullptr;
     QLabel *m_counter = nullptr;
     QLabel *m_database = nullptr;
     QProgressBar *m_gauge = nullptr;
     TQuickFilterBar *m_filterBar = nullptr;
-    QHash<TGrid *, TGridView *> m_views;
-    QHash<TGrid *, TGridPicture *> m_pictures;
     // Created at the first backup; keeps its folder and choices for the rest of the run.
     TBackupForm *m_backupForm = nullptr;
     TMainPrint *m_print = nullptr;

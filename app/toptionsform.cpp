@@ -27,13 +27,37 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace {
+
+// A page scrolls only when the screen is too small for it: it asks for the room its content needs,
+// so that the dialog opens with no label cut.
+class TOptionsPageScroll : public QScrollArea
+{
+public:
+    QSize sizeHint() const override
+    {
+        const QWidget *content = widget();
+        if (!content)
+            return QScrollArea::sizeHint();
+        const int frame = 2 * frameWidth();
+        return content->sizeHint() + QSize(frame + verticalScrollBar()->sizeHint().width(), frame);
+    }
+};
+
+// The size the user last gave the dialog, kept while the program runs.
+QSize &keptOptionsSize()
+{
+    static QSize size;
+    return size;
+}
 
 // A picture label that reports double clicks (the flag pictures).
 class TFlagPicture : public QLabel
@@ -94,6 +118,22 @@ TOptionsForm::TOptionsForm(TCatalogue &catalogue, QWidget *parent)
         return ok ? std::optional<QFont>(font) : std::nullopt;
     };
     load();
+    resize(openingSize());
+}
+
+QSize TOptionsForm::openingSize() const
+{
+    const QSize wanted = keptOptionsSize().isValid() ? keptOptionsSize() : sizeHint();
+    const QScreen *display = parentWidget() ? parentWidget()->screen() : screen();
+    if (!display)
+        return wanted;
+    return wanted.boundedTo(display->availableGeometry().size()).expandedTo(minimumSizeHint());
+}
+
+void TOptionsForm::done(int result)
+{
+    keptOptionsSize() = size();
+    QDialog::done(result);
 }
 
 std::optional<TOptionsOutcome> TOptionsForm::edit(TCatalogue &catalogue, Page page, QWidget *parent)
@@ -115,7 +155,7 @@ QWidget *TOptionsForm::addPage(const QString &caption, QVBoxLayout *&layout)
 {
     auto *page = new QWidget;
     layout = new QVBoxLayout(page);
-    auto *scroll = new QScrollArea;
+    auto *scroll = new TOptionsPageScroll;
     scroll->setWidget(page);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);

@@ -62,6 +62,11 @@ public:
 
     void accept() override;
     void reject() override;
+    // Keeps the size the user gave the dialog for its next opening.
+    void done(int result) override;
+
+    // Opens as large as its largest page (within the screen), or at the size it was last given.
+    QSize openingSize() const;
 
 private:
     QWidget *addPage(const QString &caption, QVBoxLayout *&layout);

@@ -618,4 +618,47 @@ TEST(OptionsFormWindowTest, EveryTabIsInSight)
     window.editOptions(TOptionsForm::General);
 }
 
+TEST(OptionsFormWindowTest, OpensWithEveryPageWholeAndKeepsTheSizeItWasGiven)
+{
+    QTemporaryDir dir;
+    TConfiguration settings;
+    settings.setUpProgram(dir.path());
+    settings.settingsFile = dir.filePath(QStringLiteral("Vidorama.ini"));
+    TMain window(settings);
+    window.show();
+    const QSize screen = window.screen()->availableGeometry().size();
+    QSize given;
+    TModalDialogs::whenOpen<TOptionsForm>([&](TOptionsForm &form) {
+        QTabWidget *pages = form.pages();
+        const bool fullWidth = form.width() >= screen.width();
+        const bool fullHeight = form.height() >= screen.height();
+        for (int i = 0; i < pages->count(); ++i) {
+            // Each page's content has the room it asks for, unless the screen is too small for it.
+            pages->setCurrentIndex(i);
+            QCoreApplication::processEvents();
+            const auto *scroll = qobject_cast<QScrollArea *>(pages->widget(i));
+            ASSERT_TRUE(scroll) << i;
+            const QSize content = scroll->widget()->sizeHint();
+            if (!fullWidth)
+                EXPECT_GE(scroll->viewport()->width(), content.width()) << pages->tabText(i).toStdString();
+            if (!fullHeight)
+                EXPECT_GE(scroll->viewport()->height(), content.height()) << pages->tabText(i).toStdString();
+        }
+        // Within the screen, unless the dialog cannot be smaller (its tabs side by side).
+        EXPECT_LE(form.width(), std::max(screen.width(), form.minimumSizeHint().width()));
+        EXPECT_LE(form.height(), std::max(screen.height(), form.minimumSizeHint().height()));
+        form.resize(form.width() - 37, form.height() - 11);
+        given = form.size();
+        form.reject();
+    });
+    window.editOptions(TOptionsForm::General);
+    QSize kept;
+    TModalDialogs::whenOpen<TOptionsForm>([&](TOptionsForm &form) {
+        kept = form.size();
+        form.reject();
+    });
+    window.editOptions(TOptionsForm::Printing);
+    EXPECT_EQ(kept, given);
+}
+
 } // namespace

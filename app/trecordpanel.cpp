@@ -1,6 +1,7 @@
 #include "trecordpanel.h"
 
 #include "tartist.h"
+#include "tflowlayout.h"
 #include "tgridrow.h"
 #include "tkeywordsframe.h"
 #include "tlinkframe.h"
@@ -30,6 +31,9 @@ TRecordPanel::TRecordPanel(const QString &title, const TColumnSpecs &columns, co
         form->setLabelAlignment(Qt::AlignRight);
         // Values take the room the panel has: long texts wrap instead of being cut.
         form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+        // In a narrow panel a value that cannot sit beside its caption goes below it, rather than
+        // widening the page past the panel's edge, where the value would be cut.
+        form->setRowWrapPolicy(QFormLayout::WrapLongRows);
         for (int index : cells) {
             if (index < 0 || index >= columns.size())
                 continue;
@@ -48,7 +52,6 @@ TRecordPanel::TRecordPanel(const QString &title, const TColumnSpecs &columns, co
             cell.value = new QLabel;
             cell.value->setTextInteractionFlags(Qt::TextSelectableByMouse);
             cell.value->setWordWrap(true);
-            cell.value->setMinimumWidth(60);
             cell.value->setObjectName(QStringLiteral("value%1").arg(index));
             form->addRow(cell.caption, cell.value);
         }
@@ -166,9 +169,8 @@ QWidget *TRecordPanel::buttonRow()
 {
     if (!m_buttonRow) {
         m_buttonRow = new QWidget;
-        auto *row = new QHBoxLayout(m_buttonRow);
+        auto *row = new TFlowLayout(m_buttonRow);
         row->setContentsMargins(0, 6, 0, 0);
-        row->addStretch(1);
         if (auto *form = qobject_cast<QFormLayout *>(m_firstPage ? m_firstPage->layout() : nullptr))
             form->addRow(m_buttonRow);
     }
@@ -193,8 +195,8 @@ QLabel *TRecordPanel::addIcon(const QString &name, const QIcon &icon, std::funct
     label->setObjectName(name);
     label->setPixmap(icon.pixmap(20, 20));
     label->hide();
-    // Before the stretch that pushes the buttons to the right.
-    static_cast<QHBoxLayout *>(buttonRow()->layout())->insertWidget(int(m_icons.size()), label);
+    // Before the buttons.
+    static_cast<TFlowLayout *>(buttonRow()->layout())->insertWidget(int(m_icons.size()), label);
     m_icons.append({label, std::move(hint)});
     return label;
 }

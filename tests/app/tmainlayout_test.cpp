@@ -8,6 +8,8 @@
 #include "trecordpanel.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QScrollArea>
 #include <QAction>
 #include <QFile>
 #include <QPushButton>
@@ -223,6 +225,36 @@ TEST_F(MainWindowLayoutTest, TheToolPanelStandsInSightAtTheDefaultSize)
         auto *more = bar->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"));
         EXPECT_TRUE(!more || !more->isVisible()) << "nothing behind the toolbar's extension";
     }
+}
+
+// At the default size, every value of the current movie's panel shows whole: a long title wraps
+// between words, no word is cut at the panel's edge, no wrapped line is hidden.
+TEST_F(MainWindowLayoutTest, ThePanelShowsEveryValueWholeAtTheDefaultSize)
+{
+    auto first = settings();
+    TMain window(*first);
+    window.loadDatabases(database);
+    showAndSettle(window);
+    auto *panel = window.findChild<TRecordPanel *>(QStringLiteral("pnlMovie"));
+    ASSERT_NE(panel, nullptr);
+    int checked = 0;
+    for (QLabel *value : panel->findChildren<QLabel *>()) {
+        if (!value->objectName().startsWith(QLatin1String("value")) || !value->isVisible() || value->text().isEmpty())
+            continue;
+        SCOPED_TRACE(value->text().toStdString());
+        ++checked;
+        auto *scroll = qobject_cast<QScrollArea *>(value->parentWidget()->parentWidget()->parentWidget());
+        ASSERT_NE(scroll, nullptr);
+        const QRect inViewport(value->mapTo(scroll->viewport(), QPoint(0, 0)), value->size());
+        EXPECT_LE(inViewport.right(), scroll->viewport()->width()) << "cut at the panel's edge";
+        int widestWord = 0;
+        for (const QString &word : value->text().split(QLatin1Char(' ')))
+            widestWord = std::max(widestWord, value->fontMetrics().horizontalAdvance(word));
+        EXPECT_GE(value->contentsRect().width(), widestWord);
+        if (value->wordWrap())
+            EXPECT_GE(value->height(), value->heightForWidth(value->width())) << "a wrapped line hidden";
+    }
+    EXPECT_GT(checked, 3);
 }
 
 // The export dialog opens inside the window of the default size, every button of it in sight.

@@ -212,7 +212,11 @@ int main(int argc, char **argv)
     splash.hide();
     TSettingsStart start;
     start.screenshotMode = screenshots;
-    start.chooseLanguage = [](const QStringList &languages, const QString &selected) {
+    start.chooseLanguage = [screenshots](const QStringList &languages,
+                                         const QString &selected) -> std::optional<QString> {
+        // The screenshot run asks nothing, even on a first start: it keeps the proposed language.
+        if (screenshots)
+            return selected;
         return TLanguage::choose(languages, selected);
     };
     start.installLanguage = [&settings](const QString &language) {

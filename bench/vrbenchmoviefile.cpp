@@ -6,6 +6,7 @@
 #include "tmoviefile.h"
 #include "tmoviegenerator.h"
 #include "tconsoleprompts.h"
+#include "tscrambledlinereader.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -14,6 +15,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -151,6 +154,89 @@ void saveUnchangedMovieFile(benchmark::State &state, int count)
     writeMovieFile(state, count, true);
 }
 
+double processSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
+// The bare loop: every line of the file read and unscrambled, nothing decoded or kept. The lower
+// bound of any reading of the file.
+qint64 unscrambleAll(const QString &path, double &seconds, double &cpu)
+{
+    const auto start = std::chrono::steady_clock::now();
+    const double cpuStart = processSeconds();
+    TScrambledLineReader lines;
+    qint64 restored = 0;
+    if (lines.open(path, nullptr)) {
+        while (!lines.atEnd())
+            restored += lines.next().size();
+    }
+    seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    cpu = processSeconds() - cpuStart;
+    return restored;
+}
+
+// A rewrite as `vidorama-cli rewrite` does it, the file read into a new collection and written
+// to a new file, against the bare loop over the same file timed just before it: the counter
+// `ratio` is rewrite / bare loop in wall time, `cpu_ratio` the same in the process's processor
+// time (what a loaded machine changes least). The freeing of the movies is not timed.
+void rewriteAgainstBareLoop(benchmark::State &state, int count)
+{
+    TBenchData &data = TBenchData::instance();
+    const TBenchData::Set &set = data.set(count);
+    if (set.bytes <= 0) {
+        state.SkipWithError("the generated file could not be written");
+        return;
+    }
+    const QString path = data.pathIn(QStringLiteral("rewritten-%1.fil").arg(count));
+    TConsolePrompts prompts;
+    double bare = 0, rewrite = 0, bestRatio = 0, bareCpu = 0, rewriteCpu = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QFile::remove(path);
+        double bareSeconds = 0, bareCpuSeconds = 0;
+        if (unscrambleAll(set.path, bareSeconds, bareCpuSeconds) <= 0) {
+            state.SkipWithError("the bare loop read nothing");
+            return;
+        }
+        state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
+        const double cpuStart = processSeconds();
+        TConfiguration fileSettings;
+        auto movies = std::make_unique<TMovieCollection>();
+        movies->Settings = &fileSettings;
+        const TMovieFile::ReadResult read = TMovieFile(data.program(), prompts).read(*movies, set.path, {});
+        const TMovieFile::WriteResult written = TMovieFile(data.program(), prompts).write(*movies, path, false, false);
+        const double rewriteSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        rewriteCpu += processSeconds() - cpuStart;
+        bareCpu += bareCpuSeconds;
+        state.PauseTiming();
+        movies.reset();
+        state.ResumeTiming();
+        if (read.recordsRead != count || written.status != TMovieFile::WriteStatus::Written) {
+            state.SkipWithError("the rewrite failed");
+            return;
+        }
+        bare += bareSeconds;
+        rewrite += rewriteSeconds;
+        const double ratio = rewriteSeconds / bareSeconds;
+        if (bestRatio == 0 || ratio < bestRatio)
+            bestRatio = ratio;
+    }
+    const double n = double(state.iterations());
+    state.counters["bare_ms"] = 1000 * bare / n;
+    state.counters["rewrite_ms"] = 1000 * rewrite / n;
+    state.counters["ratio"] = rewrite / bare;
+    state.counters["best_ratio"] = bestRatio;
+    state.counters["cpu_ratio"] = rewriteCpu / bareCpu;
+    std::printf("RewriteAgainstBareLoop/%d: rewrite %.0f ms, bare loop %.0f ms, ratio %.2f (best %.2f); "
+                "processor time %.0f ms against %.0f ms, ratio %.2f\n",
+                count, 1000 * rewrite / n, 1000 * bare / n, rewrite / bare, bestRatio, 1000 * rewriteCpu / n,
+                1000 * bareCpu / n, rewriteCpu / bareCpu);
+}
+
 void registerCases()
 {
     struct Case
@@ -168,6 +254,7 @@ void registerCases()
         {"WriteMovieFile/10000", writeNewMovieFile, 10000, 20},
         {"WriteMovieFile/100000", writeNewMovieFile, 100000, 5},
         {"SaveUnchangedMovieFile/100000", saveUnchangedMovieFile, 100000, 5},
+        {"RewriteAgainstBareLoop/100000", rewriteAgainstBareLoop, 100000, 5},
     };
     for (const Case &c : cases) {
         benchmark::RegisterBenchmark(c.name, c.function, c.count)

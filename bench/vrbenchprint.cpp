@@ -1,7 +1,8 @@
-// Printing a list of 10 000 generated movies with 8 columns through the real main window
-// (offscreen): "Base des films..." prepares the list (column widths from every row, the column
-// pages, the page count) and opens the preview, which shows the first page, then lays out the
-// others. The time of the command, and when the first page showed, are reported.
+// Printing a list of 10 000 generated movies (VR_BENCH_PRINT_MOVIES to choose another number)
+// with 8 columns through the real main window (offscreen): "Base des films..." prepares the list
+// (column widths from every row, the column pages, the page count) and opens the preview, which
+// shows the first page, then lays out the others. The time of the command, and when the first
+// page showed, are reported, each beside a rewrite of the same movie file timed in the run.
 #include "tconfiguration.h"
 #include "tconsoleprompts.h"
 #include "tmain.h"
@@ -20,11 +21,18 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <cstdio>
 #include <memory>
 
 namespace {
 
-constexpr int movieCount = 10000;
+int movieCount()
+{
+    bool ok = false;
+    const int count = qEnvironmentVariableIntValue("VR_BENCH_PRINT_MOVIES", &ok);
+    return ok && count > 0 ? count : 10000;
+}
 constexpr int printedColumns = 8;
 
 class TBenchWindow
@@ -39,11 +47,15 @@ public:
     TBenchWindow();
 
     TMain &main() { return *m_window; }
+    // The best wall time of a rewrite of the movie file (read into a new collection, written to
+    // a new file), the reference the printing is compared with.
+    double rewriteSeconds() const { return m_rewriteSeconds; }
 
 private:
     QTemporaryDir m_dir;
     TConfiguration m_settings;
     std::unique_ptr<TMain> m_window;
+    double m_rewriteSeconds = 0;
 };
 
 TBenchWindow::TBenchWindow()
@@ -59,9 +71,21 @@ TBenchWindow::TBenchWindow()
         TMovieGenerator::fillHeader(fileSettings.Header);
         TMovieCollection movies;
         movies.Settings = &fileSettings;
-        TMovieGenerator(1).fill(movies, movieCount);
+        TMovieGenerator(1).fill(movies, movieCount());
         TConsolePrompts prompts;
         TMovieFile(m_settings, prompts).write(movies, path, false, false);
+    }
+    for (int run = 0; run < 2; ++run) {
+        TConsolePrompts prompts;
+        const auto start = std::chrono::steady_clock::now();
+        TConfiguration fileSettings;
+        TMovieCollection movies;
+        movies.Settings = &fileSettings;
+        TMovieFile(m_settings, prompts).read(movies, path, {});
+        TMovieFile(m_settings, prompts).write(movies, m_dir.filePath(QStringLiteral("Rewritten.FIL")), false, false);
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        if (m_rewriteSeconds == 0 || seconds < m_rewriteSeconds)
+            m_rewriteSeconds = seconds;
     }
     m_window = std::make_unique<TMain>(m_settings);
     m_window->resize(1200, 800);
@@ -94,14 +118,17 @@ void PreviewMovieList(benchmark::State &state)
                 firstPage = clock.nsecsElapsed() / 1e9;
         });
     };
-    double firstPages = 0;
+    double firstPages = 0, commands = 0, bestFirstPage = 0;
     int pages = 0;
     for (auto _ : state) {
         firstPage = 0;
         clock.start();
         command->trigger();
         state.PauseTiming();
+        commands += clock.nsecsElapsed() / 1e9;
         firstPages += firstPage;
+        if (bestFirstPage == 0 || firstPage < bestFirstPage)
+            bestFirstPage = firstPage;
         TReportPreviewForm *preview = printing.preview();
         if (!preview) {
             state.SkipWithError("no preview");
@@ -115,6 +142,14 @@ void PreviewMovieList(benchmark::State &state)
     state.counters["pages"] = pages;
     state.counters["columns"] = double(printing.utlPrint.placedColumns().size());
     state.counters["first_page_s"] = firstPages / double(state.iterations());
+    const double rewrite = TBenchWindow::instance().rewriteSeconds();
+    const double commandSeconds = commands / double(state.iterations());
+    state.counters["rewrite_s"] = rewrite;
+    state.counters["ratio"] = commandSeconds / rewrite;
+    std::printf("PreviewMovieList on %d movies: first page after %.0f ms (best %.0f ms), every page laid out after "
+                "%.0f ms, %.2f x a rewrite of %.0f ms\n",
+                movieCount(), 1000 * firstPages / double(state.iterations()), 1000 * bestFirstPage, 1000 * commandSeconds,
+                commandSeconds / rewrite, 1000 * rewrite);
 }
 BENCHMARK(PreviewMovieList)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 

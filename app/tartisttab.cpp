@@ -49,6 +49,7 @@ QWidget *TArtistTab::build()
     addSelectionMenu(*moviePopup, c.grdArtistMovies);
     QSplitter *side = sideSplitter(QStringLiteral("spltArtist2"), m_panel,
                                    listSide(c.grdArtistMovies, moviePopup, {}), &TConfiguration::Artist2SplitRect);
+    c.grdArtistMovies.shownText = TMainPanels::shownMovieCell;
     QMenu *popup = popupMenu(QStringLiteral("mnpArtist"), {"actArtistAdd", "actArtistDelete", "actArtistUpdate"});
     addSelectionMenu(*popup, c.grdArtists);
     QWidget *list =

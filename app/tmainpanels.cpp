@@ -88,6 +88,15 @@ TLoan *singleLoan(TCatalogue &catalogue)
 
 namespace TMainPanels {
 
+QString shownMovieCell(int cell, const QString &held)
+{
+    if (cell == int(MovieCol::Rating))
+        return TStoredWords::shown(held, TStoredWords::ratingsAndUndefined());
+    if (cell == int(MovieCol::ArtistRole))
+        return TStoredWords::shown(held, TStoredWords::roles());
+    return held;
+}
+
 void setUpMoviePanel(TRecordPanel &panel, TCatalogue &catalogue, TGrid &grid, TViewCode view, QWidget *owner)
 {
     const TConfiguration &settings = catalogue.settings();

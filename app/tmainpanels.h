@@ -23,4 +23,7 @@ void setUpArtistPanel(TRecordPanel &panel, const TCatalogue &catalogue);
 // What the set-up functions named, again in the language now in use (after the panel's own
 // retranslate): the cast caption, the buttons, the flag rows.
 void retranslate(TRecordPanel &panel, const TCatalogue &catalogue);
+// What a movie list shows for a cell the file holds in French whatever the interface language
+// (the rating, the artist's role): its translation.
+QString shownMovieCell(int cell, const QString &held);
 } // namespace TMainPanels

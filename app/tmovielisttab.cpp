@@ -59,6 +59,7 @@ QWidget *TMovieListTab::buildPage(const QString &popupName, std::initializer_lis
     addSelectionMenu(*popup, m_grid);
     const QString keyPrefix = m_viewCode == TViewCode::Movies ? QStringLiteral("actMovie") : QString();
     QWidget *list = listSide(m_grid, popup, {keyPrefix, true, pictureMode});
+    m_grid.shownText = TMainPanels::shownMovieCell;
     return tabSplitter(splitterName, list, m_panel, rect);
 }
 

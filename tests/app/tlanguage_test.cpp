@@ -1,6 +1,7 @@
 #include "tconfiguration.h"
 #include "teditmovieform.h"
 #include "tfixtures.h"
+#include "tgrid.h"
 #include "tmovie.h"
 #include "tmoviecollection.h"
 #include "tmoviefile.h"
@@ -122,6 +123,34 @@ TEST_F(LanguageTest, InEnglishAnEditedMovieKeepsItsFrenchRatingAndRoles)
     movie.ArtistCharacters.add(QStringLiteral("Natacha"));
     const QString title = movie.Title();
     chooseEnglish(window);
+
+    // The list shows the rating in English too: in its cells and in the header of its group.
+    TGrid &grid = window.catalogue().grdMovies;
+    TGridMenuItem show;
+    show.action = TGridMenuItem::Action::ToggleVisible;
+    show.column = grid.Column(MovieCol::Rating);
+    if (!show.column->Visible)
+        grid.chooseMenuItem(show);
+    QStringList cellTexts;
+    for (int row = 1; row < grid.rowCount(); ++row) {
+        for (int column = 0; column < grid.gridColumnCount(); ++column) {
+            if (grid.ColumnAt(column) == show.column)
+                cellTexts.append(grid.paintText(row, column));
+        }
+    }
+    EXPECT_TRUE(cellTexts.contains(QStringLiteral("Brilliant"))) << cellTexts.join(u'|').toStdString();
+    EXPECT_FALSE(cellTexts.contains(QStringLiteral("Génial"))) << cellTexts.join(u'|').toStdString();
+    TGridMenuItem group = show;
+    group.action = TGridMenuItem::Action::GroupOn;
+    grid.chooseMenuItem(group);
+    QStringList groupTexts;
+    for (int row = 1; row < grid.rowCount(); ++row) {
+        if (grid.IsGroupRow(row))
+            groupTexts.append(grid.paintText(row, 1));
+    }
+    EXPECT_EQ(groupTexts.filter(QStringLiteral("Brilliant")).size(), 1) << groupTexts.join(u'|').toStdString();
+    EXPECT_EQ(groupTexts.filter(QStringLiteral("Génial")).size(), 0) << groupTexts.join(u'|').toStdString();
+    grid.chooseMenuItem({TGridMenuItem::Kind::Check, {}, true, false, TGridMenuItem::Action::NoGroup});
 
     window.catalogue().grdMovies.ClearSelection();
     window.catalogue().grdMovies.SetRowSelected(window.catalogue().grdMovies.RowOfObject(&movie), true);

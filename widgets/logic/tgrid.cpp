@@ -1008,6 +1008,8 @@ QString TGrid::paintText(int row, int gridColumn) const
                 text = gridText(text == u"1" ? "Oui" : "Non");
             else if (text.isEmpty())
                 text = gridText("<Vide>");
+            else if (shownText)
+                text = shownText(m_groupColumn->DataIndex - 1, text);
         }
         if (GroupInformation && groupInformation)
             text += QStringLiteral(" - ") + groupInformation(*group);
@@ -1030,7 +1032,9 @@ QString TGrid::recordText(int row, const TGridColumn &column) const
 {
     if (!isDataRow(row) || !m_rows[size_t(row)].record)
         return {};
-    const QString text = firstLine(m_rows[size_t(row)].record->displayText(column.DataIndex - 1));
+    QString text = firstLine(m_rows[size_t(row)].record->displayText(column.DataIndex - 1));
+    if (shownText)
+        text = shownText(column.DataIndex - 1, text);
     if (column.CompareKind == SortFlag) {
         if (text == u"1")
             return gridText("Oui");

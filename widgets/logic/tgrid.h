@@ -87,6 +87,9 @@ public:
     void setMultiSelect(bool on); // off empties the selection
     // Text appended after " - " to group rows when GroupInformation is on.
     std::function<QString(const TGridGroup &)> groupInformation;
+    // The text a cell shows for what the record holds (0-based data cell), where the two differ:
+    // words that files keep in French whatever the interface language. Unset: the text as held.
+    std::function<QString(int cell, const QString &held)> shownText;
     // The scale of SortRating columns (the program's RatingType setting): 0 words, 1 marks, 2 free.
     int RatingType = 0;
 

@@ -37,6 +37,26 @@ QString TGridReport::emptyWarning()
                        "Modifiez les options de la grille en ajoutant des colonnes à imprimer ou en réactivant l'impression comme la grille.");
 }
 
+namespace {
+
+// Measuring a text shapes it, which costs more than anything else in laying out a long list.
+// A text of printable Latin-1 characters is never wider than its length at the font's widest
+// advance, so a text that could not widen the column is not measured. Other texts (controls,
+// tabs, characters that another font may draw) are always measured.
+bool mayBeWiderThan(const QString &text, qreal width, qreal widest)
+{
+    if (widest <= 0 || qreal(text.size()) * widest > width)
+        return true;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u < 0x20 || (u >= 0x7F && u < 0xA0) || u > 0xFF)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 void TGridReport::gatherRows()
 {
     m_rows.clear();
@@ -56,6 +76,7 @@ void TGridReport::placeColumns(qreal bandWidth)
     captionFont.setItalic(true);
     const QFontMetricsF data(font);
     const QFontMetricsF captions(captionFont);
+    const qreal widest = data.maxWidth();
     for (int i = 0; i < Grid->ColumnCount(); ++i) {
         const TGridColumn *column = Grid->Column(i);
         const bool printable = column->Available && (Grid->CustomPrint ? column->Printable : column->Visible);
@@ -63,8 +84,12 @@ void TGridReport::placeColumns(qreal bandWidth)
             continue;
         qreal width = captions.horizontalAdvance(column->Caption);
         for (const int row : m_rows) {
-            if (Grid->RecordAt(row))
-                width = std::max(width, data.horizontalAdvance(Grid->recordText(row, *column)));
+            if (!Grid->RecordAt(row))
+                continue;
+            const QString text = Grid->recordText(row, *column);
+            if (!mayBeWiderThan(text, width, widest))
+                continue;
+            width = std::max(width, data.horizontalAdvance(text));
         }
         width = std::ceil(width);
         if (ColumnSize > 0 && ColumnSize < width)

@@ -125,6 +125,36 @@ TEST_F(PrintTest, WidthsComeFromTheContentsAndColumnSizeCapsThem)
     EXPECT_LT(report.placedColumns()[1].width, 100);
 }
 
+// Texts that cannot widen the column are not measured: the widest still wins wherever it stands,
+// also when it has fewer characters than a narrower text, or characters of another script.
+TEST_F(PrintTest, TheWidestTextSetsTheWidthWhereverItStands)
+{
+    const QStringList cases[] = {
+        {QStringLiteral("iiiiiiiiiiiiiiii"), QStringLiteral("ll"), QStringLiteral("WWWWWWWW"), QStringLiteral("i")},
+        {QStringLiteral("court"), QStringLiteral("\u6F22\u5B57\u6F22\u5B57"), QStringLiteral("abc")},
+        {QStringLiteral("a"), QStringLiteral("a\tb"), QStringLiteral("é")},
+    };
+    const QStringList captions = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")};
+    columns(captions);
+    for (int row = 0; row < 4; ++row) {
+        QStringList cells;
+        for (const QStringList &texts : cases)
+            cells.append(row < texts.size() ? texts.at(row) : QString());
+        add(cells);
+    }
+    fill();
+    ASSERT_EQ(printTo(pdfPath()), TGridReport::Outcome::Printed);
+    ASSERT_EQ(report.placedColumns().size(), 3u);
+    QFont captionFont = report.Font;
+    captionFont.setItalic(true);
+    for (int c = 0; c < 3; ++c) {
+        qreal widest = TReportUnits::textWidth(captionFont, captions.at(c));
+        for (const QString &text : cases[c])
+            widest = std::max(widest, TReportUnits::textWidth(report.Font, text));
+        EXPECT_EQ(report.placedColumns()[size_t(c)].width, std::ceil(widest)) << cases[c].join(u'|').toStdString();
+    }
+}
+
 TEST_F(PrintTest, ColumnsThatDoNotFitGoOnFurtherColumnPagesWithMultiPage)
 {
     // Twelve wide columns and 70 rows: portrait A4 takes a few columns per column page and more

@@ -59,10 +59,11 @@ const char *const commandLineHelp =
     "\n"
     "F1 opens the user manual at the page of the window in front.\n";
 
-QString tr(const char *text)
+// The texts of this file, in the translation context that the translation tool gives them.
+struct TMainTexts
 {
-    return QCoreApplication::translate("TMain", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(TMain)
+};
 
 QPixmap splashPicture()
 {
@@ -78,7 +79,7 @@ QPixmap splashPicture()
     font.setPointSize(11);
     font.setBold(false);
     painter.setFont(font);
-    painter.drawText(QRect(0, 95, 420, 30), Qt::AlignCenter, tr("Gestionnaire de filmothèque personnelle"));
+    painter.drawText(QRect(0, 95, 420, 30), Qt::AlignCenter, TMainTexts::tr("Gestionnaire de filmothèque personnelle"));
     painter.drawText(QRect(0, 130, 420, 30), Qt::AlignCenter, QStringLiteral("v") + TVersionBlock::current());
     return picture;
 }
@@ -154,7 +155,7 @@ int main(int argc, char **argv)
     const QSize screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->size() : QSize(1024, 768);
     if (TMainRules::screenTooSmall(screen.width(), screen.height())) {
         QMessageBox::critical(nullptr, TGuiPrompts::title(TPromptKind::Error),
-                              tr("Vido'Rama ne peut s'exécuter qu'en mode 800x600. Désolé."));
+                              TMainTexts::tr("Vido'Rama ne peut s'exécuter qu'en mode 800x600. Désolé."));
         return 1;
     }
 
@@ -192,7 +193,7 @@ int main(int argc, char **argv)
             && instance.sendToRunning(QFileInfo(commandLine.database).absoluteFilePath()))
             return 0;
         QMessageBox::information(nullptr, TGuiPrompts::title(TPromptKind::Information),
-                                 tr("Une autre instance de Vido'Rama  a été détectée.\rIl est préférable de l'utiliser.")
+                                 TMainTexts::tr("Une autre instance de Vido'Rama  a été détectée.\rIl est préférable de l'utiliser.")
                                      .replace(QLatin1Char('\r'), QLatin1Char('\n')));
         return 0;
     }

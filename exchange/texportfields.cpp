@@ -12,10 +12,11 @@
 
 namespace {
 
-QString tr(const char *text)
+// The texts of this file, in the translation context that the translation tool gives them.
+struct TExportFieldsTexts
 {
-    return QCoreApplication::translate("TExportFields", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(TExportFields)
+};
 
 using Rule = TExportField::Rule;
 
@@ -47,7 +48,7 @@ TExportField make(const QString &title, Rule rule, int cell, bool strong,
 
 TExportField cellField(const char *title, int cell, bool strong = false)
 {
-    return make(tr(title), Rule::Cell, cell, strong, nullptr);
+    return make(TExportFieldsTexts::tr(title), Rule::Cell, cell, strong, nullptr);
 }
 
 QList<TExportField> movieFields(const TConfiguration &settings)
@@ -89,28 +90,28 @@ QList<TExportField> movieFields(const TConfiguration &settings)
             f.append(make(label, Rule::YesNo, Flag1 + i, false, nullptr));
     }
     const QList<TExportField> rest = {
-        make(tr("Image"), Rule::Picture, Picture, false, moviePictures),
-        make(tr("Image (nom fichier)"), Rule::List, Picture, false, moviePictures),
-        make(tr("Commentaire"), Rule::Lines, Comments, false, nullptr),
-        make(tr("Liens"), Rule::List, Link, false, movieLinks),
+        make(TExportFieldsTexts::tr("Image"), Rule::Picture, Picture, false, moviePictures),
+        make(TExportFieldsTexts::tr("Image (nom fichier)"), Rule::List, Picture, false, moviePictures),
+        make(TExportFieldsTexts::tr("Commentaire"), Rule::Lines, Comments, false, nullptr),
+        make(TExportFieldsTexts::tr("Liens"), Rule::List, Link, false, movieLinks),
         cellField("Dimensions", Dimensions),
         cellField("Poids", Weight),
         cellField("Artiste", Artist),
         // The cast's five lists go whole, side by side: an import puts each artist together again.
-        make(tr("Nom de l'artiste"), Rule::List, ArtistLastName, false, castLastNames),
-        make(tr("Prénom de l'artiste"), Rule::List, ArtistFirstName, false, castFirstNames),
-        make(tr("Pseudo de l'artiste"), Rule::List, ArtistNickName, false, castNickNames),
-        make(tr("Rôle de l'artiste"), Rule::List, MovieCol::ArtistRole, false, castRoles),
-        make(tr("Personnage de l'artiste"), Rule::List, ArtistCharacter, false, castCharacters),
-        make(tr("Résumé"), Rule::Lines, Summary, false, nullptr),
+        make(TExportFieldsTexts::tr("Nom de l'artiste"), Rule::List, ArtistLastName, false, castLastNames),
+        make(TExportFieldsTexts::tr("Prénom de l'artiste"), Rule::List, ArtistFirstName, false, castFirstNames),
+        make(TExportFieldsTexts::tr("Pseudo de l'artiste"), Rule::List, ArtistNickName, false, castNickNames),
+        make(TExportFieldsTexts::tr("Rôle de l'artiste"), Rule::List, MovieCol::ArtistRole, false, castRoles),
+        make(TExportFieldsTexts::tr("Personnage de l'artiste"), Rule::List, ArtistCharacter, false, castCharacters),
+        make(TExportFieldsTexts::tr("Résumé"), Rule::Lines, Summary, false, nullptr),
         cellField("Mots clés", Keywords),
         cellField("Nombre de disques", DiscNb),
         cellField("Rapport de forme", AspectRatio),
-        make(tr("Langue"), Rule::List, Language, false, movieLanguages),
-        make(tr("Format de la piste"), Rule::List, Format, false, movieFormats),
-        make(tr("Sous-titre"), Rule::List, Subtitle, false, movieSubtitles),
-        make(tr("Bonus"), Rule::Lines, Bonus, false, nullptr),
-        make(tr("Réservé"), Rule::YesNo, Reserved, false, nullptr),
+        make(TExportFieldsTexts::tr("Langue"), Rule::List, Language, false, movieLanguages),
+        make(TExportFieldsTexts::tr("Format de la piste"), Rule::List, Format, false, movieFormats),
+        make(TExportFieldsTexts::tr("Sous-titre"), Rule::List, Subtitle, false, movieSubtitles),
+        make(TExportFieldsTexts::tr("Bonus"), Rule::Lines, Bonus, false, nullptr),
+        make(TExportFieldsTexts::tr("Réservé"), Rule::YesNo, Reserved, false, nullptr),
         cellField("Date de réservation", ReservationDate),
         cellField("Futur emprunteur", FutureBorrower),
         cellField("Nom du futur emprunteur", ReservationLastName),
@@ -134,15 +135,15 @@ QList<TExportField> artistFields(const TConfiguration &settings)
         cellField("Lieu du décès", DeathPlace),
         cellField("Nationalité", Nationality),
         make(settings.ArtistCustomField, Rule::Cell, Category, false, nullptr),
-        make(tr("Commentaire"), Rule::Lines, Comments, false, nullptr),
-        make(tr("Image"), Rule::Picture, Picture, false, artistPictures),
-        make(tr("Image (nom fichier)"), Rule::List, Picture, false, artistPictures),
-        make(tr("Réalisateur"), Rule::YesNo, Director, false, nullptr),
-        make(tr("Acteur"), Rule::YesNo, Actor, false, nullptr),
-        make(tr("Scénariste"), Rule::YesNo, Screenwriter, false, nullptr),
-        make(tr("Compositeur"), Rule::YesNo, Composer, false, nullptr),
-        make(tr("Producteur"), Rule::YesNo, Producer, false, nullptr),
-        make(tr("Liens"), Rule::List, Link, false, artistLinks),
+        make(TExportFieldsTexts::tr("Commentaire"), Rule::Lines, Comments, false, nullptr),
+        make(TExportFieldsTexts::tr("Image"), Rule::Picture, Picture, false, artistPictures),
+        make(TExportFieldsTexts::tr("Image (nom fichier)"), Rule::List, Picture, false, artistPictures),
+        make(TExportFieldsTexts::tr("Réalisateur"), Rule::YesNo, Director, false, nullptr),
+        make(TExportFieldsTexts::tr("Acteur"), Rule::YesNo, Actor, false, nullptr),
+        make(TExportFieldsTexts::tr("Scénariste"), Rule::YesNo, Screenwriter, false, nullptr),
+        make(TExportFieldsTexts::tr("Compositeur"), Rule::YesNo, Composer, false, nullptr),
+        make(TExportFieldsTexts::tr("Producteur"), Rule::YesNo, Producer, false, nullptr),
+        make(TExportFieldsTexts::tr("Liens"), Rule::List, Link, false, artistLinks),
     };
 }
 
@@ -161,7 +162,7 @@ QList<TExportField> borrowerFields()
         cellField("Code", Code),
         // A comment may hold several lines: joined like the other multi-line fields, so that a
         // record stays on one line of the file.
-        make(tr("Commentaire"), Rule::Lines, Comments, false, nullptr),
+        make(TExportFieldsTexts::tr("Commentaire"), Rule::Lines, Comments, false, nullptr),
     };
 }
 
@@ -178,9 +179,9 @@ QList<TExportField> loanFields()
         cellField("Date de prêt", LoanDate),
         cellField("Date due", DueDate),
         cellField("Date de retour", ReturnedDate),
-        make(tr("Commentaire"), Rule::Lines, Comments, false, nullptr),
+        make(TExportFieldsTexts::tr("Commentaire"), Rule::Lines, Comments, false, nullptr),
         cellField("Dernière relance", LastReminder),
-        make(tr("Dates de relance"), Rule::List, LastReminder, false, loanReminders),
+        make(TExportFieldsTexts::tr("Dates de relance"), Rule::List, LastReminder, false, loanReminders),
     };
 }
 
@@ -228,12 +229,12 @@ QString makeCustomSeparator(const QString &text)
 
 bool isMultiLineTitle(const QString &title)
 {
-    return title == tr("Commentaire") || title == tr("Résumé") || title == tr("Bonus");
+    return title == TExportFieldsTexts::tr("Commentaire") || title == TExportFieldsTexts::tr("Résumé") || title == TExportFieldsTexts::tr("Bonus");
 }
 
 QString pictureTitle()
 {
-    return tr("Image");
+    return TExportFieldsTexts::tr("Image");
 }
 
 QString joinList(const QStringList &entries, const QString &separator)

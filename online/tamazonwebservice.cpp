@@ -15,10 +15,11 @@
 
 namespace {
 
-QString tr(const char *text)
+// The texts of this file, in the translation context that the translation tool gives them.
+struct TAmazonWebServiceTexts
 {
-    return QCoreApplication::translate("TAmazonWebService", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(TAmazonWebService)
+};
 
 constexpr int MaxTotalResults = 100;
 constexpr int MaxTotalPages = 10;
@@ -35,10 +36,10 @@ QString refusalOf(const QByteArray &answer)
         switch (reader.readNext()) {
         case QXmlStreamReader::DTD:
         case QXmlStreamReader::EntityReference:
-            return tr("Incorrect XML file received");
+            return TAmazonWebServiceTexts::tr("Incorrect XML file received");
         case QXmlStreamReader::StartElement:
             if (++depth > TAmazonWebService::MaxAnswerDepth)
-                return tr("Réponse refusée : ses éléments sont imbriqués sur plus de %1 niveaux")
+                return TAmazonWebServiceTexts::tr("Réponse refusée : ses éléments sont imbriqués sur plus de %1 niveaux")
                     .arg(TAmazonWebService::MaxAnswerDepth);
             break;
         case QXmlStreamReader::EndElement:
@@ -166,7 +167,7 @@ bool TAmazonWebService::request(TAmazonRequest::Parameters parameters)
 {
     clearResults();
     if (!Http) {
-        m_lastError = tr("Aucun client HTTP n'est disponible");
+        m_lastError = TAmazonWebServiceTexts::tr("Aucun client HTTP n'est disponible");
         return false;
     }
     const QString problem = ConfigurationProblem();
@@ -206,27 +207,27 @@ bool TAmazonWebService::sendWith(const QString &url, bool alternative)
         const QByteArray errorAnswer = alternative ? IeHttp->lastErrorAnswer() : Http->lastErrorAnswer();
         if (!errorAnswer.isEmpty() && refusalOf(errorAnswer).isEmpty())
             parseAnswer(errorAnswer);
-        if (m_lastError.isEmpty() || m_lastError == tr("Incorrect XML file received"))
+        if (m_lastError.isEmpty() || m_lastError == TAmazonWebServiceTexts::tr("Incorrect XML file received"))
             m_lastError = error;
         m_items.clear();
         return false;
     }
     if (answer.size() > MaxAnswerBytes) {
-        m_lastError = tr("Problem on XML file received");
+        m_lastError = TAmazonWebServiceTexts::tr("Problem on XML file received");
         return false;
     }
     saveXml(QStringLiteral("raw_") + mark, answer);
     if (!answer.toLower().contains("<?xml version")) {
         if (alternative) {
             AlternativeMode = false;
-            m_lastError = tr("Incorrect XML file received");
+            m_lastError = TAmazonWebServiceTexts::tr("Incorrect XML file received");
             return false;
         }
         if (IeHttp) {
             AlternativeMode = true;
             return sendWith(url, true);
         }
-        m_lastError = tr("Problem on XML file received");
+        m_lastError = TAmazonWebServiceTexts::tr("Problem on XML file received");
         return false;
     }
     answer = inDeclaredEncoding(answer);
@@ -247,7 +248,7 @@ bool TAmazonWebService::parseAnswer(const QByteArray &answer)
 {
     QXmlStreamReader reader(answer);
     if (!reader.readNextStartElement()) {
-        m_lastError = tr("Incorrect XML file received");
+        m_lastError = TAmazonWebServiceTexts::tr("Incorrect XML file received");
         return false;
     }
     while (reader.readNextStartElement()) {
@@ -280,7 +281,7 @@ bool TAmazonWebService::parseAnswer(const QByteArray &answer)
         }
     }
     if (reader.hasError() && m_items.empty() && m_lastError.isEmpty())
-        m_lastError = tr("Incorrect XML file received");
+        m_lastError = TAmazonWebServiceTexts::tr("Incorrect XML file received");
     return !m_items.empty();
 }
 

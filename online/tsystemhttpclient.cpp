@@ -16,10 +16,11 @@
 
 namespace {
 
-QString tr(const char *text)
+// The texts of this file, in the translation context that the translation tool gives them.
+struct TSystemHttpClientTexts
 {
-    return QCoreApplication::translate("TSystemHttpClient", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(TSystemHttpClient)
+};
 
 // One request, waited for on a local event loop; each piece of the body goes to the sink.
 bool fetch(const QString &address, const QString &user, const QString &password, int timeoutSeconds,
@@ -28,14 +29,14 @@ bool fetch(const QString &address, const QString &user, const QString &password,
     *status = 0;
     if (TTransferInterrupt::requested()) {
         if (error)
-            *error = tr("Transfert interrompu : %1").arg(address);
+            *error = TSystemHttpClientTexts::tr("Transfert interrompu : %1").arg(address);
         return false;
     }
     const QUrl url = QUrl::fromUserInput(address.trimmed());
     const QString scheme = url.scheme().toLower();
     if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
         if (error)
-            *error = tr("Adresse web invalide : %1").arg(address);
+            *error = TSystemHttpClientTexts::tr("Adresse web invalide : %1").arg(address);
         return false;
     }
 
@@ -115,29 +116,29 @@ bool fetch(const QString &address, const QString &user, const QString &password,
     reply->deleteLater();
     if (interrupted) {
         if (error)
-            *error = tr("Transfert interrompu : %1").arg(address);
+            *error = TSystemHttpClientTexts::tr("Transfert interrompu : %1").arg(address);
         return false;
     }
     // Nothing else of ours aborts the reply: a cancel without a refused piece is the silence limit.
     if (timedOut || networkError == QNetworkReply::TimeoutError
         || (networkError == QNetworkReply::OperationCanceledError && !sinkFailed)) {
         if (error)
-            *error = tr("%1 : pas de réponse complète dans le délai de %2 secondes").arg(address).arg(timeoutSeconds);
+            *error = TSystemHttpClientTexts::tr("%1 : pas de réponse complète dans le délai de %2 secondes").arg(address).arg(timeoutSeconds);
         return false;
     }
     if (sinkFailed) {
         if (error)
-            *error = tr("La réponse de %1 n'a pas pu être enregistrée").arg(address);
+            *error = TSystemHttpClientTexts::tr("La réponse de %1 n'a pas pu être enregistrée").arg(address);
         return false;
     }
     if (*status >= 400) {
         if (error)
-            *error = tr("Le serveur a répondu %1 pour %2").arg(QString::number(*status), address);
+            *error = TSystemHttpClientTexts::tr("Le serveur a répondu %1 pour %2").arg(QString::number(*status), address);
         return false;
     }
     if (networkError != QNetworkReply::NoError) {
         if (error)
-            *error = tr("%1 : %2").arg(address, networkText);
+            *error = TSystemHttpClientTexts::tr("%1 : %2").arg(address, networkText);
         return false;
     }
     return true;

@@ -27,10 +27,11 @@
 
 namespace {
 
-QString tr(const char *text)
+// The texts of this file, in the translation context that the translation tool gives them.
+struct TUpgradeTexts
 {
-    return QCoreApplication::translate("TUpgrade", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(TUpgrade)
+};
 
 QString cancelError()
 {
@@ -55,12 +56,12 @@ bool copyByRename(const QString &source, const QString &target, QString *error)
     QFile::remove(temporary);
     if (!QFile::copy(source, temporary)) {
         if (error)
-            *error = tr("CopyFile error (%1)").arg(tr("impossible de copier %1 vers %2").arg(source, target));
+            *error = TUpgradeTexts::tr("CopyFile error (%1)").arg(TUpgradeTexts::tr("impossible de copier %1 vers %2").arg(source, target));
         return false;
     }
     if (std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(target).constData()) != 0) {
         if (error)
-            *error = tr("CopyFile error (%1)").arg(systemError());
+            *error = TUpgradeTexts::tr("CopyFile error (%1)").arg(systemError());
         QFile::remove(temporary);
         return false;
     }
@@ -93,7 +94,7 @@ TUpgrade::TUpgrade(const TCheckUpdates &site, const QString &programFolder, TUse
 
 QString TUpgrade::failureText(const QString &software, const QString &error)
 {
-    return tr("La mise à jour de %1 a été interrompue suite à l'erreur suivante :\r\n%2").arg(software, error);
+    return TUpgradeTexts::tr("La mise à jour de %1 a été interrompue suite à l'erreur suivante :\r\n%2").arg(software, error);
 }
 
 bool TUpgrade::copyProgram(const QString &programFile, QString *error)
@@ -116,7 +117,7 @@ bool TUpgrade::startCopy(const QString &programFile, QString *error)
     starter.setStandardInputFile(QProcess::nullDevice());
     if (!starter.startDetached()) {
         if (error)
-            *error = tr("ShellExecute error no%1").arg(int(starter.error()));
+            *error = TUpgradeTexts::tr("ShellExecute error no%1").arg(int(starter.error()));
         return false;
     }
     return true;
@@ -146,11 +147,11 @@ bool TUpgrade::prepareFolders()
 {
     for (const QString &folder : {m_upgradeFolder, m_backupFolder}) {
         if (QFileInfo::exists(folder) && !TTrash::moveToTrash(folder))
-            return fail(tr("Deltree error (%1)").arg(QDir::toNativeSeparators(folder)));
+            return fail(TUpgradeTexts::tr("Deltree error (%1)").arg(QDir::toNativeSeparators(folder)));
     }
     for (const QString &folder : {m_upgradeFolder, m_backupFolder}) {
         if (!QDir().mkpath(folder))
-            return fail(tr("ForceDirectories error (%1)").arg(QDir::toNativeSeparators(folder)));
+            return fail(TUpgradeTexts::tr("ForceDirectories error (%1)").arg(QDir::toNativeSeparators(folder)));
     }
     return true;
 }
@@ -159,10 +160,10 @@ bool TUpgrade::download()
 {
     if (stopped())
         return false;
-    m_progress.setStatus(tr("Téléchargement en cours..."));
+    m_progress.setStatus(TUpgradeTexts::tr("Téléchargement en cours..."));
     // Only what the site itself sends, over an encrypted connection, may be installed.
     if (!m_site.WebSite.startsWith(QLatin1String("https://"), Qt::CaseInsensitive))
-        return fail(tr("L'adresse du site (%1) n'est pas chiffrée : la mise à jour ne se fait que depuis une adresse "
+        return fail(TUpgradeTexts::tr("L'adresse du site (%1) n'est pas chiffrée : la mise à jour ne se fait que depuis une adresse "
                        "https://.")
                         .arg(m_site.WebSite));
     THttpClient client;
@@ -185,7 +186,7 @@ bool TUpgrade::download()
     if (!client.get(m_site.signatureUrl(), &signature, &error)) {
         if (client.wasCancelled())
             return fail(cancelError());
-        return fail(client.lastStatus() == 404 ? tr("L'archive publiée n'est pas signée (%1 introuvable) : elle n'est "
+        return fail(client.lastStatus() == 404 ? TUpgradeTexts::tr("L'archive publiée n'est pas signée (%1 introuvable) : elle n'est "
                                                     "pas installée.")
                                                      .arg(m_site.signatureUrl())
                                                : error);
@@ -206,14 +207,14 @@ bool TUpgrade::unpack(const QString &archive)
 {
     if (stopped())
         return false;
-    m_progress.setStatus(tr("Décompression en cours..."));
+    m_progress.setStatus(TUpgradeTexts::tr("Décompression en cours..."));
     TZipArchive zip;
     QString error;
     if (!zip.open(archive, &error))
         return fail(error);
     const QString refused = zip.firstUnsafeEntry();
     if (!refused.isNull())
-        return fail(tr("L'archive contient une entrée refusée : %1").arg(refused));
+        return fail(TUpgradeTexts::tr("L'archive contient une entrée refusée : %1").arg(refused));
     m_progress.setRange(0, int(zip.entries().size()) - 1);
     bool cancelled = false;
     const bool unpacked = zip.extractAll(
@@ -235,13 +236,13 @@ bool TUpgrade::unpack(const QString &archive)
         return false;
     zip.close();
     if (!QFile::remove(archive))
-        return fail(tr("DeleteFile error (%1)").arg(QDir::toNativeSeparators(archive)));
+        return fail(TUpgradeTexts::tr("DeleteFile error (%1)").arg(QDir::toNativeSeparators(archive)));
     return true;
 }
 
 bool TUpgrade::replaceFiles(QString &restoreList)
 {
-    m_progress.setStatus(tr("Mise à jour en cours..."));
+    m_progress.setStatus(TUpgradeTexts::tr("Mise à jour en cours..."));
     const QFileInfoList files =
         QDir(m_upgradeFolder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
     m_progress.setRange(1, int(files.size()));
@@ -273,7 +274,7 @@ bool TUpgrade::replaceFiles(QString &restoreList)
 
 bool TUpgrade::copyDatabases(QString &restoreList)
 {
-    m_progress.setStatus(tr("Copie des bases de données..."));
+    m_progress.setStatus(TUpgradeTexts::tr("Copie des bases de données..."));
     TDatabaseBackup backup(m_programFolder, m_prompts);
     if (!pauses)
         backup.entryPause = std::chrono::milliseconds(0);
@@ -290,12 +291,12 @@ bool TUpgrade::copyDatabases(QString &restoreList)
 
 bool TUpgrade::writeNote(const QString &restoreList)
 {
-    QString text = tr("Ce répertoire contient une copie de %1 version %2\r\nIl a été créé le %3 pendant la mise à "
+    QString text = TUpgradeTexts::tr("Ce répertoire contient une copie de %1 version %2\r\nIl a été créé le %3 pendant la mise à "
                       "jour du logiciel en version %4")
                        .arg(m_site.Software, m_formerVersion, formatDate(TClock::current().today()), m_newVersion) +
                    QStringLiteral("\r\n");
     if (m_databasesCopied)
-        text += tr("Il contient également une copie des bases de données qui ont pu être localisées.\r\nATTENTION : Si "
+        text += TUpgradeTexts::tr("Il contient également une copie des bases de données qui ont pu être localisées.\r\nATTENTION : Si "
                    "vous utilisez plusieurs bases distinctes dans des répertoires\r\ndifférents, il est possible que "
                    "certaines d'entre elles n'aient pas été copiées.\r\nSi tel est le cas, il est fortement recommandé "
                    "d'en faire une copie de sauvegarde.") +
@@ -309,11 +310,11 @@ bool TUpgrade::writeNote(const QString &restoreList)
 
 bool TUpgrade::cleanUp()
 {
-    m_progress.setStatus(tr("Nettoyage en cours..."));
+    m_progress.setStatus(TUpgradeTexts::tr("Nettoyage en cours..."));
     m_progress.setRange(1, 2);
     m_progress.setPosition(1);
     if (!TTrash::moveToTrash(m_upgradeFolder))
-        return fail(tr("Deltree error (%1)").arg(QDir::toNativeSeparators(m_upgradeFolder)));
+        return fail(TUpgradeTexts::tr("Deltree error (%1)").arg(QDir::toNativeSeparators(m_upgradeFolder)));
     wait(400);
     m_progress.setPosition(2);
 
@@ -354,7 +355,7 @@ bool TUpgrade::RunUpgrade()
 {
     const QString software = m_site.Software;
     QCoreApplication::setApplicationName(software + QStringLiteral(" Upgrade Module"));
-    m_progress.showWindow(tr("Mise à jour de %1").arg(software));
+    m_progress.showWindow(TUpgradeTexts::tr("Mise à jour de %1").arg(software));
     m_error.clear();
     m_replaced.clear();
     m_databasesCopied = false;
@@ -372,11 +373,11 @@ bool TUpgrade::RunUpgrade()
     }
     m_progress.closeWindow();
     if (ok) {
-        QString text = tr("La mise à jour de %1 en version %2 est maintenant terminée.\r\nUne copie de la version "
+        QString text = TUpgradeTexts::tr("La mise à jour de %1 en version %2 est maintenant terminée.\r\nUne copie de la version "
                           "précédente (%3) a été conservée dans le répertoire suivant :\r\n%4")
                            .arg(software, m_newVersion, m_formerVersion, QDir::toNativeSeparators(m_backupFolder));
         if (m_databasesCopied)
-            text += QStringLiteral("\r\n") + tr("Les bases de données qui ont pu être localisées y ont été également copiées.");
+            text += QStringLiteral("\r\n") + TUpgradeTexts::tr("Les bases de données qui ont pu être localisées y ont été également copiées.");
         m_prompts.tell(TPromptKind::Information, text);
         return true;
     }
@@ -387,11 +388,11 @@ bool TUpgrade::RunUpgrade()
     else if (QFileInfo::exists(m_backupFolder))
         TTrash::moveToTrash(m_backupFolder);
     const bool cancelled = m_error == cancelError();
-    QString text = cancelled ? tr("La mise à jour de %1 a été interrompue avant son terme.").arg(software)
+    QString text = cancelled ? TUpgradeTexts::tr("La mise à jour de %1 a été interrompue avant son terme.").arg(software)
                              : failureText(software, m_error);
     if (replacedAny)
         text += QStringLiteral("\r\n") +
-                tr("Une copie des éléments de la version précédente qui ont déjà été\r\nremplacés a été conservée dans "
+                TUpgradeTexts::tr("Une copie des éléments de la version précédente qui ont déjà été\r\nremplacés a été conservée dans "
                    "le répertoire suivant :\r\n%1")
                     .arg(QDir::toNativeSeparators(m_backupFolder));
     m_prompts.tell(cancelled ? TPromptKind::Information : TPromptKind::Error, text);

@@ -13,10 +13,11 @@
 
 namespace {
 
-QString tr(const char *text)
+// The texts of this file, in the translation context that the translation tool gives them.
+struct TInfoImageTexts
 {
-    return QCoreApplication::translate("TInfoImage", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(TInfoImage)
+};
 
 quint32 littleEndian(const QByteArray &bytes, qsizetype at, int width)
 {
@@ -154,34 +155,34 @@ void describeKind(TPictureKind kind, const QByteArray &bytes, TInfoImage &info)
 {
     switch (kind) {
     case TPictureKind::Jpeg:
-        info.PictureType = tr("JPEG");
+        info.PictureType = TInfoImageTexts::tr("JPEG");
         info.BitsPerPixel = 24;
         info.ColorCount = 16777216;
         return;
     case TPictureKind::Gif: {
         const TGifFacts facts = readGifFacts(bytes);
-        info.PictureType = facts.version87a ? tr("GIF V87a") : tr("GIF V89a");
-        info.PictureType += facts.interlaced ? tr(" entrelacée") : tr(" non entrelacée");
+        info.PictureType = facts.version87a ? TInfoImageTexts::tr("GIF V87a") : TInfoImageTexts::tr("GIF V89a");
+        info.PictureType += facts.interlaced ? TInfoImageTexts::tr(" entrelacée") : TInfoImageTexts::tr(" non entrelacée");
         if (facts.imageCount > 1)
-            info.PictureType += tr(" animée[x") + QString::number(facts.imageCount) + tr("]");
+            info.PictureType += TInfoImageTexts::tr(" animée[x") + QString::number(facts.imageCount) + TInfoImageTexts::tr("]");
         info.BitsPerPixel = facts.bitsPerPixel;
         info.ColorCount = facts.globalColors;
         return;
     }
     case TPictureKind::Bitmap:
-        info.PictureType = tr("Bitmap");
+        info.PictureType = TInfoImageTexts::tr("Bitmap");
         info.BitsPerPixel = bitmapBitsPerPixel(bytes);
         break;
     case TPictureKind::Icon:
-        info.PictureType = tr("Icône");
+        info.PictureType = TInfoImageTexts::tr("Icône");
         info.BitsPerPixel = 0;
         break;
     case TPictureKind::EnhancedMetafile:
-        info.PictureType = tr("Métafichier amélioré");
+        info.PictureType = TInfoImageTexts::tr("Métafichier amélioré");
         info.BitsPerPixel = 0;
         break;
     case TPictureKind::Metafile:
-        info.PictureType = tr("Métafichier");
+        info.PictureType = TInfoImageTexts::tr("Métafichier");
         info.BitsPerPixel = 0;
         break;
     case TPictureKind::None:
@@ -194,12 +195,12 @@ void describeKind(TPictureKind kind, const QByteArray &bytes, TInfoImage &info)
 
 QString refusalText(TPictureKind kind, const QString &path, const QString &pictureType)
 {
-    QString text = tr("Le fichier '") + path + tr("' n'est ");
+    QString text = TInfoImageTexts::tr("Le fichier '") + path + TInfoImageTexts::tr("' n'est ");
     if (kind == TPictureKind::Jpeg)
-        return text + tr("pas un fichier JPEG valide.");
+        return text + TInfoImageTexts::tr("pas un fichier JPEG valide.");
     if (kind == TPictureKind::Gif)
-        return text + tr("pas un fichier GIF valide.");
-    return text + tr("pas un fichier ") + pictureType + QStringLiteral(" ") + tr("valide.");
+        return text + TInfoImageTexts::tr("pas un fichier GIF valide.");
+    return text + TInfoImageTexts::tr("pas un fichier ") + pictureType + QStringLiteral(" ") + TInfoImageTexts::tr("valide.");
 }
 
 QString folderOf(const QString &path)
@@ -234,16 +235,16 @@ TPictureKind TInfoImage::KindOf(const QString &path)
 QString TInfoImage::bitsText(int bits)
 {
     if (bits < 1)
-        return tr("inconnu");
-    return QString::number(bits) + (bits < 2 ? tr(" bit") : tr(" bits"));
+        return TInfoImageTexts::tr("inconnu");
+    return QString::number(bits) + (bits < 2 ? TInfoImageTexts::tr(" bit") : TInfoImageTexts::tr(" bits"));
 }
 
 QString TInfoImage::colorsText(qint64 colors)
 {
     if (colors < 1)
-        return tr("inconnu");
+        return TInfoImageTexts::tr("inconnu");
     if (colors == 16777216)
-        return tr("16 millions");
+        return TInfoImageTexts::tr("16 millions");
     return QString::number(colors);
 }
 
@@ -252,10 +253,10 @@ QString TInfoImage::sizeText(qint64 bytes)
     QLocale locale = QLocale::system();
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
     if (bytes < 1024)
-        return QString::number(bytes) + tr(" octets");
+        return QString::number(bytes) + TInfoImageTexts::tr(" octets");
     if (bytes < 1048576)
-        return locale.toString(double(bytes) / 1024.0, 'f', 1) + tr(" Ko");
-    return locale.toString(double(bytes) / 1048576.0, 'f', 1) + tr(" Mo");
+        return locale.toString(double(bytes) / 1024.0, 'f', 1) + TInfoImageTexts::tr(" Ko");
+    return locale.toString(double(bytes) / 1048576.0, 'f', 1) + TInfoImageTexts::tr(" Mo");
 }
 
 bool TInfoImage::ReadPicture(QImage &image, const QString &path, bool quiet, TInfoImage *info,

@@ -26,6 +26,10 @@
         <source>Problem on XML file received</source>
         <translation>Problem on XML file received</translation>
     </message>
+    <message>
+        <source>Réponse refusée : ses éléments sont imbriqués sur plus de %1 niveaux</source>
+        <translation>Answer refused: its elements are nested more than %1 levels deep</translation>
+    </message>
 </context>
 <context>
     <name>TArtist</name>
@@ -912,10 +916,6 @@ is to put it back in its original folder. You will find it in this list:</transl
         <source>CopyFile error (%1)</source>
         <translation>CopyFile error (%1)</translation>
     </message>
-    <message>
-        <source>impossible de remplacer %1</source>
-        <translation>cannot replace %1</translation>
-    </message>
 </context>
 <context>
     <name>TEditArtistForm</name>
@@ -1504,6 +1504,74 @@ It will be repeated for each overdue loan reported in the e-mail.</translation>
         <source>Image</source>
         <translation>Picture</translation>
     </message>
+    <message>
+        <source>Image (nom fichier)</source>
+        <translation>Picture (file name)</translation>
+    </message>
+    <message>
+        <source>Liens</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Nom de l&apos;artiste</source>
+        <translation>Artist&apos;s last name</translation>
+    </message>
+    <message>
+        <source>Prénom de l&apos;artiste</source>
+        <translation>Artist&apos;s first name</translation>
+    </message>
+    <message>
+        <source>Pseudo de l&apos;artiste</source>
+        <translation>Artist&apos;s nickname</translation>
+    </message>
+    <message>
+        <source>Rôle de l&apos;artiste</source>
+        <translation>Artist&apos;s role</translation>
+    </message>
+    <message>
+        <source>Personnage de l&apos;artiste</source>
+        <translation>Artist&apos;s character</translation>
+    </message>
+    <message>
+        <source>Langue</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Format de la piste</source>
+        <translation>Track format</translation>
+    </message>
+    <message>
+        <source>Sous-titre</source>
+        <translation>Subtitle</translation>
+    </message>
+    <message>
+        <source>Réservé</source>
+        <translation>Reserved</translation>
+    </message>
+    <message>
+        <source>Réalisateur</source>
+        <translation>Director</translation>
+    </message>
+    <message>
+        <source>Acteur</source>
+        <translation>Actor</translation>
+    </message>
+    <message>
+        <source>Scénariste</source>
+        <translation>Screenwriter</translation>
+    </message>
+    <message>
+        <source>Compositeur</source>
+        <translation>Composer</translation>
+    </message>
+    <message>
+        <source>Producteur</source>
+        <translation>Producer</translation>
+    </message>
+    <message>
+        <source>Dates de relance</source>
+        <translation>Reminder dates</translation>
+    </message>
 </context>
 <context>
     <name>TExportForm</name>
@@ -1919,6 +1987,22 @@ Using the default template should fix this problem.</translation>
         <source>%1 : %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>Transfert interrompu : %1</source>
+        <translation>Transfer stopped: %1</translation>
+    </message>
+    <message>
+        <source>%1 : pas de réponse complète dans le délai de %2 secondes</source>
+        <translation>%1: no complete answer within %2 seconds</translation>
+    </message>
+    <message>
+        <source>La réponse de %1 dépasse la taille admise (%2 octets)</source>
+        <translation>The answer of %1 exceeds the allowed size (%2 bytes)</translation>
+    </message>
+    <message>
+        <source>%1 : redirection vers une adresse non chiffrée (http://) refusée</source>
+        <translation>%1: redirect to an unencrypted address (http://) refused</translation>
+    </message>
 </context>
 <context>
     <name>THttpTarget</name>
@@ -1929,119 +2013,6 @@ Using the default template should fix this problem.</translation>
     <message>
         <source>Impossible d&apos;écrire le fichier %1 : %2</source>
         <translation>Cannot write the file %1: %2</translation>
-    </message>
-</context>
-<context>
-    <name>TPictureViewerDialog</name>
-    <message>
-        <source>Zoom +</source>
-        <translation>Zoom +</translation>
-    </message>
-    <message>
-        <source>Agrandir l&apos;image</source>
-        <translation>Enlarge the picture</translation>
-    </message>
-    <message>
-        <source>Zoom -</source>
-        <translation>Zoom -</translation>
-    </message>
-    <message>
-        <source>Réduire l&apos;image</source>
-        <translation>Reduce the picture</translation>
-    </message>
-    <message>
-        <source>Fermer</source>
-        <translation>Close</translation>
-    </message>
-    <message>
-        <source>Fermeture de cette fenêtre</source>
-        <translation>Closes this window</translation>
-    </message>
-</context>
-<context>
-    <name>TPictureChooserDialog</name>
-    <message>
-        <source>Aperçu</source>
-        <translation>Preview</translation>
-    </message>
-    <message>
-        <source>Informations</source>
-        <translation>Informations</translation>
-    </message>
-    <message>
-        <source>Voir</source>
-        <translation>Show</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Nom du fichier :</source>
-        <translation>File name:</translation>
-    </message>
-    <message>
-        <source>Type de fichiers :</source>
-        <translation>Files of type:</translation>
-    </message>
-    <message>
-        <source>Dossiers :</source>
-        <translation>Folders:</translation>
-    </message>
-    <message>
-        <source>Lecteurs :</source>
-        <translation>Drives:</translation>
-    </message>
-    <message>
-        <source>Format inconnu</source>
-        <translation>Unknown format</translation>
-    </message>
-    <message>
-        <source>Propriétés de l&apos;image</source>
-        <translation>Picture properties</translation>
-    </message>
-    <message>
-        <source>Aperçu de l&apos;image</source>
-        <translation>Picture preview</translation>
-    </message>
-</context>
-<context>
-    <name>TPictureInfoDialog</name>
-    <message>
-        <source>Nom du fichier :</source>
-        <translation>File name:</translation>
-    </message>
-    <message>
-        <source>Type d&apos;image :</source>
-        <translation>Picture type:</translation>
-    </message>
-    <message>
-        <source>Largeur :</source>
-        <translation>Width:</translation>
-    </message>
-    <message>
-        <source>Hauteur :</source>
-        <translation>Height:</translation>
-    </message>
-    <message>
-        <source>Bits par pixel :</source>
-        <translation>Bits per pixel:</translation>
-    </message>
-    <message>
-        <source>Nombre couleurs max :</source>
-        <translation>Maximum colours:</translation>
-    </message>
-    <message>
-        <source>Taille du fichier :</source>
-        <translation>File size:</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -2074,6 +2045,9 @@ Using the default template should fix this problem.</translation>
         <source>Voulez-vous effacer la base de prêt courante avant de continuer ?</source>
         <translation>Do you want to erase the current loan database before going on?</translation>
     </message>
+</context>
+<context>
+    <name>TImportFollowUp</name>
     <message>
         <source>Bilan concernant la base des films :<byte value="xd"/>
 </source>
@@ -2252,6 +2226,74 @@ Using the default template should fix this problem.</translation>
         <source> Mo</source>
         <translation> MB</translation>
     </message>
+    <message>
+        <source>JPEG</source>
+        <translation>JPEG</translation>
+    </message>
+    <message>
+        <source>GIF V87a</source>
+        <translation>GIF V87a</translation>
+    </message>
+    <message>
+        <source>GIF V89a</source>
+        <translation>GIF V89a</translation>
+    </message>
+    <message>
+        <source> entrelacée</source>
+        <translation> interlaced</translation>
+    </message>
+    <message>
+        <source> non entrelacée</source>
+        <translation> not interlaced</translation>
+    </message>
+    <message>
+        <source> animée[x</source>
+        <translation> animated[x</translation>
+    </message>
+    <message>
+        <source>]</source>
+        <translation>]</translation>
+    </message>
+    <message>
+        <source>Bitmap</source>
+        <translation>Bitmap</translation>
+    </message>
+    <message>
+        <source>Icône</source>
+        <translation>Icon</translation>
+    </message>
+    <message>
+        <source>Métafichier amélioré</source>
+        <translation>Enhanced metafile</translation>
+    </message>
+    <message>
+        <source>Métafichier</source>
+        <translation>Metafile</translation>
+    </message>
+    <message>
+        <source>Le fichier &apos;</source>
+        <translation>The file &apos;</translation>
+    </message>
+    <message>
+        <source>&apos; n&apos;est </source>
+        <translation>&apos; is </translation>
+    </message>
+    <message>
+        <source>pas un fichier JPEG valide.</source>
+        <translation>not a valid JPEG file.</translation>
+    </message>
+    <message>
+        <source>pas un fichier GIF valide.</source>
+        <translation>not a valid GIF file.</translation>
+    </message>
+    <message>
+        <source>pas un fichier </source>
+        <translation>not a valid </translation>
+    </message>
+    <message>
+        <source>valide.</source>
+        <translation>file.</translation>
+    </message>
 </context>
 <context>
     <name>TInformationsForm</name>
@@ -2386,6 +2428,25 @@ Using the default template should fix this problem.</translation>
     <message>
         <source>Recherche</source>
         <translation>Search</translation>
+    </message>
+</context>
+<context>
+    <name>TJsonLookupSource</name>
+    <message>
+        <source>Aucun client HTTP</source>
+        <translation>No HTTP client</translation>
+    </message>
+    <message>
+        <source>La réponse de %1 n&apos;est pas lisible (%2)</source>
+        <translation>The answer of %1 cannot be read (%2)</translation>
+    </message>
+    <message>
+        <source>%1 est surchargé : réessayez dans %2 secondes</source>
+        <translation>%1 is overloaded: try again in %2 seconds</translation>
+    </message>
+    <message>
+        <source>Recherche interrompue</source>
+        <translation>Search stopped</translation>
     </message>
 </context>
 <context>
@@ -2830,6 +2891,13 @@ Put them in the file %2 beside the program (%3) or in the settings folder (%4).<
     </message>
 </context>
 <context>
+    <name>TLookupSource</name>
+    <message>
+        <source>La source %1 ne recherche pas par code</source>
+        <translation>The source %1 does not search by code</translation>
+    </message>
+</context>
+<context>
     <name>TMain</name>
     <message>
         <source>Vido&apos;Rama ne peut s&apos;exécuter qu&apos;en mode 800x600. Si vous laissez Windows dans cette configuration, l&apos;affichage sera perturbé. Quittez Vido&apos;Rama et reconfigurez l&apos;affichage de Windows.</source>
@@ -3243,6 +3311,26 @@ Do you really want to quit without saving?</translation>
         <source>Filtre rapide</source>
         <translation>Quick filter</translation>
     </message>
+    <message>
+        <source>Vido&apos;Rama ne peut s&apos;exécuter qu&apos;en mode 800x600. Désolé.</source>
+        <translation>Vido&apos;Rama can only run in 800x600 mode. Sorry.</translation>
+    </message>
+    <message>
+        <source>Une autre instance de Vido&apos;Rama  a été détectée.<byte value="xd"/>Il est préférable de l&apos;utiliser.</source>
+        <translation>Another instance of Vido&apos;Rama was detected.<byte value="xd"/>You had better use it.</translation>
+    </message>
+    <message>
+        <source>&amp;Modifier les prêts...</source>
+        <translation>&amp;Edit the loans...</translation>
+    </message>
+    <message>
+        <source>&amp;Clôturer les prêts</source>
+        <translation>&amp;Close the loans</translation>
+    </message>
+    <message>
+        <source>&amp;Annuler les réservations</source>
+        <translation>&amp;Cancel the reservations</translation>
+    </message>
 </context>
 <context>
     <name>TMainPanels</name>
@@ -3346,6 +3434,17 @@ Do you really want to quit without saving?</translation>
     <message>
         <source>Vido&apos;Rama a été installé par le gestionnaire de paquets du système : ses mises à jour s&apos;installent par ce gestionnaire.</source>
         <translation>Vido&apos;Rama was installed by the system&apos;s package manager: its updates are installed through that package manager.</translation>
+    </message>
+</context>
+<context>
+    <name>TMainWebLookup</name>
+    <message>
+        <source>Jeton d&apos;accès en lecture à l&apos;API de TMDb (gratuit, dans les paramètres de votre compte themoviedb.org, rubrique « API ») :</source>
+        <translation>TMDb API read access token (free, in the settings of your themoviedb.org account, under “API”):</translation>
+    </message>
+    <message>
+        <source>Le jeton n&apos;a pas pu être gardé dans le trousseau de clés : %1</source>
+        <translation>The token could not be kept in the keyring: %1</translation>
     </message>
 </context>
 <context>
@@ -4871,6 +4970,57 @@ another place on the same drive as the program (%s) is strongly advised.</transl
     </message>
 </context>
 <context>
+    <name>TPictureChooserDialog</name>
+    <message>
+        <source>Aperçu</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>Informations</source>
+        <translation>Informations</translation>
+    </message>
+    <message>
+        <source>Voir</source>
+        <translation>Show</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Nom du fichier :</source>
+        <translation>File name:</translation>
+    </message>
+    <message>
+        <source>Type de fichiers :</source>
+        <translation>Files of type:</translation>
+    </message>
+    <message>
+        <source>Dossiers :</source>
+        <translation>Folders:</translation>
+    </message>
+    <message>
+        <source>Lecteurs :</source>
+        <translation>Drives:</translation>
+    </message>
+    <message>
+        <source>Format inconnu</source>
+        <translation>Unknown format</translation>
+    </message>
+    <message>
+        <source>Propriétés de l&apos;image</source>
+        <translation>Picture properties</translation>
+    </message>
+    <message>
+        <source>Aperçu de l&apos;image</source>
+        <translation>Picture preview</translation>
+    </message>
+</context>
+<context>
     <name>TPictureForm</name>
     <message>
         <source>Merci de sélectionner une adresse web pour l&apos;image</source>
@@ -4992,6 +5142,68 @@ Please select only BMP, JPG or GIF pictures.</translation>
     <message>
         <source>Aperçu de l&apos;image</source>
         <translation>Picture preview</translation>
+    </message>
+</context>
+<context>
+    <name>TPictureInfoDialog</name>
+    <message>
+        <source>Nom du fichier :</source>
+        <translation>File name:</translation>
+    </message>
+    <message>
+        <source>Type d&apos;image :</source>
+        <translation>Picture type:</translation>
+    </message>
+    <message>
+        <source>Largeur :</source>
+        <translation>Width:</translation>
+    </message>
+    <message>
+        <source>Hauteur :</source>
+        <translation>Height:</translation>
+    </message>
+    <message>
+        <source>Bits par pixel :</source>
+        <translation>Bits per pixel:</translation>
+    </message>
+    <message>
+        <source>Nombre couleurs max :</source>
+        <translation>Maximum colours:</translation>
+    </message>
+    <message>
+        <source>Taille du fichier :</source>
+        <translation>File size:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TPictureViewerDialog</name>
+    <message>
+        <source>Zoom +</source>
+        <translation>Zoom +</translation>
+    </message>
+    <message>
+        <source>Agrandir l&apos;image</source>
+        <translation>Enlarge the picture</translation>
+    </message>
+    <message>
+        <source>Zoom -</source>
+        <translation>Zoom -</translation>
+    </message>
+    <message>
+        <source>Réduire l&apos;image</source>
+        <translation>Reduce the picture</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Fermeture de cette fenêtre</source>
+        <translation>Closes this window</translation>
     </message>
 </context>
 <context>
@@ -5457,6 +5669,25 @@ This will not erase the database itself</translation>
     <message>
         <source>La valeur &quot;%s&quot; de l&apos;élément %s n&apos;est ni vrai ni faux.</source>
         <translation>The value &quot;%s&quot; of the element %s is neither true nor false.</translation>
+    </message>
+    <message>
+        <source>l&apos;élément %s est un enregistrement d&apos;une autre base que celle importée</source>
+        <translation>the element %s is a record of another database than the one imported</translation>
+    </message>
+</context>
+<context>
+    <name>TReleaseSignature</name>
+    <message>
+        <source>Ce programme ne connaît pas la clé publique des versions publiées : l&apos;archive ne peut pas être vérifiée.</source>
+        <translation>This program does not know the public key of the published releases: the archive cannot be checked.</translation>
+    </message>
+    <message>
+        <source>La signature publiée de l&apos;archive est absente ou illisible.</source>
+        <translation>The archive&apos;s published signature is missing or unreadable.</translation>
+    </message>
+    <message>
+        <source>La signature de l&apos;archive téléchargée n&apos;est pas celle des versions publiées : l&apos;archive a pu être modifiée, elle n&apos;est pas installée.</source>
+        <translation>The signature of the downloaded archive is not that of the published releases: the archive may have been altered; it is not installed.</translation>
     </message>
 </context>
 <context>
@@ -6035,6 +6266,10 @@ Nombre de prêts hors délai concernés = %2</source>
         <source>Envoi interrompu</source>
         <translation>Sending interrupted</translation>
     </message>
+    <message>
+        <source>Le serveur SMTP %1 ne propose pas de connexion chiffrée (STARTTLS) : l&apos;identifiant et le mot de passe n&apos;ont pas été envoyés, car ils auraient circulé en clair. Indiquez le port chiffré de votre fournisseur (souvent 587) et cochez « Utiliser le protocole TLS », ou videz l&apos;identifiant si ce serveur accepte les envois sans identification.</source>
+        <translation>The SMTP server %1 offers no encrypted connection (STARTTLS): the user name and password were not sent, as they would have travelled in clear. Enter the encrypted port of your provider (often 587) and tick “Use the TLS protocol”, or empty the user name if this server accepts mail without login.</translation>
+    </message>
 </context>
 <context>
     <name>TStatistics</name>
@@ -6107,6 +6342,33 @@ Nombre de prêts hors délai concernés = %2</source>
     <message>
         <source>Langue du sous-titre</source>
         <translation>Language of the subtitle</translation>
+    </message>
+</context>
+<context>
+    <name>TSystemHttpClient</name>
+    <message>
+        <source>Transfert interrompu : %1</source>
+        <translation>Transfer stopped: %1</translation>
+    </message>
+    <message>
+        <source>Adresse web invalide : %1</source>
+        <translation>Invalid web address: %1</translation>
+    </message>
+    <message>
+        <source>%1 : pas de réponse complète dans le délai de %2 secondes</source>
+        <translation>%1: no complete answer within %2 seconds</translation>
+    </message>
+    <message>
+        <source>La réponse de %1 n&apos;a pas pu être enregistrée</source>
+        <translation>The answer of %1 could not be saved</translation>
+    </message>
+    <message>
+        <source>Le serveur a répondu %1 pour %2</source>
+        <translation>The server answered %1 for %2</translation>
+    </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -6524,6 +6786,13 @@ Nombre de prêts hors délai concernés = %2</source>
     </message>
 </context>
 <context>
+    <name>TTmdbSource</name>
+    <message>
+        <source>La source TMDb demande votre propre jeton d&apos;accès, gratuit : créez un compte sur https://www.themoviedb.org, demandez une clé d&apos;API dans les paramètres du compte (rubrique « API »), puis copiez le « jeton d&apos;accès en lecture à l&apos;API » (API Read Access Token). Le programme le garde dans le trousseau de clés du bureau (entrée %1) ; vidorama-cli le lit dans VIDORAMA_LOOKUP_TMDB_TOKEN. En attendant, choisissez une autre source, Wikidata par exemple.</source>
+        <translation>The TMDb source needs your own access token, which is free: create an account on https://www.themoviedb.org, ask for an API key in the account settings (under “API”), then copy the “API Read Access Token”. The program keeps it in the desktop keyring (entry %1); vidorama-cli reads it from VIDORAMA_LOOKUP_TMDB_TOKEN. Meanwhile, choose another source, Wikidata for instance.</translation>
+    </message>
+</context>
+<context>
     <name>TTransferForm</name>
     <message>
         <source>Transfert des films</source>
@@ -6602,14 +6871,6 @@ Nombre de prêts hors délai concernés = %2</source>
         <translation>Downloading...</translation>
     </message>
     <message>
-        <source>La somme de contrôle publiée sur le site est illisible (%1)</source>
-        <translation>The checksum published on the site cannot be read (%1)</translation>
-    </message>
-    <message>
-        <source>L&apos;archive téléchargée ne correspond pas à la somme de contrôle SHA-256 publiée sur le site (%1)</source>
-        <translation>The downloaded archive does not match the SHA-256 checksum published on the site (%1)</translation>
-    </message>
-    <message>
         <source>Décompression en cours...</source>
         <translation>Unpacking...</translation>
     </message>
@@ -6676,6 +6937,22 @@ remplacés a été conservée dans le répertoire suivant :<byte value="xd"/>
         <translation>A copy of the items of the previous version that were already<byte value="xd"/>
 replaced was kept in the following folder:<byte value="xd"/>
 %1</translation>
+    </message>
+    <message>
+        <source>CopyFile error (%1)</source>
+        <translation>CopyFile error (%1)</translation>
+    </message>
+    <message>
+        <source>impossible de copier %1 vers %2</source>
+        <translation>cannot copy %1 to %2</translation>
+    </message>
+    <message>
+        <source>L&apos;adresse du site (%1) n&apos;est pas chiffrée : la mise à jour ne se fait que depuis une adresse https://.</source>
+        <translation>The site address (%1) is not encrypted: upgrades are only made from an https:// address.</translation>
+    </message>
+    <message>
+        <source>L&apos;archive publiée n&apos;est pas signée (%1 introuvable) : elle n&apos;est pas installée.</source>
+        <translation>The published archive is not signed (%1 not found): it is not installed.</translation>
     </message>
 </context>
 <context>
@@ -7206,6 +7483,17 @@ La touche CTRL permet de conserver les résultats de recherche actuels.|Fermetur
         <source>Descendre</source>
         <translation>Down</translation>
     </message>
+    <message>
+        <source>%1 ne recherche pas par code EAN : seul le service de produits le fait (un site Amazon du menu de la recherche), et il n&apos;est pas configuré. Cherchez plutôt par artiste et titre.</source>
+        <translation>%1 does not search by EAN code: only the product service does (an Amazon site of the search menu), and it is not configured. Search by artist and title instead.</translation>
+    </message>
+</context>
+<context>
+    <name>TWikidataSource</name>
+    <message>
+        <source>L&apos;adresse de Wikidata n&apos;est pas valable : renseignez Address dans la section [Wikidata] du fichier lookup.conf, ou VIDORAMA_LOOKUP_WIKIDATA (par défaut https://www.wikidata.org).</source>
+        <translation>The Wikidata address is not valid: fill in Address in the [Wikidata] section of lookup.conf, or VIDORAMA_LOOKUP_WIKIDATA (by default https://www.wikidata.org).</translation>
+    </message>
 </context>
 <context>
     <name>TXmlReader</name>
@@ -7346,6 +7634,14 @@ La touche CTRL permet de conserver les résultats de recherche actuels.|Fermetur
     <message>
         <source>du texte précède l&apos;élément racine</source>
         <translation>text comes before the root element</translation>
+    </message>
+    <message>
+        <source>un second élément suit l&apos;élément racine</source>
+        <translation>a second element follows the root element</translation>
+    </message>
+    <message>
+        <source>du texte suit l&apos;élément racine</source>
+        <translation>text follows the root element</translation>
     </message>
 </context>
 <context>

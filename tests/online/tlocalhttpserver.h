@@ -34,6 +34,7 @@ public:
     }
 
     bool started() const { return m_port > 0; }
+    int port() const { return m_port; }
     QString url(const QString &path) const
     {
         return QStringLiteral("%1://127.0.0.1:%2/%3").arg(m_scheme).arg(m_port).arg(path);

@@ -6,6 +6,7 @@
 #include "trulerheader.h"
 #include "ttemplateform.h"
 #include "tmain.h"
+#include "timportprofile.h"
 #include "tmodaldialogs.h"
 
 #include <QAbstractButton>
@@ -31,6 +32,7 @@
 #include <QTest>
 #include <QTextCursor>
 #include <QToolButton>
+#include <QTableWidget>
 #include <gtest/gtest.h>
 
 namespace {
@@ -364,6 +366,43 @@ TEST_F(ExchangeCommandsTest, FixedWidthColumnsSetOnTheRulerFeedTheFields)
     EXPECT_EQ(movies.at(2)->LastName(), QStringLiteral("Scott"));
     EXPECT_EQ(movies.at(3)->LastName(), QStringLiteral("Gilliam"));
     EXPECT_EQ(movies.at(3)->TheatricalYear(), QStringLiteral("1985"));
+}
+
+// A profile naming widths near the largest integer, loaded in the wizard of a fixed-width file:
+// the preview and the ruler take them within bounds, and the import reads the columns it names.
+TEST_F(ExchangeCommandsTest, AProfileWithHugeWidthsLoadsInTheWizardWithinBounds)
+{
+    TMain window(settings);
+    window.loadDatabases(database);
+    window.show();
+    const QString fixed = dir.filePath(QStringLiteral("colonnes.txt"));
+    TFixtures::writeBytes(fixed, "Alien     Scott    1979\r\nBrazil    Gilliam  1985\r\n");
+    const QString profile = dir.filePath(QStringLiteral("enorme.IMC"));
+    TFixtures::writeBytes(profile, "<ImportProfile Version=\"1.0\">\r\n"
+                                   "  <OriginDataFormat>FIXED</OriginDataFormat>\r\n"
+                                   "  <Columns><Column>10</Column><Column>2147483647</Column><Column>-5</Column></Columns>\r\n"
+                                   "  <Fields><Field Value=\"1\">Titre</Field><Field Value=\"2\">Nom du réalisateur</Field></Fields>\r\n"
+                                   "</ImportProfile>");
+    chooseFile(fixed, [&] {
+        answerBox(QStringLiteral("&Non"), nullptr, [&] {
+            whenOpen<TImportForm>([&](TImportForm &form) {
+                click(form, "btnNext");
+                runProfile(form, QStringLiteral("Charger"), profile);
+                EXPECT_EQ(form.step(), 3);
+                EXPECT_EQ(form.settings().widths, QList<int>({10, TImportProfile::MaxColumnWidth}));
+                auto *preview = form.findChild<QTableWidget *>();
+                ASSERT_NE(preview, nullptr);
+                for (int c = 0; c < preview->columnCount(); ++c)
+                    EXPECT_GT(preview->columnWidth(c), 0) << "column " << c;
+                click(form, "btnFinish");
+            });
+        });
+    });
+    window.action(QStringLiteral("actFileImportMovieDatabase"))->trigger();
+    const auto &movies = window.catalogue().movies;
+    ASSERT_EQ(movies.count(), 4);
+    EXPECT_EQ(movies.at(2)->Title(), QStringLiteral("Alien"));
+    EXPECT_EQ(movies.at(2)->LastName(), QStringLiteral("Scott    1979"));
 }
 
 TEST_F(ExchangeCommandsTest, AnImportProfileSavedFromTheWizardIsLoadedBack)

@@ -1,4 +1,5 @@
 #include "ttemplateform.h"
+#include "tatomicfile.h"
 
 #include "thtmlexport.h"
 #include "thtmlhighlighter.h"
@@ -14,6 +15,8 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QMessageBox>
+#include <QStandardPaths>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -125,15 +128,18 @@ void TTemplateForm::insertColour(const QColor &colour)
 
 void TTemplateForm::showResult()
 {
-    m_preview = QDir::temp().filePath(QStringLiteral("template.html"));
-    QFile::remove(m_preview);
-    QFile file(m_preview);
-    if (file.open(QIODevice::WriteOnly)) {
-        // Written as an exported page is: in UTF-8, which the page says.
-        QStringList lines = m_editor->toPlainText().split(u'\n');
-        THtmlExport::declareEncoding(lines);
-        file.write(lines.join(QStringLiteral("\r\n")).toUtf8());
-        file.close();
-        QDesktopServices::openUrl(QUrl::fromLocalFile(m_preview));
+    // The page lives in the user's own cache folder: in the shared temporary folder another user
+    // could have prepared its name.
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    QDir().mkpath(folder);
+    m_preview = QDir(folder).filePath(QStringLiteral("template.html"));
+    // Written as an exported page is: in UTF-8, which the page says.
+    QStringList lines = m_editor->toPlainText().split(u'\n');
+    THtmlExport::declareEncoding(lines);
+    QString error;
+    if (!TAtomicFile::write(m_preview, lines.join(QStringLiteral("\r\n")).toUtf8(), &error)) {
+        QMessageBox::warning(this, windowTitle(), error);
+        return;
     }
+    QDesktopServices::openUrl(QUrl::fromLocalFile(m_preview));
 }

@@ -1,3 +1,4 @@
+#include "tatomicfile.h"
 #include "tcodec.h"
 #include "tconfiguration.h"
 #include "texportform.h"
@@ -33,6 +34,8 @@
 #include <QTextCursor>
 #include <QToolButton>
 #include <QTableWidget>
+#include <QDesktopServices>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 namespace {
@@ -573,6 +576,66 @@ TEST_F(ExchangeCommandsTest, AnHtmlPageIsWrittenWithItsPicturesCopiedBesideIt)
     EXPECT_TRUE(told.at(0).contains(QStringLiteral("notes.txt : ce fichier n'est pas une image"))) << told.at(0).toStdString();
 }
 
+// Takes the files the program opens "in the browser".
+class TFileUrlCatcher : public QObject
+{
+    Q_OBJECT
+public:
+    TFileUrlCatcher() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open"); }
+    ~TFileUrlCatcher() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+    QStringList opened;
+
+public slots:
+    void open(const QUrl &url) { opened.append(url.toLocalFile()); }
+};
+
+// "Voir le résultat" writes the page into the user's own cache folder, never the shared temporary
+// one, opens it, removes it with the editor, and says so when the disk is full.
+TEST_F(ExchangeCommandsTest, TheTemplatePreviewIsThePagesOwnFileOrAMessage)
+{
+    TMain window(settings);
+    window.loadDatabases(database);
+    window.show();
+    const QByteArray cache = qgetenv("XDG_CACHE_HOME");
+    qputenv("XDG_CACHE_HOME", dir.filePath(QStringLiteral("cache")).toLocal8Bit());
+    TFileUrlCatcher browser;
+    QString page;
+    QByteArray shown;
+    QStringList messages;
+    whenOpen<TExportForm>([&](TExportForm &form) {
+        form.findChild<QRadioButton *>(QStringLiteral("rbHtml"))->setChecked(true);
+        form.addEntries({QStringLiteral("Titre")});
+        whenOpen<TTemplateForm>([&](TTemplateForm &editor) {
+            editor.editor()->setPlainText(QStringLiteral("<html><body>Cléo de 5 à 7</body></html>"));
+            click(editor, "btnResult");
+            ASSERT_EQ(browser.opened.size(), 1);
+            page = browser.opened.first();
+            shown = TFixtures::readBytes(page);
+            TAtomicFile::limitFreeSpace(0);
+            whenOpen<QMessageBox>([&](QMessageBox &box) {
+                messages.append(TModalDialogs::boxText(box));
+                box.accept();
+            });
+            click(editor, "btnResult");
+            TAtomicFile::limitFreeSpace(-1);
+            click(editor, "btnCancel");
+        });
+        click(form, "btnEditTemplate");
+        click(form, "btnCancel");
+    });
+    window.action(QStringLiteral("actFileExportMovieDatabase"))->trigger();
+    if (cache.isNull())
+        qunsetenv("XDG_CACHE_HOME");
+    else
+        qputenv("XDG_CACHE_HOME", cache);
+    EXPECT_TRUE(page.startsWith(dir.filePath(QStringLiteral("cache/")))) << page.toStdString();
+    EXPECT_TRUE(shown.contains("Cléo de 5 à 7")) << "written in UTF-8";
+    EXPECT_FALSE(QFile::exists(page)) << "removed with the editor";
+    EXPECT_EQ(browser.opened.size(), 1) << "nothing opened when the page could not be written";
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_FALSE(messages.first().isEmpty());
+}
+
 TEST_F(ExchangeCommandsTest, TheTemplateEditorEditsPutsBackTheDefaultAndHandsItsTextToTheExport)
 {
     TMain window(settings);
@@ -666,3 +729,5 @@ TEST_F(ExchangeCommandsTest, OnlyTheRecordsLeftByTheQuickFilterBoxAreExportedWhe
     window.action(QStringLiteral("actFileExportMovieDatabase"))->trigger();
     EXPECT_EQ(TCodec::decode(TFixtures::readBytes(out)), QStringLiteral("Titre;\r\nCléo de 5 à 7;\r\n"));
 }
+
+#include "texchangecommands_test.moc"

@@ -1,10 +1,22 @@
 #pragma once
-// The grid control's logic, apart from any widget: the declared columns, the records it shows,
-// their order and grouping, the row layout of the display, the selection, the column menu and
-// the saved layout. A view (TGridView) paints this logic and passes the user's actions to it.
+// The grid control's logic, apart from any widget: the front that the views and the program use.
+// It binds the records shown and fills the rows from them, and hands each concern to a class of
+// its own: the columns (TGridColumns), the sort keys and the order (TGridOrder), the groups
+// (TGridGroups), the rows displayed (TGridRowLayout), the selection (TGridSelection), the letter
+// search (TGridLetterSearch) and the column menu (TGridColumnMenu). A view (TGridView) paints
+// this logic and passes the user's actions to it.
 // Rows are numbered as displayed: row 0 is the header row, data rows start at 1.
+#include "tgridcells.h"
 #include "tgridcolumn.h"
+#include "tgridcolumnmenu.h"
+#include "tgridcolumns.h"
 #include "tgridgroup.h"
+#include "tgridgroups.h"
+#include "tgridlettersearch.h"
+#include "tgridmousekeys.h"
+#include "tgridorder.h"
+#include "tgridrowlayout.h"
+#include "tgridselection.h"
 #include "trecordcollection.h"
 #include "trowstyle.h"
 #include "tscheme.h"
@@ -34,22 +46,6 @@ public:
     virtual void repaintPictures() = 0;
     // Rebuilds its tiles from the grid's records.
     virtual void rebuildPictures() = 0;
-};
-
-// One entry of the column menu, rebuilt at each opening.
-struct TGridMenuItem
-{
-    enum class Kind { Submenu, Check, Radio, Separator };
-    enum class Action { None, ToggleVisible, NoGroup, GroupOn, NoSort, SortOn, PrintAsGrid, PrintCustom,
-                        TogglePrintable };
-    Kind kind = Kind::Check;
-    QString caption;
-    bool enabled = true;
-    bool checked = false;
-    Action action = Action::None;
-    TGridColumn *column = nullptr;
-    int criterion = 0;
-    QList<TGridMenuItem> children;
 };
 
 class TGrid : public QObject
@@ -95,23 +91,29 @@ public:
 
     // Column model.
     TGridColumn *AddColumn(const QString &caption, TSortKind compareKind, bool pictureColumn,
-                           const QString &header = QString(), bool visible = true);
-    void RenameColumn(int dataIndex, const QString &caption, const QString &header);
+                           const QString &header = QString(), bool visible = true)
+    {
+        return m_columns.add(caption, compareKind, pictureColumn, header, visible);
+    }
+    void RenameColumn(int dataIndex, const QString &caption, const QString &header)
+    {
+        m_columns.rename(dataIndex, caption, header);
+    }
     void ClearColumns();
     void BuildHeader();
-    int ColumnCount() const;
-    int VisibleColumnCount() const;
-    int PrintableColumnCount() const;
-    bool HasSortCriteria() const;
+    int ColumnCount() const { return m_columns.count(); }
+    int VisibleColumnCount() const { return m_columns.visibleCount(); }
+    int PrintableColumnCount() const { return m_columns.printableCount(); }
+    bool HasSortCriteria() const { return m_columns.hasSortCriteria(); }
     // The column shown in a grid column; nullptr for the node column and outside the grid.
-    TGridColumn *ColumnAt(int gridColumn) const;
+    TGridColumn *ColumnAt(int gridColumn) const { return m_columns.at(gridColumn); }
     // The i-th column in Order.
-    TGridColumn *Column(int i) const;
+    TGridColumn *Column(int i) const { return m_columns.column(i); }
     TGridColumn *groupColumn() const { return m_groupColumn; }
     // Ungroups, then groups on the column (nullptr leaves the grid ungrouped).
     void groupOn(TGridColumn *column, bool refill);
     // The first column holding picture file names, or nullptr.
-    TGridColumn *pictureColumn() const;
+    TGridColumn *pictureColumn() const { return m_columns.pictureColumn(); }
 
     // Records.
     // Shows the list (not owned; nullptr goes back to the grid's own list). The list is bound even
@@ -127,10 +129,10 @@ public:
     void ResetGroups(bool soft);
     void Ungroup(bool refill);
     // Sets every group's Expanded; the caller refills.
-    void ExpandAllGroups(bool expanded);
+    void ExpandAllGroups(bool expanded) { m_groups.expandAll(expanded); }
     void SetGroupStyle(const TRowStyle &style);
     const TRowStyle &groupStyle() const { return m_groupStyle; }
-    void SetBusy(bool busy);
+    void SetBusy(bool busy) { m_busy = busy; }
     bool busy() const { return m_busy; }
     bool isEmpty() const { return m_empty; }
 
@@ -144,18 +146,18 @@ public:
     TGridGroup *GroupAt(int row) const;
     bool IsGroupRow(int row) const;
     // First row whose object is the record or group; -1 when it is not shown.
-    int RowOfObject(const void *object) const;
+    int RowOfObject(const void *object) const { return m_rows.rowOf(object); }
     // The record is about to be freed: its row no longer refers to it.
-    void ForgetObject(const void *object);
+    void ForgetObject(const void *object) { m_rows.forget(object); }
     // Every record shown is about to be freed (a view collection made anew): no row, no selection
     // and no kept selection refers to them any more; the next FillGrid lays the new ones out.
     void ForgetAllObjects();
     void AddGroupRecords(int row, QList<TGridRow *> &records) const;
-    const std::vector<std::unique_ptr<TGridGroup>> &groups() const { return m_groups; }
+    const std::vector<std::unique_ptr<TGridGroup>> &groups() const { return m_groups.list(); }
 
     // The row layout, read by the view on demand.
-    int rowCount() const; // header row included
-    int gridColumnCount() const;
+    int rowCount() const { return m_rows.size(); } // header row included
+    int gridColumnCount() const { return m_columns.gridColumnCount(); }
     // The text the fill writes in a cell (first line of the record's text; the group value in
     // grid column 1 of a group row; the header text in row 0).
     QString cellText(int row, int gridColumn) const;
@@ -169,13 +171,13 @@ public:
     // A selected row with TransparentSelect keeps these colours; nothing when it is painted with
     // the selection colours instead (a record whose own style is plain window colours).
     std::optional<TRowStyle> transparentSelectionStyle(int row) const;
-    int gridColumnWidth(int gridColumn) const;
+    int gridColumnWidth(int gridColumn) const { return m_columns.width(gridColumn); }
 
     // Current cell and visible rows, kept in step with the view.
     int currentRow() const { return m_currentRow; }
-    void setCurrentRow(int row);
+    void setCurrentRow(int row) { m_currentRow = row; }
     int topRow() const { return m_topRow; }
-    void setTopRow(int row);
+    void setTopRow(int row) { m_topRow = row; }
     void setVisibleRowCount(int rows) { m_visibleRows = rows; }
     int BrowseRow = 0;
     void StepBack();
@@ -183,9 +185,9 @@ public:
 
     // Selection: row numbers in the order they were added. A refill keeps the selected records
     // and groups selected at their new rows.
-    const QList<int> &selection() const { return m_selection; }
+    const QList<int> &selection() const { return m_selection.rows(); }
     void SelectAll();
-    void ClearSelection();
+    void ClearSelection() { m_selection.replace({}); }
     // Records become unselected and unselected records selected; in a grouped grid a selected
     // group row stands for its records, and a collapsed group is inverted as one row.
     void InvertSelection();
@@ -195,11 +197,11 @@ public:
     void selectRecords(const QList<TGridRow *> &records);
     // A right click on a row: a row outside the selection becomes the selection, as a left
     // click would make it, so that the popup's commands act on the row under the mouse.
-    void contextClicked(int row);
+    void contextClicked(int row) { m_mouseKeys.contextClicked(row); }
     // Synchronises the pictures and fires rowSelected for the selection as it stands (after a
     // refill, which keeps the selection without announcing it).
-    void announceSelection();
-    bool IsRowSelected(int row) const;
+    void announceSelection() { selectionDone(); }
+    bool IsRowSelected(int row) const { return m_selection.contains(row); }
     void RevealSelection();
     // The records of the selection in its order: a group row gives its shown records.
     QList<TGridRow *> selectedRecords() const;
@@ -209,21 +211,21 @@ public:
     // The user's mouse and key actions, as the view reports them. Rows outside the data rows
     // (-1 for a press below the last row) are ignored. A press with Ctrl or Shift held does
     // nothing: the release decides.
-    void mouseDown(int row, bool ctrl = false, bool shift = false);
-    void mouseDragTo(int row);
-    void mouseUp(int row, bool ctrl, bool shift);
-    void shiftPressed();
-    void shiftReleased();
+    void mouseDown(int row, bool ctrl = false, bool shift = false) { m_mouseKeys.mouseDown(row, ctrl, shift); }
+    void mouseDragTo(int row) { m_mouseKeys.mouseDragTo(row); }
+    void mouseUp(int row, bool ctrl, bool shift) { m_mouseKeys.mouseUp(row, ctrl, shift); }
+    void shiftPressed() { m_mouseKeys.shiftPressed(); }
+    void shiftReleased() { m_mouseKeys.shiftReleased(); }
     // Home, End, Page Up, Page Down or an arrow released without Shift on the given current row.
-    void navigationKeyReleased(int row);
+    void navigationKeyReleased(int row) { m_mouseKeys.navigationKeyReleased(row); }
     // Any other key released: the companion is synchronised and rowSelected fires.
-    void keyReleased();
-    void wheelMovedTo(int row);
+    void keyReleased() { selectionDone(); }
+    void wheelMovedTo(int row) { m_mouseKeys.wheelMovedTo(row); }
     // The toolkit's range selection while Shift is held (from, to inclusive); 0, 0 when none.
-    void setShiftRange(int from, int to);
-    bool shiftRangeActive() const { return m_shiftFrom > 0; }
+    void setShiftRange(int from, int to) { m_selection.setShiftRange(from, to); }
+    bool shiftRangeActive() const { return m_selection.shiftRangeActive(); }
     // Selected rows, and the Shift range while it is active, are painted as selected.
-    bool isRowPaintedSelected(int row) const;
+    bool isRowPaintedSelected(int row) const { return m_selection.isPaintedSelected(row); }
     // A letter typed at the given time (milliseconds): the found row, or -1.
     int letterTyped(QChar letter, qint64 msecs);
     // A click on the node column of a row at the given time; true when a group was toggled.
@@ -234,10 +236,16 @@ public:
     void nodeHeaderDoubleClicked();
 
     // Column menu.
-    bool hasColumnButton() const;
-    QString columnButtonHint() const;
-    QString nodeHeaderHint() const;
-    QList<TGridMenuItem> columnMenu() const;
+    bool hasColumnButton() const
+    {
+        return CustomMode && (ColumnChoice || GroupChoice || SortChoice) && m_columns.count() > 1;
+    }
+    QString columnButtonHint() const { return TGridColumnMenu::buttonHint(menuChoices()); }
+    QString nodeHeaderHint() const
+    {
+        return IsGrouped() ? TGridCells::text("Double-clic : Tout déployer/réduire") : QString();
+    }
+    QList<TGridMenuItem> columnMenu() const { return TGridColumnMenu(m_columns, menuChoices()).build(); }
     void chooseMenuItem(const TGridMenuItem &item);
     // A click on a column's header: that column becomes the first sort criterion and the user's
     // other criteria follow it in their order (the last one drops when all are taken); the grid
@@ -245,7 +253,7 @@ public:
     bool sortFirstOn(int gridColumn);
     // The menu closed at the given time; a click within 500 ms of it does not reopen the menu.
     void columnMenuClosed(qint64 msecs) { m_menuClosedAt = msecs; }
-    bool mayOpenColumnMenu(qint64 msecs) const;
+    bool mayOpenColumnMenu(qint64 msecs) const { return !m_busy && msecs - m_menuClosedAt >= doubleActionDelay; }
     bool CustomPrint = false;
 
     // Columns and widths.
@@ -253,7 +261,7 @@ public:
     // The user changed widths: node column and fixed widths are put back; the view then fits
     // the last column and, once the button is released, stores the widths.
     void setGridColumnWidth(int gridColumn, int width);
-    void storeWidths();
+    void storeWidths() { m_columns.storeWidths(); }
     // Width of the last grid column that fills the control; 0 when it should not change.
     int fittedLastColumnWidth(int controlWidth, int firstScrolledColumn, bool verticalScrollBar,
                               int scrollBarWidth, bool singleBorder) const;
@@ -264,7 +272,10 @@ public:
     void autoSizeColumn(int gridColumn, const std::function<int(const QString &, bool header)> &measure);
     // The grid column whose right edge lies 1 pixel before to 5 pixels after x in the header
     // (edges counted from the first scrolled-in column, 2 pixels per grid line); -1 when none.
-    int headerEdgeColumnAt(int x, int firstScrolledColumn) const;
+    int headerEdgeColumnAt(int x, int firstScrolledColumn) const
+    {
+        return m_columns.headerEdgeColumnAt(x, firstScrolledColumn);
+    }
 
     // Saved layout in the GRIDS section.
     void SaveLayout(TIniFile &settings) const;
@@ -291,117 +302,60 @@ signals:
     void fillFinished(bool lockWindow);
 
 private:
-    // A row of the display. A group row holds its group and the text of its first record; a
-    // record row holds its record; the single empty row of an empty grid holds neither.
-    struct LayoutRow
-    {
-        TGridRow *record = nullptr;
-        TGridGroup *group = nullptr;
-        QString groupText;
-        // The record's ArrivalOrder when it was laid out: a record freed since then whose
-        // address a new record took is not taken for it.
-        quint64 arrival = 0;
-    };
-    struct TKeyColumn;
-    struct TFitArgs
-    {
-        int controlWidth = 0;
-        int firstScrolledColumn = 0;
-        bool verticalScrollBar = false;
-        int scrollBarWidth = 0;
-        bool singleBorder = false;
-    };
+    friend class TGridMouseKeys;
+    // A node click within this many milliseconds of the last toggle, or a click on the column
+    // button within it of the menu closing, does nothing.
+    static constexpr qint64 doubleActionDelay = 500;
 
     bool validateRecords(QString *error) const;
-    void sortColumns();
-    void clearRows();
-    bool hasGroupRows() const;
+    void clearRows() { m_rows.clear(); }
     void keepSelectionAcrossRegroup();
     void hardResetGroups();
     // The records of the list and whether each is shown; false when they disagree with the columns.
     bool gatherRecords(std::vector<TGridRow *> &records, std::vector<quint8> &shown, QString *error) const;
-    TKeyColumn &keyColumn(const TGridColumn &column, bool caseInsensitive);
-    void refreshKeys(TKeyColumn &keys, const std::vector<TGridRow *> &records);
-    void groupRecords(TKeyColumn &keys, const std::vector<TGridRow *> &records,
-                      const std::vector<quint8> &shown);
-    void sortRecords(std::vector<TGridRow *> &records, std::vector<quint8> &shown,
-                     const std::vector<TKeyColumn *> &criteria);
-    void orderGroups(const TKeyColumn &keys);
-    void layOutRows(const std::vector<TGridRow *> &records, const std::vector<quint8> &shown,
-                    const TKeyColumn *groupKeys);
-    bool isDataRow(int row) const { return row >= 1 && row < int(m_rows.size()); }
-    const void *objectOfRow(int row) const;
-    std::unordered_map<const TGridGroup *, std::vector<TGridRow *>> shownRecordsByGroup() const;
+    // The keys of the fill's criteria: the group column's, then the fixed and the user's criteria.
+    std::vector<TGridSortKeys *> sortCriteria(TGridSortKeys *&groupKeys);
+    void orderRows(std::vector<TGridRow *> &records, std::vector<quint8> &shown);
+    // After a fill: the current row follows its record (else keeps its number) and stays in view.
+    void placeCurrentRow(const TGridSelection::Kept &kept, int oldRow, int oldTop);
+    bool isDataRow(int row) const { return m_rows.isDataRow(row); }
     // The records of the selection in its order: a group row gives its group's shown records, a
     // record row its record unless its group row came before.
-    std::vector<TGridRow *> selectionLines() const;
-    // Selection helpers: the rows' membership is kept beside the ordered list.
-    void markSelected(int row, bool selected);
-    void replaceSelection(const QList<int> &rows);
+    std::vector<TGridRow *> selectionLines() const
+    {
+        return m_rows.recordsOf(m_selection.rows(), m_groupColumn != nullptr, *m_records);
+    }
     void selectRange(int from, int to);
     void moveCurrent(int row);
     void moveCurrentToNearestSelected(int row);
     void selectionDone();
-    // The selected records and groups, and the current row's object, kept across a refill.
-    struct TKeptObject
-    {
-        const void *object = nullptr;
-        quint64 arrival = 0; // of a record; 0 for a group
-    };
-    struct TKeptSelection
-    {
-        std::vector<TKeptObject> selected;
-        TKeptObject current;
-    };
-    TKeptObject keptObjectOfRow(int row) const;
-    // The row that shows the kept record or group now; -1 when none. With fewLookups, the rows
-    // are read one by one rather than indexed.
-    int rowOfKept(const TKeptObject &kept, bool fewLookups) const;
-    static constexpr size_t fewRowLookups = 8;
-    TKeptSelection keptSelection() const;
-    void restoreSelection(const TKeptSelection &kept);
-    void emitRowsChanged(int from, int to);
-    QString formatted(const char *text, const QList<QString> &args) const;
+    void emitRowsChanged(int from, int to) { m_selection.changed(from, to); }
+    TGridColumnMenu::Choices menuChoices() const;
+    TGridCells cells() const;
 
-    std::vector<std::unique_ptr<TGridColumn>> m_columns; // sorted by Order
-    std::vector<TGridColumn *> m_gridColumns; // index = grid column; nullptr = node column
-    std::vector<int> m_gridWidths;
+    TGridColumns m_columns;
     TGridRowList *m_records = nullptr;
     std::unique_ptr<TRecordCollection<TGridRow>> m_ownRecords;
-    std::vector<std::unique_ptr<TGridGroup>> m_groups;
-    std::unordered_map<QString, TGridGroup *> m_groupByKey;
-    // Bumped when groups are dropped, so that cached group pointers are looked up again.
-    quint64 m_groupGeneration = 1;
+    TGridGroups m_groups;
     TGridColumn *m_groupColumn = nullptr;
-    std::vector<LayoutRow> m_rows; // index = row; row 0 is the header
-    mutable std::unordered_map<const void *, int> m_rowOfObject;
-    mutable bool m_rowOfObjectValid = false;
-    // Sort keys per column, reused while the cell texts stay the same.
-    std::vector<std::unique_ptr<TKeyColumn>> m_keyColumns;
-    quint64 m_keyUse = 0;
-    QList<int> m_selection;
-    std::vector<quint8> m_selected; // index = row
+    TGridRowLayout m_rows;
+    TGridOrder m_order;
+    TGridSelection m_selection;
+    TGridLetterSearch m_letterSearch;
+    TGridMouseKeys m_mouseKeys{*this};
     // Set when the groups are dropped with the rows that showed them: the next refill selects
     // these records again.
-    std::optional<TKeptSelection> m_selectionAcrossRegroup;
+    std::optional<TGridSelection::Kept> m_selectionAcrossRegroup;
     TRowStyle m_groupStyle;
     TGridCompanion *m_companion = nullptr;
-    std::optional<TFitArgs> m_fitArgs;
     int m_maxSortIndex = 4;
     bool m_multiSelect = false;
     bool m_busy = false;
     bool m_filling = false;
-    bool m_fitting = false;
     bool m_empty = true;
     int m_currentRow = 1;
     int m_topRow = 1;
     int m_visibleRows = 1;
-    int m_anchorRow = 0;
-    bool m_dragged = false;
-    int m_shiftFrom = 0;
-    int m_shiftTo = 0;
     qint64 m_menuClosedAt = -1000000;
     qint64 m_lastToggleAt = -1000000;
-    qint64 m_lastLetterAt = -1000000;
-    QChar m_lastLetter;
 };

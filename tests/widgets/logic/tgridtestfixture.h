@@ -1,6 +1,7 @@
 #pragma once
 // A grid named grdLoans showing a small list of text records, with helpers that read back what
-// the grid displays.
+// the grid displays; the same grid of eight titles sorted, for the selection, and a recording
+// picture view.
 #include "tgrid.h"
 #include "tgridrow.h"
 #include "trecordcollection.h"
@@ -96,4 +97,42 @@ protected:
         return result;
     }
     QList<int> selection() const { return grid.selection(); }
+};
+
+// The picture view beside a grid, recording what the grid asks of it.
+class TRecordingCompanion : public TGridCompanion
+{
+public:
+    bool updating = false;
+    QList<TGridRow *> selected;
+    int rebuilds = 0;
+    bool isUpdating() const override { return updating; }
+    void clearPictureSelection() override { selected.clear(); }
+    void addPictureSelection(TGridRow *record) override { selected.append(record); }
+    void repaintPictures() override {}
+    void rebuildPictures() override { ++rebuilds; }
+};
+
+class GridSelectionTest : public GridTest
+{
+protected:
+    int rowSelectedCount = 0;
+
+    void SetUp() override
+    {
+        GridTest::SetUp();
+        declare({"Titre"});
+        for (const char *title : {"r1", "r2", "r3", "r4", "r5", "r6", "r7", "r8"})
+            add({title});
+        column("Titre")->SortIndex = 1;
+        fill();
+        QObject::connect(&grid, &TGrid::rowSelected, [this] { ++rowSelectedCount; });
+    }
+    // A click as the toolkit reports it: press (the toolkit makes the row current), release.
+    void click(int row, bool ctrl = false, bool shift = false)
+    {
+        grid.mouseDown(row, ctrl, shift);
+        grid.setCurrentRow(row);
+        grid.mouseUp(row, ctrl, shift);
+    }
 };

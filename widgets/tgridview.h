@@ -1,7 +1,8 @@
 #pragma once
-// The grid control on screen: paints a TGrid (its header row, node column, group and record rows,
-// the selection, check-box and image cells, the column-menu button) and passes the user's mouse,
-// wheel and key actions to it. Rows are read from the grid as they are painted, so a grid of any
+// The grid control on screen: shows a TGrid (painted by TGridPainter: its header row, node column,
+// group and record rows, the selection, check-box and image cells, the column-menu button) and
+// passes the user's mouse, wheel and key actions to it. Rows are read from the grid as they are
+// painted, so a grid of any
 // size costs only the rows in view.
 #include "tgrid.h"
 
@@ -99,6 +100,8 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
+    friend class TGridPainter;
+
     enum class Drag
     {
         None,
@@ -108,7 +111,6 @@ private:
         Moving,
         Button
     };
-    struct RowColours;
 
     int rowPitch() const { return m_rowHeight + 1; }
     int rowTop(int row) const;
@@ -125,16 +127,11 @@ private:
     void moveCurrentTo(int row);
     QString hintAt(const QPoint &pos) const;
     void showHintAt(const QPoint &pos);
+    // A column being moved follows the mouse; over the menu button the move is cancelled.
+    void dragColumnTo(const QPoint &pos);
+    // A drag selecting rows; beyond the rows in view the view scrolls by a row.
+    void dragRowsTo(const QPoint &pos);
 
-    void paintHeader(QPainter &painter, const QRect &area);
-    void paintColumnButton(QPainter &painter, const QRect &rect) const;
-    void paintRow(QPainter &painter, int row, const QRect &area);
-    void paintNodeCell(QPainter &painter, int row, const QRect &cell) const;
-    void paintCellContent(QPainter &painter, int row, int gridColumn, const QRect &cell, bool groupRow);
-    void paintSelectionFrame(QPainter &painter, const QRect &band, const TSchemeShades &shades, bool leftSide,
-                             bool rightSide) const;
-    TSchemeShades selectionShades() const;
-    QRect placed(const QRect &cell, QSize size, int alignment, int rightInset) const;
 
     QPointer<TGrid> m_grid;
     TGridPopup *m_popup = nullptr;

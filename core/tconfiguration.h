@@ -1,11 +1,14 @@
 #pragma once
-// The one settings object of the program: the user's preferences (named after their keys in the
-// settings file), the header settings of the open movie database, the program's folders and the
-// current database file names. A bare second object serves a second database opened for a
+// The one settings object of the program: the user's preferences, one group per section of the
+// settings file (a function that needs one group takes it alone: a TConfiguration is each of them),
+// the header settings of the open movie database, the program's folders and the current database
+// file names; it finds, reads and writes the settings file. A bare second object serves a second database opened for a
 // transfer; it only receives that file's header.
 #include "tdatabaseheader.h"
 #include "tinifile.h"
-#include "trowstyle.h"
+#include "tsettingsections.h"
+#include "tsettingsfile.h"
+#include "tsettingssecrets.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -18,39 +21,12 @@
 class TSecretStore;
 class TUserPrompts;
 
-// A window or splitter rectangle as the RECT section stores it.
-struct TWindowRect
-{
-    int Top = 0;
-    int Left = 0;
-    int Right = 0;
-    int Bottom = 0;
-    bool operator==(const TWindowRect &) const = default;
-};
-
 // One entry of the recent databases: the path as stored, and the key that finds duplicates (the
 // path with a relative folder made absolute; the "<Aucune>" text stays as it is).
 struct TDatabase
 {
     QString path;
     QString key;
-};
-
-// The texts a settings object starts with that a change of language translates: each field that
-// still holds the default of the old language takes the default of the new one.
-struct TDefaultTexts
-{
-    QString flagLabel;
-    QString publisherLabel;
-    QString artistCustomField;
-    QString reminderSimpleTitle;
-    QStringList reminderSimpleBody;
-    QString reminderMultipleTitle;
-    QStringList reminderMultipleBody;
-    QString noDatabase;
-
-    // The defaults in the language installed now.
-    static TDefaultTexts current();
 };
 
 // How the program was started, and how the language is chosen at first start.
@@ -68,252 +44,27 @@ struct TSettingsStart
     std::function<void(const QString &language)> installLanguage;
 };
 
-// The field behind each plain key of the settings file (booleans, integers, texts, styles by
-// their prefix), for editors that tie a control to a key by its name.
-struct TSettingFields
-{
-    QHash<QString, bool *> booleans;
-    QHash<QString, int *> integers;
-    QHash<QString, QString *> texts;
-    QHash<QString, TRowStyle *> styles;
-};
-
-class TConfiguration
+class TConfiguration : public TGeneralSettings,
+                       public TMiscellaneousSettings,
+                       public TGraphicsSettings,
+                       public TGradientSettings,
+                       public TLinkSettings,
+                       public TPrintSettings,
+                       public TArtistSettings,
+                       public TLoanSettings,
+                       public TBorrowerSettings,
+                       public TLanguageSettings,
+                       public TOnlineSettings,
+                       public TInternalSettings,
+                       public TPictureGridSettings,
+                       public TWindowSettings,
+                       public TRecentSettings,
+                       public TLookupFieldSettings,
+                       public TLockSettings
 {
 public:
     TConfiguration();
 
-    // GENERAL
-    bool MovieMode = true;
-    bool ArtistMode = true;
-    bool LoanMode = true;
-    bool BorrowerMode = true;
-    QString ReplacementString = QStringLiteral("--");
-    bool ReplaceEmptyFields = false;
-    int RatingType = 0;
-    bool CheckEanCode = false;
-    bool CheckNumber = true;
-    bool DeployKeywords = false;
-
-    // MISCELLANEOUS
-    bool LastNameFirst = true;
-    int LastNameCaseLetter = 0;
-    int FirstNameCaseLetter = 0;
-    int NickNameCaseLetter = 0;
-    int RoleCaseLetter = 0;
-    QString Currency = QStringLiteral("€");
-    bool FullNameFilter = true;
-    bool TitleFilter = true;
-    bool CommentsFilter = true;
-    bool KeywordFilter = true;
-    bool AllFilter = false;
-    bool AllowsDirectUpdate = false;
-    bool CheckUpdates = true;
-    bool DatabaseLauncher = false;
-    bool BackupDatabases = true;
-    // BonusNb, then Bonus1, Bonus2...; empty names are not kept.
-    QStringList Bonus;
-    bool MainWindowSizeable = true;
-    bool DriveSubstitution = false;
-
-    // GRAPHICS
-    bool Gradiant = true;
-    bool GraphicalRating = true;
-    bool TabPicture = true;
-    bool GroupCounter = false;
-    bool GroupReduced = false;
-    bool ShowDetails = true;
-    bool AlignUnitFields = false;
-    int PictureSize = 100;
-    int PictureMargin = 4;
-    TRowStyle Group = TRowStyle::highlightedDefault();
-    QString MoviePictureFolder;
-    QString ArtistPictureFolder;
-
-    // GRADIANT: each Color is the light tint of its ColorTo.
-    TColor MovieColor;
-    TColor MovieColorTo = 32768;
-    TColor ArtistColor;
-    TColor ArtistColorTo = 255;
-    TColor LoanColor;
-    TColor LoanColorTo = 16711680;
-    TColor BorrowerColor;
-    TColor BorrowerColorTo = 16711935;
-    TColor SearchColor;
-    TColor SearchColorTo = 65535;
-    TColor OtherColor;
-    TColor OtherColorTo = 8421376;
-    int SelectionScheme = 2;
-    TColor SelectionColor = TColors::clHighlight;
-    bool TransparentSelect = false;
-
-    // LINKS
-    QString FixedFolder;
-    int LinksStorage = 0;
-    bool CheckExternalLinks = true;
-    bool NoWarning = false;
-
-    // PRINTING
-    bool PrintTitle = true;
-    bool PrintColumnHeader = true;
-    bool PrintNb = true;
-    bool PrintFooter = true;
-    bool PrintVerticalLines = true;
-    bool PrintHorizontalLines = false;
-    bool PrintExternalLines = false;
-    bool Portrait = true;
-    bool CustomTitle = false;
-    bool PrintMultiPage = false;
-    bool PrintPreview = true;
-    QString PrintFontName = QStringLiteral("Arial");
-    int PrintFontSize = 12;
-    int ColumnSize = 0;
-
-    // ARTIST
-    bool AutomaticDirectorCreation = false;
-    bool AutomaticActorCreation = false;
-    bool AutomaticScreenwriterCreation = false;
-    bool AutomaticComposerCreation = false;
-    bool AutomaticProducerCreation = false;
-    bool AutomaticOtherCreation = false;
-    QString ArtistCustomField;
-    bool IgnoreExistingArtists = false;
-
-    // LOAN
-    int DefaultLoanDuration = 0;
-    bool ColorLoan = true;
-    bool ColorMovie = true;
-    bool Monday = true;
-    bool Tuesday = true;
-    bool Wednesday = true;
-    bool Thursday = true;
-    bool Friday = true;
-    bool Saturday = false;
-    bool Sunday = false;
-    bool Holiday = false;
-    bool LoanTo = true;
-    bool DeployLoanWindow = false;
-    bool Reservation = false;
-    int ExpirationDelay = 0;
-    TRowStyle LoanOverdue;
-    TRowStyle OldLoan;
-    TRowStyle MovieOverdue;
-    TRowStyle MovieLoaned;
-    TRowStyle MovieReserved;
-
-    // BORROWER
-    bool AutomaticBorrowerCreation = false;
-    bool BorrowerLoanColor = false;
-    int LoanLimit = 0;
-    bool ReminderEmails = false;
-    int DelayBeforeReminder = 1;
-    bool MultipleReminder = false;
-    int DelayMultipleReminder = 7;
-    bool AutomaticReminder = false;
-    bool ReminderSummary = false;
-    QString ReminderSimpleTitle;
-    // ReminderSimpleBodyNb, then one key per line; a missing or negative count gives the default.
-    QStringList ReminderSimpleBody;
-    QString ReminderMultipleTitle;
-    QStringList ReminderMultipleBody;
-    QString ReminderServer;
-    QString ReminderPort = QStringLiteral("25");
-    QString ReminderUser;
-    // Lives in the secret store (the desktop keyring), see setSecretStore().
-    QString ReminderPassword;
-    bool ReminderUseTLS = false;
-    QString ReminderName;
-    QString ReminderEmail;
-    bool ReminderCopy = false;
-    // A PEM certificate file to trust as the mail server's only authority (a self-signed server);
-    // empty: the system's authorities. The host name is checked either way.
-    QString ReminderCertificate;
-    QString SharedDatabase;
-
-    // LANGUAGE: the chosen translation; empty for the built-in French.
-    QString Language;
-
-    // WEBSERVICES
-    // The web lookup's source: 0 Wikidata, 1 TMDb, 2 the product service (of the WebService site).
-    int LookupSource = 0;
-    int WebService = 0;
-    int MainCurrency = 0;
-    bool LastRates = false;
-    bool DetailedMode = true;
-    bool AutomaticSearch = false;
-    bool ReplaceExistingValues = false;
-    bool IncludeAuthor = false;
-    bool DeleteSpaces = false;
-    bool ReplaceExistingFiles = false;
-    QString ProxyServer;
-    QString ProxyPort;
-    QString ProxyUser;
-    // Lives in the secret store like ReminderPassword.
-    QString ProxyPassword;
-
-    // INTERNAL
-    QString MovieDatabase;
-    // Days of use before this run; the file receives this plus the time of the run.
-    double UseDuration = 0;
-    QString LastFolder;
-    bool SearchByCode = false;
-    bool ForceIeHttpMethod = false;
-    bool SignatureAmazon = true;
-    bool FilterLogicalOperator = true;
-
-    // PICTUREGRID
-    bool MoviesPictureGrid = false;
-    bool ArtistsPictureGrid = false;
-    bool MoviesSearchPictureGrid = false;
-
-    // RECT: the window fills these with its current bounds before reading, so that a missing key
-    // keeps them, and before writing.
-    bool Maximized = false;
-    TWindowRect MainRect;
-    TWindowRect MovieSplitRect;
-    TWindowRect ArtistSplitRect;
-    TWindowRect Artist2SplitRect;
-    TWindowRect LoanSplitRect;
-    TWindowRect BorrowerSplitRect;
-    TWindowRect Borrower2SplitRect;
-    TWindowRect MovieSearchSplitRect;
-
-    // RECENT: Database1 to Database5, "<Aucune>" for an empty entry.
-    QStringList RecentDatabases;
-
-    // IMPORT: the fields the web lookup may fill.
-    bool Format = true;
-    bool Characteristics = true;
-    bool EANCode = true;
-    bool Duration = true;
-    bool RegionCode = true;
-    bool TheatricalYear = true;
-    bool PublisherYear = true;
-    bool Publisher = true;
-    bool Cost = true;
-    bool Comments = true;
-    bool Pictures = true;
-    bool Links = true;
-    bool Dimensions = true;
-    bool Weight = true;
-    bool Artists = true;
-    bool DiscNb = true;
-    bool AspectRatio = true;
-    bool Languages = true;
-    bool Subtitles = true;
-
-    // LOCK
-    bool LockMovieDatabase = false;
-    bool LockArtistDatabase = false;
-    bool LockLoanDatabase = false;
-    bool LockBorrowerDatabase = false;
-    bool LockPrint = false;
-    bool LockImportExport = false;
-    bool LockOptions = false;
-    // A salted PBKDF2-HMAC-SHA256 hash of the password, empty for none; see setLockPassword().
-    QString LockPassword;
-    bool LockAutomaticLock = true;
-    bool LockActive = false;
 
     // GRIDS and SORT as read, for the grid control to read and change; written after the other
     // sections.
@@ -360,10 +111,10 @@ public:
     // the file at the next write; one the store refuses stays in the file where it was, and the user
     // is told once per run. A password that was not in the file never goes there. Without a store
     // (the command-line tool) the passwords of the file stay in it.
-    void setSecretStore(TSecretStore *store) { m_secrets = store; }
-    TSecretStore *secretStore() const { return m_secrets; }
+    void setSecretStore(TSecretStore *store) { m_secrets.setStore(store); }
+    TSecretStore *secretStore() const { return m_secrets.store(); }
     // The keys of the passwords the settings file keeps.
-    const QStringList &secretsInSettingsFile() const { return m_secretsInFile; }
+    const QStringList &secretsInSettingsFile() const { return m_secrets.keptInFile(); }
 
     // Every key from an INI file (missing keys take their defaults), and the reverse.
     void readFrom(const TIniFile &ini);
@@ -405,36 +156,27 @@ public:
     // the default of the new one.
     void retranslateDefaults(const TDefaultTexts &before, const TDefaultTexts &after);
 
-    // Light tint of a colour (the GRADIANT defaults): each channel moved towards white.
-    static TColor lightTint(TColor color);
-    static QString noDatabaseText();
     // The settings file a program in that folder uses, when one exists: the one beside the program,
     // unless that folder cannot be written and the per-user one exists; else the per-user one.
     static QString existingSettingsFile(const QString &programFolder);
-    static QStringList defaultReminderSimpleBody();
-    static QStringList defaultReminderMultipleBody();
 
 private:
     bool locateSettingsFile();
     void chooseLanguage();
     bool proposePictureFolders(TUserPrompts &prompts, const QString &folder);
     void checkWriteAccess(TUserPrompts &prompts);
+    // The warning about protected folders (an empty one is not protected), up to its last choice.
+    QString protectedFoldersText(const QString &configFolder, const QString &fixedFolder) const;
+    // The settings (when asked) and the fixed databases (when protected) move to the user's folder.
+    void moveToUserFolder(TUserPrompts &prompts, const QString &userFolder, bool moveSettings,
+                          const QString &protectedFixedFolder);
     bool askMissingFolder(TUserPrompts &prompts, QString &folder, QString *former,
                           const std::function<QString(const QString &)> &question,
                           const QString &chooserPrompt);
-    void loadSecrets(TUserPrompts &prompts);
-    void saveSecrets(TUserPrompts &prompts);
-    bool storeSecret(const QString &key, const QString &value, QString *error);
-    void tellSecretsRefused(TUserPrompts &prompts, const QStringList &keptInFile, const QStringList &lost,
-                            const QString &reason);
 
     TSettingsStart m_start;
     QDateTime m_startTime;
     bool m_accessChecked = false;
     bool m_saveDeclined = false;
-    TSecretStore *m_secrets = nullptr;
-    QStringList m_secretsInFile;
-    // The value the store holds for each password as last read or written; missing when unknown.
-    QHash<QString, QString> m_storedSecrets;
-    bool m_secretsRefusalTold = false;
+    TSettingsSecrets m_secrets;
 };

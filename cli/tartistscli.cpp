@@ -1,13 +1,10 @@
 // vidorama-cli on artist database files.
 #include "tartistcollection.h"
 #include "tartistfile.h"
-#include "tclikind.h"
+#include "tclifilekind.h"
 #include "tconfiguration.h"
 #include "tconsoleprompts.h"
 #include "tjsonline.h"
-
-#include <QFileInfo>
-#include <cstdio>
 
 namespace {
 
@@ -23,20 +20,6 @@ int statusOf(TArtistFile::ReadStatus status)
     return TCliCommands::Refused;
 }
 
-QByteArray headerLine(const TArtistFile::ReadResult &result, const TArtistCollection &artists)
-{
-    // The artist file's header carries no fields.
-    TJsonLine line;
-    line.beginObject()
-        .value("kind", QStringLiteral("artists"))
-        .rawValue("version", QByteArray::number(result.version, 'g', 15))
-        .value("count", qint64(artists.count()))
-        .beginObject("header")
-        .endObject()
-        .endObject();
-    return line.bytes();
-}
-
 QByteArray artistLine(const TArtist &a)
 {
     TJsonLine line;
@@ -46,56 +29,9 @@ QByteArray artistLine(const TArtist &a)
     return line.bytes();
 }
 
-class TArtistsKind : public TCliKind
+class TArtistsKind : public TCliFileKind
 {
 public:
-    int dump(const QString &path, TConfiguration &settings) override
-    {
-        const TArtistFile::ReadResult result = read(path, settings);
-        if (statusOf(result.status) == TCliCommands::Refused)
-            return TCliCommands::Refused;
-        std::setvbuf(stdout, nullptr, _IOFBF, 1 << 20);
-        TCliOutput::printLine(headerLine(result, m_artists));
-        for (const auto &artist : m_artists)
-            TCliOutput::printLine(artistLine(*artist));
-        std::fflush(stdout);
-        return statusOf(result.status);
-    }
-
-    int rewrite(const QString &in, const QString &out, TConfiguration &settings) override
-    {
-        const TArtistFile::ReadResult result = read(in, settings);
-        if (statusOf(result.status) == TCliCommands::Refused)
-            return TCliCommands::Refused;
-        TArtistFile file(settings, m_prompts);
-        const TArtistFile::WriteResult written =
-            file.write(m_artists, TCliOutput::commandLinePath(out), settings.BackupDatabases);
-        if (written.status != TArtistFile::WriteStatus::Written) {
-            TCliOutput::printError(written.error);
-            return TCliCommands::WriteFailed;
-        }
-        return statusOf(result.status);
-    }
-
-    int load(const QString &path, TConfiguration &settings, bool missingIsEmpty) override
-    {
-        m_settings = &settings;
-        if (missingIsEmpty && !QFileInfo::exists(TCliOutput::commandLinePath(path)))
-            return TCliCommands::Done;
-        return statusOf(read(path, settings).status);
-    }
-
-    int save(const QString &path, TConfiguration &settings) override
-    {
-        const TArtistFile::WriteResult written =
-            TArtistFile(settings, m_prompts).write(m_artists, TCliOutput::commandLinePath(path), settings.BackupDatabases);
-        if (written.status != TArtistFile::WriteStatus::Written) {
-            TCliOutput::printError(written.error);
-            return TCliCommands::WriteFailed;
-        }
-        return TCliCommands::Done;
-    }
-
     TCliDatabase database() override
     {
         TCliDatabase d;
@@ -105,13 +41,13 @@ public:
         return d;
     }
 
-private:
-    TConfiguration *m_settings = nullptr;
-    TArtistFile::ReadResult read(const QString &path, TConfiguration &settings)
+protected:
+    int readFile(const QString &path, TConfiguration &settings) override
     {
         const QString file = TCliOutput::commandLinePath(path);
         TArtistFile reader(settings, m_prompts);
         const TArtistFile::ReadResult result = reader.read(m_artists, file);
+        m_version = result.version;
         // The report of the link repairs, as the program shows it after reading.
         if (!settings.NoWarning)
             reader.reportLinks();
@@ -119,9 +55,38 @@ private:
         // has nothing to show and says so.
         if (result.status == TArtistFile::ReadStatus::Missing)
             TCliOutput::printError(QStringLiteral("vidorama-cli: no such file: ") + file);
-        return result;
+        return statusOf(result.status);
     }
 
+    bool writeFile(const QString &path, TConfiguration &settings, QString *error) override
+    {
+        const TArtistFile::WriteResult written =
+            TArtistFile(settings, m_prompts).write(m_artists, path, settings.BackupDatabases);
+        *error = written.error;
+        return written.status == TArtistFile::WriteStatus::Written;
+    }
+
+    QByteArray headerLine() const override
+    {
+        // The artist file's header carries no fields.
+        TJsonLine line;
+        line.beginObject()
+            .value("kind", QStringLiteral("artists"))
+            .rawValue("version", QByteArray::number(m_version, 'g', 15))
+            .value("count", qint64(m_artists.count()))
+            .beginObject("header")
+            .endObject()
+            .endObject();
+        return line.bytes();
+    }
+
+    void printRecords() const override
+    {
+        for (const auto &artist : m_artists)
+            TCliOutput::printLine(artistLine(*artist));
+    }
+
+private:
     TConsolePrompts m_prompts;
     TArtistCollection m_artists;
 };

@@ -1,13 +1,10 @@
 // vidorama-cli on borrower files, read as the program's own file.
 #include "tborrowercollection.h"
 #include "tborrowerfile.h"
-#include "tclikind.h"
+#include "tclifilekind.h"
 #include "tconfiguration.h"
 #include "tconsoleprompts.h"
 #include "tjsonline.h"
-
-#include <QFileInfo>
-#include <cstdio>
 
 namespace {
 
@@ -23,18 +20,6 @@ int statusOf(TBorrowerFile::ReadStatus status)
     }
 }
 
-QByteArray headerLine(const TBorrowerFile::ReadResult &result, const TBorrowerCollection &borrowers)
-{
-    TJsonLine line;
-    line.beginObject()
-        .value("kind", QStringLiteral("borrowers"))
-        .rawValue("version", QByteArray::number(result.version, 'g', 15))
-        .value("count", qint64(borrowers.count()))
-        .rawValue("header", "{}")
-        .endObject();
-    return line.bytes();
-}
-
 QByteArray borrowerLine(const TBorrower &b)
 {
     TJsonLine line;
@@ -46,56 +31,9 @@ QByteArray borrowerLine(const TBorrower &b)
     return line.bytes();
 }
 
-class TBorrowersKind : public TCliKind
+class TBorrowersKind : public TCliFileKind
 {
 public:
-    int dump(const QString &path, TConfiguration &settings) override
-    {
-        const TBorrowerFile::ReadResult result = read(path, settings);
-        const int status = statusOf(result.status);
-        if (status == TCliCommands::Refused)
-            return status;
-        std::setvbuf(stdout, nullptr, _IOFBF, 1 << 20);
-        TCliOutput::printLine(headerLine(result, m_borrowers));
-        for (const auto &borrower : m_borrowers)
-            TCliOutput::printLine(borrowerLine(*borrower));
-        std::fflush(stdout);
-        return status;
-    }
-
-    int rewrite(const QString &in, const QString &out, TConfiguration &settings) override
-    {
-        const TBorrowerFile::ReadResult result = read(in, settings);
-        const int status = statusOf(result.status);
-        if (status == TCliCommands::Refused)
-            return status;
-        const TBorrowerFile::WriteResult written =
-            TBorrowerFile(settings, m_prompts).write(m_borrowers, TCliOutput::commandLinePath(out));
-        if (!written.written) {
-            TCliOutput::printError(written.error);
-            return TCliCommands::WriteFailed;
-        }
-        return status;
-    }
-
-    int load(const QString &path, TConfiguration &settings, bool missingIsEmpty) override
-    {
-        m_settings = &settings;
-        if (missingIsEmpty && !QFileInfo::exists(TCliOutput::commandLinePath(path)))
-            return TCliCommands::Done;
-        return statusOf(read(path, settings).status);
-    }
-
-    int save(const QString &path, TConfiguration &settings) override
-    {
-        const TBorrowerFile::WriteResult written = TBorrowerFile(settings, m_prompts).write(m_borrowers, TCliOutput::commandLinePath(path));
-        if (!written.written) {
-            TCliOutput::printError(written.error);
-            return TCliCommands::WriteFailed;
-        }
-        return TCliCommands::Done;
-    }
-
     TCliDatabase database() override
     {
         TCliDatabase d;
@@ -105,18 +43,43 @@ public:
         return d;
     }
 
-private:
-    TConfiguration *m_settings = nullptr;
-    TBorrowerFile::ReadResult read(const QString &path, const TConfiguration &settings)
+protected:
+    int readFile(const QString &path, TConfiguration &settings) override
     {
         const QString file = TCliOutput::commandLinePath(path);
-        const TBorrowerFile::ReadResult result =
-            TBorrowerFile(settings, m_prompts).read(m_borrowers, file, false);
+        const TBorrowerFile::ReadResult result = TBorrowerFile(settings, m_prompts).read(m_borrowers, file, false);
+        m_version = result.version;
         if (result.status == TBorrowerFile::ReadStatus::Missing)
             TCliOutput::printError(QStringLiteral("vidorama-cli: no such file: ") + file);
-        return result;
+        return statusOf(result.status);
     }
 
+    bool writeFile(const QString &path, TConfiguration &settings, QString *error) override
+    {
+        const TBorrowerFile::WriteResult written = TBorrowerFile(settings, m_prompts).write(m_borrowers, path);
+        *error = written.error;
+        return written.written;
+    }
+
+    QByteArray headerLine() const override
+    {
+        TJsonLine line;
+        line.beginObject()
+            .value("kind", QStringLiteral("borrowers"))
+            .rawValue("version", QByteArray::number(m_version, 'g', 15))
+            .value("count", qint64(m_borrowers.count()))
+            .rawValue("header", "{}")
+            .endObject();
+        return line.bytes();
+    }
+
+    void printRecords() const override
+    {
+        for (const auto &borrower : m_borrowers)
+            TCliOutput::printLine(borrowerLine(*borrower));
+    }
+
+private:
     TConsolePrompts m_prompts;
     TBorrowerCollection m_borrowers;
 };

@@ -1,13 +1,11 @@
 // vidorama-cli on loan files, read alone: no movie or borrower database stands behind them.
-#include "tclikind.h"
+#include "tclifilekind.h"
 #include "tconfiguration.h"
 #include "tconsoleprompts.h"
 #include "tjsonline.h"
 #include "tloancollection.h"
 #include "tloanfile.h"
 
-#include <QFileInfo>
-#include <cstdio>
 
 namespace {
 
@@ -23,18 +21,6 @@ int statusOf(TLoanFile::ReadStatus status)
     }
 }
 
-QByteArray headerLine(const TLoanFile::ReadResult &result, const TLoanCollection &loans)
-{
-    TJsonLine line;
-    line.beginObject()
-        .value("kind", QStringLiteral("loans"))
-        .rawValue("version", QByteArray::number(result.version, 'g', 15))
-        .value("count", qint64(loans.count()))
-        .rawValue("header", "{}")
-        .endObject();
-    return line.bytes();
-}
-
 QByteArray loanLine(const TLoan &l)
 {
     TJsonLine line;
@@ -44,56 +30,9 @@ QByteArray loanLine(const TLoan &l)
     return line.bytes();
 }
 
-class TLoansKind : public TCliKind
+class TLoansKind : public TCliFileKind
 {
 public:
-    int dump(const QString &path, TConfiguration &settings) override
-    {
-        const TLoanFile::ReadResult result = read(path, settings);
-        const int status = statusOf(result.status);
-        if (status == TCliCommands::Refused)
-            return status;
-        std::setvbuf(stdout, nullptr, _IOFBF, 1 << 20);
-        TCliOutput::printLine(headerLine(result, m_loans));
-        for (const auto &loan : m_loans)
-            TCliOutput::printLine(loanLine(*loan));
-        std::fflush(stdout);
-        return status;
-    }
-
-    int rewrite(const QString &in, const QString &out, TConfiguration &settings) override
-    {
-        const TLoanFile::ReadResult result = read(in, settings);
-        const int status = statusOf(result.status);
-        if (status == TCliCommands::Refused)
-            return status;
-        const TLoanFile::WriteResult written =
-            TLoanFile(settings, m_prompts).write(m_loans, TCliOutput::commandLinePath(out));
-        if (!written.written) {
-            TCliOutput::printError(written.error);
-            return TCliCommands::WriteFailed;
-        }
-        return status;
-    }
-
-    int load(const QString &path, TConfiguration &settings, bool missingIsEmpty) override
-    {
-        m_settings = &settings;
-        if (missingIsEmpty && !QFileInfo::exists(TCliOutput::commandLinePath(path)))
-            return TCliCommands::Done;
-        return statusOf(read(path, settings).status);
-    }
-
-    int save(const QString &path, TConfiguration &settings) override
-    {
-        const TLoanFile::WriteResult written = TLoanFile(settings, m_prompts).write(m_loans, TCliOutput::commandLinePath(path));
-        if (!written.written) {
-            TCliOutput::printError(written.error);
-            return TCliCommands::WriteFailed;
-        }
-        return TCliCommands::Done;
-    }
-
     TCliDatabase database() override
     {
         TCliDatabase d;
@@ -103,17 +42,43 @@ public:
         return d;
     }
 
-private:
-    TConfiguration *m_settings = nullptr;
-    TLoanFile::ReadResult read(const QString &path, const TConfiguration &settings)
+protected:
+    int readFile(const QString &path, TConfiguration &settings) override
     {
         const QString file = TCliOutput::commandLinePath(path);
         const TLoanFile::ReadResult result = TLoanFile(settings, m_prompts).read(m_loans, file);
+        m_version = result.version;
         if (result.status == TLoanFile::ReadStatus::Missing)
             TCliOutput::printError(QStringLiteral("vidorama-cli: no such file: ") + file);
-        return result;
+        return statusOf(result.status);
     }
 
+    bool writeFile(const QString &path, TConfiguration &settings, QString *error) override
+    {
+        const TLoanFile::WriteResult written = TLoanFile(settings, m_prompts).write(m_loans, path);
+        *error = written.error;
+        return written.written;
+    }
+
+    QByteArray headerLine() const override
+    {
+        TJsonLine line;
+        line.beginObject()
+            .value("kind", QStringLiteral("loans"))
+            .rawValue("version", QByteArray::number(m_version, 'g', 15))
+            .value("count", qint64(m_loans.count()))
+            .rawValue("header", "{}")
+            .endObject();
+        return line.bytes();
+    }
+
+    void printRecords() const override
+    {
+        for (const auto &loan : m_loans)
+            TCliOutput::printLine(loanLine(*loan));
+    }
+
+private:
     TConsolePrompts m_prompts;
     TLoanCollection m_loans;
 };

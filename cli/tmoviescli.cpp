@@ -1,5 +1,5 @@
 // vidorama-cli on movie database files.
-#include "tclikind.h"
+#include "tclifilekind.h"
 #include "tconfiguration.h"
 #include "tconsoleprompts.h"
 #include "tjsonline.h"
@@ -32,27 +32,6 @@ int statusOf(TMovieFile::ReadStatus status)
     return TCliCommands::Refused;
 }
 
-QByteArray headerLine(const TMovieFile::ReadResult &result, const TMovieCollection &movies)
-{
-    const TDatabaseHeader &h = movies.Settings->Header;
-    TJsonLine line;
-    line.beginObject()
-        .value("kind", QStringLiteral("movies"))
-        .rawValue("version", QByteArray::number(result.version, 'g', 15))
-        .value("count", qint64(movies.count()));
-    line.beginObject("header").value("DatabaseDescription", h.DatabaseDescription);
-    for (int i = 0; i < 4; ++i)
-        line.value(QByteArray("FlagLabel" + QByteArray::number(i + 1)).constData(), h.FlagLabel[size_t(i)]);
-    for (int i = 0; i < 4; ++i)
-        line.value(QByteArray("FlagIcon" + QByteArray::number(i + 1)).constData(), h.FlagIcon[size_t(i)]);
-    line.value("PublisherLabel", h.PublisherLabel)
-        .value("DefaultLocation", h.DefaultLocation)
-        .value("DatabasePictureFolder", h.DatabasePictureFolder)
-        .endObject()
-        .endObject();
-    return line.bytes();
-}
-
 QByteArray movieLine(const TMovie &m)
 {
     TJsonLine line;
@@ -74,49 +53,22 @@ QByteArray movieLine(const TMovie &m)
 }
 
 // A movie file read as a standalone second database: its header goes to its own settings.
-class TMoviesKind : public TCliKind
+class TMoviesKind : public TCliFileKind
 {
 public:
-    int dump(const QString &path, TConfiguration &settings) override
-    {
-        const TMovieFile::ReadResult result = read(path, settings);
-        if (statusOf(result.status) == TCliCommands::Refused)
-            return TCliCommands::Refused;
-        std::setvbuf(stdout, nullptr, _IOFBF, 1 << 20);
-        TCliOutput::printLine(headerLine(result, m_movies));
-        for (const auto &movie : m_movies)
-            TCliOutput::printLine(movieLine(*movie));
-        std::fflush(stdout);
-        return statusOf(result.status);
-    }
-
-    int rewrite(const QString &in, const QString &out, TConfiguration &settings) override
-    {
-        const TMovieFile::ReadResult result = read(in, settings);
-        if (statusOf(result.status) == TCliCommands::Refused)
-            return TCliCommands::Refused;
-        TMovieFile file(settings, m_prompts);
-        const TMovieFile::WriteResult written = file.write(m_movies, TCliOutput::commandLinePath(out), false, false);
-        if (written.status != TMovieFile::WriteStatus::Written) {
-            TCliOutput::printError(written.error);
-            return TCliCommands::WriteFailed;
-        }
-        return statusOf(result.status);
-    }
-
     int search(const QString &path, const QString &criteriaFile, TConfiguration &settings) override
     {
         const std::optional<TSearchCriteria> criteria = readCriteria(criteriaFile, settings);
         if (!criteria)
             return TCliCommands::Usage;
-        const TMovieFile::ReadResult result = read(path, settings);
-        if (statusOf(result.status) == TCliCommands::Refused)
-            return TCliCommands::Refused;
+        const int status = readFile(path, settings);
+        if (status == TCliCommands::Refused)
+            return status;
         std::setvbuf(stdout, nullptr, _IOFBF, 1 << 20);
         for (const TMovie *movie : selectMovies(path, *criteria))
             TCliOutput::printLine(movieLine(*movie));
         std::fflush(stdout);
-        return statusOf(result.status);
+        return status;
     }
 
     int select(const QString &path, const QString &criteriaFile, TConfiguration &settings,
@@ -130,29 +82,6 @@ public:
         return TCliCommands::Done;
     }
 
-    int load(const QString &path, TConfiguration &settings, bool missingIsEmpty) override
-    {
-        if (missingIsEmpty && !QFileInfo::exists(TCliOutput::commandLinePath(path))) {
-            m_fileSettings = settings;
-            m_fileSettings.Header = TDatabaseHeader::newDatabase();
-            m_movies.Settings = &m_fileSettings;
-            return TCliCommands::Done;
-        }
-        return statusOf(read(path, settings).status);
-    }
-
-    int save(const QString &path, TConfiguration &settings) override
-    {
-        TMovieFile file(settings, m_prompts);
-        const TMovieFile::WriteResult written =
-            file.write(m_movies, TCliOutput::commandLinePath(path), false, false);
-        if (written.status != TMovieFile::WriteStatus::Written) {
-            TCliOutput::printError(written.error);
-            return TCliCommands::WriteFailed;
-        }
-        return TCliCommands::Done;
-    }
-
     TCliDatabase database() override
     {
         TCliDatabase d;
@@ -160,6 +89,61 @@ public:
         d.movies = &m_movies;
         d.settings = &m_fileSettings;
         return d;
+    }
+
+protected:
+    int readFile(const QString &path, TConfiguration &settings) override
+    {
+        m_fileSettings = settings;
+        m_movies.Settings = &m_fileSettings;
+        TMovieFile file(settings, m_prompts);
+        const TMovieFile::ReadResult result = file.read(m_movies, TCliOutput::commandLinePath(path), {});
+        m_version = result.version;
+        // The report of the link repairs, as the program shows it after reading.
+        if (!settings.NoWarning)
+            file.reportLinks(m_movies);
+        return statusOf(result.status);
+    }
+
+    bool writeFile(const QString &path, TConfiguration &settings, QString *error) override
+    {
+        const TMovieFile::WriteResult written = TMovieFile(settings, m_prompts).write(m_movies, path, false, false);
+        *error = written.error;
+        return written.status == TMovieFile::WriteStatus::Written;
+    }
+
+    QByteArray headerLine() const override
+    {
+        const TDatabaseHeader &h = m_movies.Settings->Header;
+        TJsonLine line;
+        line.beginObject()
+            .value("kind", QStringLiteral("movies"))
+            .rawValue("version", QByteArray::number(m_version, 'g', 15))
+            .value("count", qint64(m_movies.count()));
+        line.beginObject("header").value("DatabaseDescription", h.DatabaseDescription);
+        for (int i = 0; i < 4; ++i)
+            line.value(QByteArray("FlagLabel" + QByteArray::number(i + 1)).constData(), h.FlagLabel[size_t(i)]);
+        for (int i = 0; i < 4; ++i)
+            line.value(QByteArray("FlagIcon" + QByteArray::number(i + 1)).constData(), h.FlagIcon[size_t(i)]);
+        line.value("PublisherLabel", h.PublisherLabel)
+            .value("DefaultLocation", h.DefaultLocation)
+            .value("DatabasePictureFolder", h.DatabasePictureFolder)
+            .endObject()
+            .endObject();
+        return line.bytes();
+    }
+
+    void printRecords() const override
+    {
+        for (const auto &movie : m_movies)
+            TCliOutput::printLine(movieLine(*movie));
+    }
+
+    void startEmpty(TConfiguration &settings) override
+    {
+        m_fileSettings = settings;
+        m_fileSettings.Header = TDatabaseHeader::newDatabase();
+        m_movies.Settings = &m_fileSettings;
     }
 
 private:
@@ -220,18 +204,6 @@ private:
             loan->tieTo(loan->Id.isEmpty() ? nullptr : byId.value(loan->Id));
             loan->setBorrower(m_borrowers.findByName(loan->BorrowerLastName(), loan->BorrowerFirstName()));
         }
-    }
-
-    TMovieFile::ReadResult read(const QString &path, TConfiguration &settings)
-    {
-        m_fileSettings = settings;
-        m_movies.Settings = &m_fileSettings;
-        TMovieFile file(settings, m_prompts);
-        const TMovieFile::ReadResult result = file.read(m_movies, TCliOutput::commandLinePath(path), {});
-        // The report of the link repairs, as the program shows it after reading.
-        if (!settings.NoWarning)
-            file.reportLinks(m_movies);
-        return result;
     }
 
     TConsolePrompts m_prompts;

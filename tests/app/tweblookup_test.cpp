@@ -180,8 +180,8 @@ TEST_F(WebLookupCommandsTest, ANewUserFindsAlienOnWikidataAndTheEditorTakesItsFi
             ASSERT_TRUE(waitIdle(form));
             ASSERT_EQ(form.zdsMovies->count(), 2);
             EXPECT_EQ(form.zdsMovies->item(0)->text(), QStringLiteral("Ridley Scott - Alien, le huitième passager (1979)"));
-            EXPECT_EQ(form.zdsLastName->text(), QStringLiteral("Scott"));
-            EXPECT_EQ(form.zdsFirstName->text(), QStringLiteral("Ridley"));
+            EXPECT_EQ(form.details().zdsLastName->text(), QStringLiteral("Scott"));
+            EXPECT_EQ(form.details().zdsFirstName->text(), QStringLiteral("Ridley"));
             form.btnOk->click();
             ASSERT_TRUE(waitIdle(form));
         });

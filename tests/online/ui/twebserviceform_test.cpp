@@ -155,30 +155,30 @@ TEST_F(WebServiceFormTest, AddsTwoMoviesChosenOnTwoPagesWithTheirDetailsAndPictu
     EXPECT_EQ(form.zdsMovies->item(0)->text(), QStringLiteral("Premier film"));
     EXPECT_EQ(form.lblCount->text(), QStringLiteral("Nombre total de films trouvés : 4"));
     EXPECT_EQ(form.lblPage->text(), QStringLiteral("Page de résultat affichée : 1/2"));
-    EXPECT_EQ(form.zdsLastName->text(), QStringLiteral("Dupont"));
-    EXPECT_EQ(form.zdsFirstName->text(), QStringLiteral("Jean"));
-    EXPECT_EQ(form.zdsLastName->toolTip(), QStringLiteral("Nom original : Jean Dupont"));
-    EXPECT_EQ(form.zdsDuration->text(), QStringLiteral("120"));
-    EXPECT_EQ(form.zdsCost->text(), QStringLiteral("14,99"));
-    EXPECT_EQ(form.lblCurrency->text(), QStringLiteral("€"));
-    EXPECT_EQ(form.zdsCharacteristics->text(), QStringLiteral("PAL, Couleur"));
-    EXPECT_EQ(form.lblComments->text(), QStringLiteral("Critique"));
+    EXPECT_EQ(form.details().zdsLastName->text(), QStringLiteral("Dupont"));
+    EXPECT_EQ(form.details().zdsFirstName->text(), QStringLiteral("Jean"));
+    EXPECT_EQ(form.details().zdsLastName->toolTip(), QStringLiteral("Nom original : Jean Dupont"));
+    EXPECT_EQ(form.details().zdsDuration->text(), QStringLiteral("120"));
+    EXPECT_EQ(form.details().zdsCost->text(), QStringLiteral("14,99"));
+    EXPECT_EQ(form.details().lblCurrency->text(), QStringLiteral("€"));
+    EXPECT_EQ(form.details().zdsCharacteristics->text(), QStringLiteral("PAL, Couleur"));
+    EXPECT_EQ(form.details().lblComments->text(), QStringLiteral("Critique"));
     // The director is no cast member, the actor of the same name is.
-    ASSERT_EQ(form.zdsArtists->count(), 3);
-    EXPECT_TRUE(form.zdsArtists->item(0)->text().contains(QStringLiteral("Curie")));
-    EXPECT_TRUE(form.zdsArtists->item(1)->text().contains(QStringLiteral("Dupont")));
-    EXPECT_TRUE(form.zdsArtists->item(2)->text().contains(QStringLiteral("Compositeur"), Qt::CaseInsensitive));
-    EXPECT_EQ(form.zdsLanguages->count(), 2);
-    EXPECT_EQ(form.zdsSubtitles->item(0)->text(), QStringLiteral("Français (pour les malentendants)"));
+    ASSERT_EQ(form.details().zdsArtists->count(), 3);
+    EXPECT_TRUE(form.details().zdsArtists->item(0)->text().contains(QStringLiteral("Curie")));
+    EXPECT_TRUE(form.details().zdsArtists->item(1)->text().contains(QStringLiteral("Dupont")));
+    EXPECT_TRUE(form.details().zdsArtists->item(2)->text().contains(QStringLiteral("Compositeur"), Qt::CaseInsensitive));
+    EXPECT_EQ(form.details().zdsLanguages->count(), 2);
+    EXPECT_EQ(form.details().zdsSubtitles->item(0)->text(), QStringLiteral("Français (pour les malentendants)"));
 
     // The picture found is in the cache folder; the one that failed left nothing behind.
     const QString cache = settings.cacheFolder();
     EXPECT_TRUE(QFileInfo::exists(cache + QStringLiteral("a1.jpg")));
     EXPECT_EQ(QDir(cache).entryList(QDir::Files), QStringList{QStringLiteral("a1.jpg")});
-    EXPECT_EQ(form.frmPicture->pictures().size(), 1);
+    EXPECT_EQ(form.details().frmPicture->pictures().size(), 1);
 
     // The user corrects the title, chooses it, and a product of page 2.
-    form.zdsMovieTitle->setText(QStringLiteral("Premier film (édition spéciale)"));
+    form.details().zdsMovieTitle->setText(QStringLiteral("Premier film (édition spéciale)"));
     form.zdsMovies->item(0)->setSelected(true);
     form.btnNextPage->click();
     settle();
@@ -269,25 +269,25 @@ TEST_F(WebServiceFormTest, DirectorNamesAndPictureSwitchWorkOnTheShownProduct)
     settle();
     EXPECT_TRUE(settings.Pictures);
     EXPECT_TRUE(QFileInfo::exists(settings.cacheFolder() + QStringLiteral("a1.jpg")));
-    EXPECT_EQ(form.frmPicture->pictures().size(), 1);
+    EXPECT_EQ(form.details().frmPicture->pictures().size(), 1);
 
     form.restoreOrSplitDirectorName();
-    EXPECT_EQ(form.zdsLastName->text(), QStringLiteral("Jean Dupont"));
-    EXPECT_TRUE(form.zdsFirstName->text().isEmpty());
+    EXPECT_EQ(form.details().zdsLastName->text(), QStringLiteral("Jean Dupont"));
+    EXPECT_TRUE(form.details().zdsFirstName->text().isEmpty());
     form.restoreOrSplitDirectorName();
-    EXPECT_EQ(form.zdsLastName->text(), QStringLiteral("Jean"));
-    EXPECT_EQ(form.zdsFirstName->text(), QStringLiteral("Dupont"));
+    EXPECT_EQ(form.details().zdsLastName->text(), QStringLiteral("Jean"));
+    EXPECT_EQ(form.details().zdsFirstName->text(), QStringLiteral("Dupont"));
     form.switchDirectorNames();
-    EXPECT_EQ(form.zdsLastName->text(), QStringLiteral("Dupont"));
+    EXPECT_EQ(form.details().zdsLastName->text(), QStringLiteral("Dupont"));
 
     // Going to another product and back shows the corrections kept in the cache.
-    form.zdsMovieTitle->setText(QStringLiteral("Corrigé"));
+    form.details().zdsMovieTitle->setText(QStringLiteral("Corrigé"));
     form.zdsMovies->setCurrentRow(1, QItemSelectionModel::NoUpdate);
     settle();
-    EXPECT_EQ(form.zdsMovieTitle->text(), QStringLiteral("Second film"));
+    EXPECT_EQ(form.details().zdsMovieTitle->text(), QStringLiteral("Second film"));
     form.zdsMovies->setCurrentRow(0, QItemSelectionModel::NoUpdate);
     settle();
-    EXPECT_EQ(form.zdsMovieTitle->text(), QStringLiteral("Corrigé"));
+    EXPECT_EQ(form.details().zdsMovieTitle->text(), QStringLiteral("Corrigé"));
     EXPECT_EQ(requests().count("ItemId=A1"), 1);
 
     form.setAllSwitches(false);
@@ -324,18 +324,18 @@ TEST_F(WebServiceFormTest, ListEntriesAreEditedOnTheProductAndAdded)
     form.show();
     ASSERT_TRUE(QTest::qWaitFor([this] { return form.zdsMovies->count() == 3; }, 20000));
     settle();
-    ASSERT_EQ(form.zdsArtists->count(), 3);
+    ASSERT_EQ(form.details().zdsArtists->count(), 3);
 
     form.addListEntry(List::Artists);
-    ASSERT_EQ(form.zdsArtists->count(), 4);
-    EXPECT_TRUE(form.zdsArtists->item(3)->text().endsWith(QStringLiteral(" - Le héros")));
+    ASSERT_EQ(form.details().zdsArtists->count(), 4);
+    EXPECT_TRUE(form.details().zdsArtists->item(3)->text().endsWith(QStringLiteral(" - Le héros")));
     form.moveListEntry(List::Artists, true);
-    EXPECT_TRUE(form.zdsArtists->item(2)->text().endsWith(QStringLiteral(" - Le héros")));
-    form.zdsArtists->setCurrentRow(0);
+    EXPECT_TRUE(form.details().zdsArtists->item(2)->text().endsWith(QStringLiteral(" - Le héros")));
+    form.details().zdsArtists->setCurrentRow(0);
     form.removeListEntry(List::Artists);
-    EXPECT_EQ(form.zdsArtists->count(), 3);
+    EXPECT_EQ(form.details().zdsArtists->count(), 3);
     form.addListEntry(List::Subtitles);
-    form.zdsLanguages->setCurrentRow(1);
+    form.details().zdsLanguages->setCurrentRow(1);
     form.removeListEntry(List::Languages);
     // Without a language dialog no language is added.
     EXPECT_FALSE(form.listButton(List::Languages, 0)->isEnabled());

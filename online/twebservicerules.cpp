@@ -1,6 +1,6 @@
 #include "twebservicerules.h"
 
-#include "tconfiguration.h"
+#include "tsettingsections.h"
 #include "teancheck.h"
 #include "ttexthelpers.h"
 
@@ -149,7 +149,7 @@ const QList<Switch> &allSwitches()
     return switches;
 }
 
-bool &switchSetting(TConfiguration &settings, Switch which)
+bool &switchSetting(TLookupFieldSettings &settings, Switch which)
 {
     switch (which) {
     case Switch::Format: return settings.Format;
@@ -175,12 +175,12 @@ bool &switchSetting(TConfiguration &settings, Switch which)
     return settings.Subtitles;
 }
 
-bool switchOn(const TConfiguration &settings, Switch which)
+bool switchOn(const TLookupFieldSettings &settings, Switch which)
 {
-    return switchSetting(const_cast<TConfiguration &>(settings), which);
+    return switchSetting(const_cast<TLookupFieldSettings &>(settings), which);
 }
 
-void setAllSwitches(TConfiguration &settings, bool on)
+void setAllSwitches(TLookupFieldSettings &settings, bool on)
 {
     for (Switch which : allSwitches())
         switchSetting(settings, which) = on;

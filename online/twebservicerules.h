@@ -7,7 +7,7 @@
 #include <QString>
 #include <QStringList>
 
-class TConfiguration;
+struct TLookupFieldSettings;
 
 namespace TWebServiceRules {
 
@@ -70,8 +70,8 @@ enum class Switch {
     Comments, Pictures, Links, Dimensions, Weight, Artists, DiscNb, AspectRatio, Languages, Subtitles
 };
 const QList<Switch> &allSwitches();
-bool &switchSetting(TConfiguration &settings, Switch which);
-bool switchOn(const TConfiguration &settings, Switch which);
-void setAllSwitches(TConfiguration &settings, bool on);
+bool &switchSetting(TLookupFieldSettings &settings, Switch which);
+bool switchOn(const TLookupFieldSettings &settings, Switch which);
+void setAllSwitches(TLookupFieldSettings &settings, bool on);
 
 } // namespace TWebServiceRules

@@ -1,12 +1,10 @@
 #include "tgridpicture.h"
 
-#include "tgradient.h"
 #include "tgridcache.h"
 #include "tgridrow.h"
+#include "tpicturetilepainter.h"
 #include "tpixelmath.h"
-#include "tsystemcolors.h"
 
-#include <QFileInfo>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -14,19 +12,6 @@
 #include <QScrollBar>
 
 namespace {
-
-constexpr int GradientBands = 256;
-
-// A picture at its own size, centred in the tile (halves rounded to even) and cut to the tile.
-void drawCentred(QPainter &painter, const QRect &tile, const QImage &picture)
-{
-    const QPoint corner =
-        tile.topLeft() + QPoint(TPixelMath::roundHalfEven((tile.width() - picture.width()) / 2.0),
-                                TPixelMath::roundHalfEven((tile.height() - picture.height()) / 2.0));
-    const QRect target = QRect(corner, picture.size()) & tile;
-    if (!target.isEmpty())
-        painter.drawImage(target.topLeft(), picture, target.translated(-corner));
-}
 
 bool isNavigationKey(int key)
 {
@@ -698,6 +683,7 @@ void TGridPicture::keyReleaseEvent(QKeyEvent *event)
 void TGridPicture::paintEvent(QPaintEvent *event)
 {
     QPainter painter(viewport());
+    TPictureTilePainter tiles(*this, painter);
     const QRect area = event->rect();
     const QColor background = palette().color(QPalette::Base);
     const int firstRow = m_topRow + qMax(0, area.top()) / m_tileHeight;
@@ -706,7 +692,7 @@ void TGridPicture::paintEvent(QPaintEvent *event)
         for (int column = 0; column < m_columns; ++column) {
             const QRect tile = tileRect(column, row);
             if (tile.intersects(area))
-                paintTile(painter, column, row, tile);
+                tiles.paint(column, row, tile);
         }
     }
     // Beyond the tiles: the view's colour.
@@ -716,90 +702,4 @@ void TGridPicture::paintEvent(QPaintEvent *event)
         painter.fillRect(QRect(right, 0, viewport()->width() - right, viewport()->height()), background);
     if (bottom < viewport()->height())
         painter.fillRect(QRect(0, bottom, right, viewport()->height() - bottom), background);
-}
-
-void TGridPicture::paintTile(QPainter &painter, int column, int row, const QRect &tile)
-{
-    const TGridRow *found = recordAt(column, row);
-    if (!found) {
-        painter.fillRect(tile, palette().color(QPalette::Base));
-        return;
-    }
-    const TGridRow &record = *found;
-    const bool selected = isCellSelected(column, row);
-    if (selected && m_gradientSelection) {
-        const TSchemeShades shades = selectionShades();
-        TGradient::paint(painter, tile, TSystemColors::toQColor(shades.fillTop),
-                         TSystemColors::toQColor(shades.fillBottom), GradientBands);
-        paintSelectionFrame(painter, tile, shades);
-    } else if (selected) {
-        painter.fillRect(tile, palette().color(QPalette::Highlight));
-    } else {
-        TRowStyle style =
-            record.Link && record.Link->UserStyle.ApplyOnLinks ? record.Link->UserStyle : record.UserStyle;
-        if (record.StateStyle.Color != TColors::clNone)
-            style = record.StateStyle;
-        const QColor top = TSystemColors::toQColor(style.Color, palette());
-        const QColor bottom =
-            style.ColorTo == TColors::clNone ? QColor() : TSystemColors::toQColor(style.ColorTo, palette());
-        TGradient::paint(painter, tile, top, bottom, GradientBands);
-    }
-
-    const int half = TPixelMath::roundHalfEven(m_margin / 2.0);
-    const QPoint boxCorner = tile.topLeft() + QPoint(half, half);
-    const QString path = pathAt(column, row);
-    if (!path.isEmpty()) {
-        const QString file = resolved(path);
-        if (QFileInfo::exists(file)) {
-            const TGridCache::Thumbnail thumbnail = m_cache->GetThumbnail(file);
-            if (!thumbnail.isNull())
-                painter.drawImage(boxCorner + thumbnail.at, thumbnail.image);
-        } else if (!m_badPicture.isNull()) {
-            drawCentred(painter, tile, m_badPicture);
-        }
-    } else if (!m_noPicture.isNull()) {
-        if (m_noPictureFitted.isNull()) {
-            drawCentred(painter, tile, m_noPicture);
-        } else {
-            painter.drawImage(boxCorner + m_noPictureRect.topLeft(), m_noPictureFitted);
-        }
-    }
-}
-
-TSchemeShades TGridPicture::selectionShades() const
-{
-    const TColor base = TSchemes::baseColor(m_selectionScheme, m_selectionColor);
-    return TSchemes::shades(m_selectionScheme,
-                            TSystemColors::fromQColor(TSystemColors::toQColor(base, palette())));
-}
-
-// The rounded frame of a selected tile: outer lines that stop 2 pixels before the corners, corner
-// pixels in the corner shade with tips of the window's colour, inner lines in the inner shades.
-void TGridPicture::paintSelectionFrame(QPainter &painter, const QRect &tile, const TSchemeShades &shades)
-{
-    const int x0 = tile.left(), y0 = tile.top(), x1 = tile.right(), y1 = tile.bottom();
-    if (x1 - x0 < 4 || y1 - y0 < 4)
-        return;
-    painter.setPen(TSystemColors::toQColor(shades.outerLine));
-    painter.drawLine(x0 + 2, y0, x1 - 2, y0);
-    painter.drawLine(x0 + 2, y1, x1 - 2, y1);
-    painter.drawLine(x0, y0 + 2, x0, y1 - 2);
-    painter.drawLine(x1, y0 + 2, x1, y1 - 2);
-    painter.setPen(TSystemColors::toQColor(shades.innerTopLine));
-    painter.drawLine(x0 + 2, y0 + 1, x1 - 2, y0 + 1);
-    painter.drawLine(x0 + 1, y0 + 2, x0 + 1, y1 - 2);
-    painter.setPen(TSystemColors::toQColor(shades.innerBottomLine));
-    painter.drawLine(x0 + 2, y1 - 1, x1 - 2, y1 - 1);
-    painter.drawLine(x1 - 1, y0 + 2, x1 - 1, y1 - 2);
-    const QColor corner = TSystemColors::toQColor(shades.corner);
-    const QColor tip = palette().color(QPalette::Base);
-    const QPoint corners[4][3] = {{{x0, y0}, {x0 + 1, y0}, {x0, y0 + 1}},
-                                  {{x1, y0}, {x1 - 1, y0}, {x1, y0 + 1}},
-                                  {{x0, y1}, {x0 + 1, y1}, {x0, y1 - 1}},
-                                  {{x1, y1}, {x1 - 1, y1}, {x1, y1 - 1}}};
-    for (const auto &c : corners) {
-        painter.fillRect(QRect(c[0], QSize(1, 1)), tip);
-        painter.fillRect(QRect(c[1], QSize(1, 1)), corner);
-        painter.fillRect(QRect(c[2], QSize(1, 1)), corner);
-    }
 }

@@ -125,6 +125,8 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
+    friend class TPictureTilePainter;
+
     QPoint cellOf(const TGridRow *record) const;
     bool isCellSelected(int column, int row) const;
     void tileSizeChanged();
@@ -135,9 +137,6 @@ private:
     void setSelection(const QList<TGridRow *> &records);
     void removeFromSelection(TGridRow *record, int column, int row);
     bool moveCurrent(int key, Qt::KeyboardModifiers modifiers);
-    void paintTile(QPainter &painter, int column, int row, const QRect &tile);
-    TSchemeShades selectionShades() const;
-    void paintSelectionFrame(QPainter &painter, const QRect &tile, const TSchemeShades &shades);
     QString resolved(const QString &path) const;
 
     QPointer<TGrid> m_grid; // the grid may go first when the window closes

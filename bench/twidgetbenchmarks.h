@@ -2,6 +2,8 @@
 // The main() of the benchmarks that show widgets: the offscreen platform, the French locale unless
 // LC_ALL is set (amounts are read with the locale's decimal separator), one application for the
 // whole run. setUp runs before the benchmarks, tearDown after them, while the application lives.
+#include "tbenchsupport.h"
+
 #include <QApplication>
 
 #include <benchmark/benchmark.h>
@@ -12,8 +14,7 @@ inline int runWidgetBenchmarks(int argc, char **argv, const std::function<void()
                                const std::function<void()> &tearDown = {})
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("LC_ALL"))
-        qputenv("LC_ALL", "fr_FR.UTF-8");
+    TBench::pinLocale();
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

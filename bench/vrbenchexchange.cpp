@@ -1,5 +1,6 @@
 // Export of 100 000 generated movies to an XML exchange document and to delimited text (every
 // field), and the import of that XML document into an empty database. Files go to a temporary folder.
+#include "tbenchsupport.h"
 #include "tconfiguration.h"
 #include "tdataexport.h"
 #include "texportfields.h"
@@ -7,7 +8,6 @@
 #include "tmoviegenerator.h"
 #include "trecordimport.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -96,13 +96,5 @@ BENCHMARK(importMovieXml)->Name("ImportXml100000")->Unit(benchmark::kMillisecond
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("LC_ALL"))
-        qputenv("LC_ALL", "fr_FR.UTF-8");
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return TBench::runCoreBenchmarks(argc, argv);
 }

@@ -1,14 +1,8 @@
 // The grid's refills and copies over 100 000 generated movies: a refill after a change of sort
 // criterion and after a change of filter, ungrouped and grouped on a text column, and selecting
 // every row then copying it.
-#include "tconfiguration.h"
+#include "tbenchsupport.h"
 #include "tgrid.h"
-#include "tmoviecollection.h"
-#include "tmoviegenerator.h"
-
-#include <QCoreApplication>
-
-#include <benchmark/benchmark.h>
 
 #include <iterator>
 #include <memory>
@@ -88,34 +82,13 @@ constexpr int titleColumn = MovieCol::Title;
 constexpr int directorColumn = MovieCol::Director;
 constexpr int categoryColumn = MovieCol::Category;
 
-// The generated movies, made once per run; each case binds them to a grid of its own.
-class TBenchMovies
-{
-public:
-    static TBenchMovies &instance()
-    {
-        static TBenchMovies movies;
-        return movies;
-    }
-    TMovieCollection &movies() { return m_movies; }
-
-private:
-    TBenchMovies()
-    {
-        m_movies.Settings = &m_settings;
-        TMovieGenerator(1).fill(m_movies, movieCount);
-    }
-    TConfiguration m_settings;
-    TMovieCollection m_movies;
-};
-
 std::unique_ptr<TGrid> movieGrid(bool grouped)
 {
     auto grid = std::make_unique<TGrid>(QStringLiteral("grdMovies"));
     grid->setMultiSelect(true);
     for (const TColumnDeclaration &column : movieColumns)
         grid->AddColumn(QString::fromUtf8(column.caption), column.kind, false, QString(), column.visible);
-    TMovieCollection &movies = TBenchMovies::instance().movies();
+    TMovieCollection &movies = TBenchMovies::instance(movieCount).movies();
     for (int i = 0; i < movies.count(); ++i)
         movies.at(i)->Visible = true;
     grid->BindRecords(&movies);
@@ -157,7 +130,7 @@ void fillAfterSortChange(benchmark::State &state, bool grouped)
 void fillAfterFilterChange(benchmark::State &state, bool grouped)
 {
     std::unique_ptr<TGrid> grid = movieGrid(grouped);
-    TMovieCollection &movies = TBenchMovies::instance().movies();
+    TMovieCollection &movies = TBenchMovies::instance(movieCount).movies();
     for (int i = 0; i < movies.count(); ++i)
         movies.at(i)->Visible = i % 3 != 0;
     refill(*grid);
@@ -232,16 +205,8 @@ void registerCases()
 
 int main(int argc, char **argv)
 {
-    // Texts sort by the user's collation: pin the locale the catalogue is written for, unless the
-    // caller chose one.
-    if (qEnvironmentVariableIsEmpty("LC_ALL"))
-        qputenv("LC_ALL", "fr_FR.UTF-8");
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    registerCases();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return TBench::runCoreBenchmarks(argc, argv, [] {
+        registerCases();
+        return true;
+    });
 }

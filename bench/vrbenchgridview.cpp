@@ -22,35 +22,13 @@ namespace {
 
 constexpr int movieCount = 100000;
 
-// The generated movies, made once per run.
-class TBenchMovies
-{
-public:
-    static TBenchMovies &instance()
-    {
-        static TBenchMovies movies;
-        return movies;
-    }
-    TMovieCollection &movies() { return m_movies; }
-    const TConfiguration &settings() const { return m_settings; }
-
-private:
-    TBenchMovies()
-    {
-        m_movies.Settings = &m_settings;
-        TMovieGenerator(1).fill(m_movies, movieCount);
-    }
-    TConfiguration m_settings;
-    TMovieCollection m_movies;
-};
-
 // The movie grid with the columns a user might show, sorted on the title, shown in a view of
 // 1024 × 768 whose window is exposed.
 struct TMovieView
 {
     explicit TMovieView(bool grouped)
     {
-        TBenchMovies &bench = TBenchMovies::instance();
+        TBenchMovies &bench = TBenchMovies::instance(movieCount);
         grid.setMultiSelect(true);
         for (const TColumnSpec &spec : TMovie::columnSpecs(bench.settings()))
             grid.AddColumn(spec.caption, spec.kind, spec.pictureColumn, QString(), spec.visible);

@@ -29,7 +29,7 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "twidgetbenchmarks.h"
+#include "tbenchmainwindow.h"
 
 #include <benchmark/benchmark.h>
 
@@ -39,75 +39,6 @@
 namespace {
 
 constexpr int movieCount = 100000;
-
-// The generated database in a temporary program folder, opened in a main window of 1200 × 800.
-class TBenchWindow
-{
-public:
-    // Made by main() before the benchmarks run and closed before the application ends.
-    static std::unique_ptr<TBenchWindow> &holder()
-    {
-        static std::unique_ptr<TBenchWindow> window;
-        return window;
-    }
-    static TBenchWindow &instance() { return *holder(); }
-    TBenchWindow();
-
-    TMain &main() { return *m_window; }
-    TCatalogue &catalogue() { return m_window->catalogue(); }
-    TGrid &movies() { return catalogue().grdMovies; }
-
-    // A command of the movie list's popup menu, by object name or by caption ("Tout sélectionner").
-    QAction *movieCommand(const QString &nameOrCaption)
-    {
-        auto *menu = m_window->findChild<QMenu *>(QStringLiteral("mnpMovie"));
-        for (QAction *action : menu->findChildren<QAction *>()) {
-            if (action->objectName() == nameOrCaption || action->text() == nameOrCaption)
-                return action;
-        }
-        for (QAction *action : menu->actions()) {
-            if (action->objectName() == nameOrCaption)
-                return action;
-        }
-        return nullptr;
-    }
-    // Selects rows 1 to count of the movie list, as a drag with the mouse does.
-    void selectFirstRows(int count)
-    {
-        TGrid &grid = movies();
-        grid.setCurrentRow(1);
-        grid.mouseDown(1);
-        grid.mouseDragTo(count);
-        grid.mouseUp(count, false, false);
-    }
-
-private:
-    QTemporaryDir m_dir;
-    TConfiguration m_settings;
-    std::unique_ptr<TMain> m_window;
-};
-
-TBenchWindow::TBenchWindow()
-{
-    m_settings.setUpProgram(m_dir.path());
-    m_settings.settingsFile = m_dir.filePath(QStringLiteral("Vidorama.ini"));
-    m_settings.BackupDatabases = false;
-    const QString path = m_dir.filePath(QStringLiteral("Films.FIL"));
-    {
-        TConfiguration fileSettings;
-        TMovieGenerator::fillHeader(fileSettings.Header);
-        TMovieCollection movies;
-        movies.Settings = &fileSettings;
-        TMovieGenerator(1).fill(movies, movieCount);
-        TConsolePrompts prompts;
-        TMovieFile(m_settings, prompts).write(movies, path, false, false);
-    }
-    m_window = std::make_unique<TMain>(m_settings);
-    m_window->resize(1200, 800);
-    m_window->show();
-    m_window->loadDatabases(path);
-    QApplication::processEvents();
-}
 
 // Answers the next question of the window with "&Oui" as soon as it is shown.
 void answerYes()
@@ -151,7 +82,7 @@ void confirmNextDialog()
 
 void reportSelection(benchmark::State &state)
 {
-    state.counters["selected"] = double(TBenchWindow::instance().movies().selectedRecords().size());
+    state.counters["selected"] = double(TBenchMainWindow::instance().movies().selectedRecords().size());
 }
 
 // Times a command of the window, each run after the given preparation (not timed).
@@ -167,14 +98,14 @@ void timeCommand(benchmark::State &state, QAction *command, const std::function<
 
 void MainWindowSelectAll(benchmark::State &state)
 {
-    TBenchWindow &bench = TBenchWindow::instance();
+    TBenchMainWindow &bench = TBenchMainWindow::instance();
     timeCommand(state, bench.movieCommand(QStringLiteral("Tout sélectionner")), [&bench] { bench.selectFirstRows(1); });
     reportSelection(state);
 }
 
 void MainWindowInvertSelection(benchmark::State &state)
 {
-    TBenchWindow &bench = TBenchWindow::instance();
+    TBenchMainWindow &bench = TBenchMainWindow::instance();
     timeCommand(state, bench.movieCommand(QStringLiteral("Inverser la sélection")),
                 [&bench] { bench.selectFirstRows(10); });
     reportSelection(state);
@@ -182,7 +113,7 @@ void MainWindowInvertSelection(benchmark::State &state)
 
 void MainWindowClearSelection(benchmark::State &state)
 {
-    TBenchWindow &bench = TBenchWindow::instance();
+    TBenchMainWindow &bench = TBenchMainWindow::instance();
     timeCommand(state, bench.movieCommand(QStringLiteral("Supprimer la sélection")),
                 [&bench] { bench.movies().SelectAll(); });
     reportSelection(state);
@@ -192,7 +123,7 @@ void MainWindowClearSelection(benchmark::State &state)
 // movie, the writing back and the refill that selects the edited movies again.
 void MainWindowJointEditOfAllMovies(benchmark::State &state)
 {
-    TBenchWindow &bench = TBenchWindow::instance();
+    TBenchMainWindow &bench = TBenchMainWindow::instance();
     timeCommand(state, bench.main().action(QStringLiteral("actMovieUpdate")), [&bench] {
         bench.movies().SelectAll();
         confirmNextDialog();
@@ -204,7 +135,7 @@ void MainWindowJointEditOfAllMovies(benchmark::State &state)
 // the edited movies selected again, the panels and the status shown once.
 void MainWindowRefillAfterJointEdit(benchmark::State &state)
 {
-    TBenchWindow &bench = TBenchWindow::instance();
+    TBenchMainWindow &bench = TBenchMainWindow::instance();
     TCatalogue &catalogue = bench.catalogue();
     for (auto _ : state) {
         state.PauseTiming();
@@ -220,7 +151,7 @@ void MainWindowRefillAfterJointEdit(benchmark::State &state)
 
 void MainWindowDuplicate1000(benchmark::State &state)
 {
-    TBenchWindow &bench = TBenchWindow::instance();
+    TBenchMainWindow &bench = TBenchMainWindow::instance();
     timeCommand(state, bench.main().action(QStringLiteral("actMovieDuplicate")), [&bench] {
         bench.selectFirstRows(1000);
         answerYes();
@@ -230,7 +161,7 @@ void MainWindowDuplicate1000(benchmark::State &state)
 
 void MainWindowDelete1000(benchmark::State &state)
 {
-    TBenchWindow &bench = TBenchWindow::instance();
+    TBenchMainWindow &bench = TBenchMainWindow::instance();
     timeCommand(state, bench.main().action(QStringLiteral("actMovieDelete")), [&bench] {
         bench.selectFirstRows(1000);
         answerYes();
@@ -241,7 +172,7 @@ void MainWindowDelete1000(benchmark::State &state)
 // A sort criterion chosen in the column menu, alternately the release year and the title.
 void MainWindowSortOnColumn(benchmark::State &state)
 {
-    TBenchWindow &bench = TBenchWindow::instance();
+    TBenchMainWindow &bench = TBenchMainWindow::instance();
     TGrid &grid = bench.movies();
     bool year = false;
     for (auto _ : state) {
@@ -256,7 +187,7 @@ void MainWindowSortOnColumn(benchmark::State &state)
 
 void MainWindowGroupOnColumn(benchmark::State &state)
 {
-    TBenchWindow &bench = TBenchWindow::instance();
+    TBenchMainWindow &bench = TBenchMainWindow::instance();
     TGrid &grid = bench.movies();
     bool grouped = false;
     for (auto _ : state) {
@@ -272,7 +203,7 @@ void MainWindowGroupOnColumn(benchmark::State &state)
 
 void MainWindowSwitchToPictures(benchmark::State &state)
 {
-    TBenchWindow &bench = TBenchWindow::instance();
+    TBenchMainWindow &bench = TBenchMainWindow::instance();
     auto *toggle = bench.main().findChild<QToolButton *>(QStringLiteral("btnMoviesSwitch"));
     for (auto _ : state) {
         toggle->click();
@@ -284,7 +215,7 @@ void MainWindowSwitchToPictures(benchmark::State &state)
 
 void MainWindowSave(benchmark::State &state)
 {
-    TBenchWindow &bench = TBenchWindow::instance();
+    TBenchMainWindow &bench = TBenchMainWindow::instance();
     QAction *command = bench.main().action(QStringLiteral("actFileSave"));
     for (auto _ : state) {
         state.PauseTiming();
@@ -313,7 +244,7 @@ template <typename Dialog> void whenShown(const std::function<void(Dialog &)> &a
 // dialog to the report of the count. The word goes back and forth between two spellings.
 void MainWindowReplaceInTitles(benchmark::State &state)
 {
-    TBenchWindow &bench = TBenchWindow::instance();
+    TBenchMainWindow &bench = TBenchMainWindow::instance();
     QAction *command = bench.main().action(QStringLiteral("actMiscellaneousReplace"));
     bool forth = false;
     int replaced = 0;
@@ -344,7 +275,7 @@ void MainWindowReplaceInTitles(benchmark::State &state)
 // "Informations..." on the whole catalogue: timed from the command to the dialog shown.
 void MainWindowStatistics(benchmark::State &state)
 {
-    TBenchWindow &bench = TBenchWindow::instance();
+    TBenchMainWindow &bench = TBenchMainWindow::instance();
     QAction *command = bench.main().action(QStringLiteral("actFileInformations"));
     for (auto _ : state) {
         QElapsedTimer clock;
@@ -377,7 +308,8 @@ BENCHMARK(MainWindowStatistics)->Name("MainWindowStatistics/100000")->Unit(bench
 
 int main(int argc, char **argv)
 {
-    return runWidgetBenchmarks(
-        argc, argv, [] { TBenchWindow::holder() = std::make_unique<TBenchWindow>(); },
-        [] { TBenchWindow::holder().reset(); });
+    return TBenchMainWindow::run(argc, argv, [] {
+        return std::make_unique<TBenchMainWindow>(TBenchMainWindow::generatedMovies(movieCount),
+                                                  [](TConfiguration &settings) { settings.BackupDatabases = false; });
+    });
 }

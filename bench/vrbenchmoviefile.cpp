@@ -1,6 +1,7 @@
 // Reading and writing movie database files of 10 000 and 100 000 generated movies. The files are
 // generated once per run into a temporary folder; times are wall-clock times (the reader and the
 // writer work on two threads), and the process CPU time is shown beside them.
+#include "tbenchsupport.h"
 #include "tconfiguration.h"
 #include "tmoviecollection.h"
 #include "tmoviefile.h"
@@ -8,7 +9,6 @@
 #include "tconsoleprompts.h"
 #include "tscrambledlinereader.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -269,20 +269,12 @@ void registerCases()
 
 int main(int argc, char **argv)
 {
-    // Amounts are read with the user's decimal separator: pin the locale the catalogue is written
-    // for, unless the caller chose one.
-    if (qEnvironmentVariableIsEmpty("LC_ALL"))
-        qputenv("LC_ALL", "fr_FR.UTF-8");
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    if (!TBenchData::instance().valid()) {
-        std::fputs("vr-bench-moviefile: cannot create a temporary folder\n", stderr);
-        return 1;
-    }
-    registerCases();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return TBench::runCoreBenchmarks(argc, argv, [] {
+        if (!TBenchData::instance().valid()) {
+            std::fputs("vr-bench-moviefile: cannot create a temporary folder\n", stderr);
+            return false;
+        }
+        registerCases();
+        return true;
+    });
 }

@@ -12,7 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "twidgetbenchmarks.h"
+#include "tbenchmainwindow.h"
 
 #include <benchmark/benchmark.h>
 
@@ -25,46 +25,17 @@ namespace {
 constexpr int movieCount = 100000;
 constexpr int loanCount = 10000;
 
-class TSearchBench
+QLineEdit &filterBox()
 {
-public:
-    static std::unique_ptr<TSearchBench> &holder()
-    {
-        static std::unique_ptr<TSearchBench> bench;
-        return bench;
-    }
-    static TSearchBench &instance() { return *holder(); }
-
-    TSearchBench()
-    {
-        const QString path = m_dir.filePath(QStringLiteral("Films.FIL"));
-        const QString error = TMovieGenerator::writeFiles(path, movieCount, 1, true, loanCount);
-        if (!error.isEmpty())
-            qFatal("%s", qPrintable(error));
-        m_settings.setUpProgram(m_dir.path());
-        m_settings.settingsFile = m_dir.filePath(QStringLiteral("Vidorama.ini"));
-        m_window = std::make_unique<TMain>(m_settings);
-        m_window->resize(1200, 800);
-        m_window->show();
-        m_window->loadDatabases(path);
-        QApplication::processEvents();
-    }
-
-    TMain &main() { return *m_window; }
-    QLineEdit &box() { return *m_window->quickFilterBar().filterBox(); }
-
-private:
-    QTemporaryDir m_dir;
-    TConfiguration m_settings;
-    std::unique_ptr<TMain> m_window;
-};
+    return *TBenchMainWindow::instance().main().quickFilterBar().filterBox();
+}
 
 // Types "la maison bleue" letter by letter, then erases it letter by letter, over and over: each
 // run is one keystroke, timed until the window has filtered and refilled every list.
 void QuickFilterKeystroke(benchmark::State &state)
 {
-    TSearchBench &bench = TSearchBench::instance();
-    QLineEdit &box = bench.box();
+    TBenchMainWindow &bench = TBenchMainWindow::instance();
+    QLineEdit &box = filterBox();
     const QString typed = QStringLiteral("la maison bleue");
     bool erasing = false;
     std::vector<double> times;
@@ -95,7 +66,7 @@ void QuickFilterKeystroke(benchmark::State &state)
 // and the result's grid is refilled.
 void MovieSearchFiveCriteria(benchmark::State &state)
 {
-    TSearchBench &bench = TSearchBench::instance();
+    TBenchMainWindow &bench = TBenchMainWindow::instance();
     TCatalogue &catalogue = bench.main().catalogue();
     TSearchCriteria criteria;
     criteria.items = {{SearchField::Category, QStringLiteral("<>"), QStringLiteral("Western"), false},
@@ -116,7 +87,12 @@ BENCHMARK(QuickFilterKeystroke)->Arg(movieCount)->Unit(benchmark::kMillisecond)-
 
 int main(int argc, char **argv)
 {
-    return runWidgetBenchmarks(
-        argc, argv, [] { TSearchBench::holder() = std::make_unique<TSearchBench>(); },
-        [] { TSearchBench::holder().reset(); });
+    return TBenchMainWindow::run(argc, argv, [] {
+        const auto writeFiles = [](const QString &path, TConfiguration &) {
+            const QString error = TMovieGenerator::writeFiles(path, movieCount, 1, true, loanCount);
+            if (!error.isEmpty())
+                qFatal("%s", qPrintable(error));
+        };
+        return std::make_unique<TBenchMainWindow>(writeFiles);
+    });
 }

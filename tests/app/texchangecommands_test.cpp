@@ -3,6 +3,7 @@
 #include "tconfiguration.h"
 #include "texportform.h"
 #include "tfixtures.h"
+#include "tprogramfoldertest.h"
 #include "timportform.h"
 #include "trulerheader.h"
 #include "ttemplateform.h"
@@ -40,6 +41,7 @@
 
 namespace {
 
+using TModalDialogs::answerNextBox;
 using TModalDialogs::whenOpen;
 
 // Picks the file in the next file dialog, then runs `then`.
@@ -55,25 +57,6 @@ void chooseFile(const QString &path, std::function<void()> then = {})
         QMetaObject::invokeMethod(&dialog, "accept");
     });
 }
-
-// Answers the next message box with the button of that caption, keeping its text.
-void answerBox(const QString &caption, QStringList *texts, std::function<void()> then = {})
-{
-    whenOpen<QMessageBox>([caption, texts, then](QMessageBox &box) {
-        if (texts)
-            texts->append(TModalDialogs::boxText(box));
-        if (then)
-            then();
-        for (QAbstractButton *button : box.buttons()) {
-            if (button->text() == caption) {
-                button->click();
-                return;
-            }
-        }
-        ADD_FAILURE() << "no button " << caption.toStdString();
-    });
-}
-
 
 void click(QWidget &dialog, const char *name)
 {
@@ -150,16 +133,14 @@ template <typename Predicate> bool waitFor(Predicate done)
     return done();
 }
 
-class ExchangeCommandsTest : public testing::Test
+class ExchangeCommandsTest : public TProgramFolderTest
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(dir.isValid());
-        settings.setUpProgram(dir.path());
-        settings.settingsFile = dir.filePath(QStringLiteral("Vidorama.ini"));
-        database = dir.filePath(QStringLiteral("Films.FIL"));
-        QFile::copy(TFixtures::path(QStringLiteral("movies-v7.fil")), database);
+        TProgramFolderTest::SetUp();
+        if (HasFatalFailure())
+            return;
         text = dir.filePath(QStringLiteral("films.txt"));
         TFixtures::writeBytes(text, "Titre;Nom\r\nAlien;Scott\r\nBrazil;Gilliam\r\n");
     }
@@ -172,9 +153,6 @@ protected:
         return result;
     }
 
-    QTemporaryDir dir;
-    TConfiguration settings;
-    QString database;
     QString text;
 };
 
@@ -186,7 +164,7 @@ TEST_F(ExchangeCommandsTest, TheWizardThroughItsFourStepsReplacesTheMovies)
     QStringList texts;
     std::vector<int> steps;
     chooseFile(text, [&] {
-        answerBox(QStringLiteral("&Oui"), &texts, [&] {
+        answerNextBox(QStringLiteral("&Oui"), &texts, [&] {
             whenOpen<TImportForm>([&](TImportForm &form) {
                 steps.push_back(form.step());
                 EXPECT_EQ(form.windowTitle(), QStringLiteral("Importation - Etape 1 sur 3"));
@@ -230,7 +208,7 @@ TEST_F(ExchangeCommandsTest, CancellingTheWizardAfterYesToTheClearingQuestionKee
     const QStringList before = titles(window);
     ASSERT_EQ(before.size(), 2);
     chooseFile(text, [&] {
-        answerBox(QStringLiteral("&Oui"), nullptr, [&] {
+        answerNextBox(QStringLiteral("&Oui"), nullptr, [&] {
             whenOpen<TImportForm>([&](TImportForm &form) { click(form, "btnCancel"); });
         });
     });
@@ -267,7 +245,7 @@ TEST_F(ExchangeCommandsTest, ADocumentOfAnotherKindOrWithAFaultLeavesTheDatabase
         const QString xml = dir.filePath(QStringLiteral("autre.xml"));
         TFixtures::writeBytes(xml, c.document);
         QStringList texts;
-        chooseFile(xml, [&] { answerBox(QStringLiteral("&Oui"), &texts, [&] { answerBox(QStringLiteral("OK"), &texts); }); });
+        chooseFile(xml, [&] { answerNextBox(QStringLiteral("&Oui"), &texts, [&] { answerNextBox(QStringLiteral("OK"), &texts); }); });
         window.action(QStringLiteral("actFileImportMovieDatabase"))->trigger();
         ASSERT_EQ(texts.size(), 2) << c.name;
         EXPECT_TRUE(texts.at(1).startsWith(QString::fromUtf8(c.message))) << c.name << ": " << texts.at(1).toStdString();
@@ -312,7 +290,7 @@ TEST_F(ExchangeCommandsTest, ExportsToAnXmlFileAndTheClipboardAndImportsTheDocum
     EXPECT_TRUE(QDir(temp).isEmpty()) << "no file is left behind";
 
     QStringList texts;
-    chooseFile(xml, [&] { answerBox(QStringLiteral("&Non"), &texts); });
+    chooseFile(xml, [&] { answerNextBox(QStringLiteral("&Non"), &texts); });
     window.action(QStringLiteral("actFileImportMovieDatabase"))->trigger();
     EXPECT_EQ(titles(window).size(), 2) << "the same identifiers are not added twice";
 }
@@ -328,7 +306,7 @@ TEST_F(ExchangeCommandsTest, FixedWidthColumnsSetOnTheRulerFeedTheFields)
     TFixtures::writeBytes(fixed, "Alien     Scott    1979\r\nBrazil    Gilliam  1985\r\n");
     std::vector<int> widths;
     chooseFile(fixed, [&] {
-        answerBox(QStringLiteral("&Non"), nullptr, [&] {
+        answerNextBox(QStringLiteral("&Non"), nullptr, [&] {
             whenOpen<TImportForm>([&](TImportForm &form) {
                 EXPECT_TRUE(form.findChild<QRadioButton *>(QStringLiteral("rbFixed"))->isChecked())
                     << "the columns of the file were seen";
@@ -417,7 +395,7 @@ TEST_F(ExchangeCommandsTest, AnImportProfileSavedFromTheWizardIsLoadedBack)
     TFixtures::writeBytes(csv, "\"Alien, le huitième passager\",Scott\r\n\"Brazil\",Gilliam\r\n");
     const QString profile = dir.filePath(QStringLiteral("virgules.IMC"));
     chooseFile(csv, [&] {
-        answerBox(QStringLiteral("&Non"), nullptr, [&] {
+        answerNextBox(QStringLiteral("&Non"), nullptr, [&] {
             whenOpen<TImportForm>([&](TImportForm &form) {
                 click(form, "btnNext");
                 form.findChild<QCheckBox *>(QStringLiteral("cbxSemicolon"))->setChecked(false);
@@ -503,8 +481,8 @@ TEST_F(ExchangeCommandsTest, AnExportProfileSavedFromTheDialogIsLoadedBackAtTheN
     whenOpen<TExportForm>([&](TExportForm &form) {
         form.addEntries({QStringLiteral("Titre")});
         // Replacing the profile and the export is asked once each, by the program.
-        runProfile(form, QStringLiteral("Sauver"), profile, [&] { answerBox(QStringLiteral("&Oui"), &asked); });
-        chooseFile(out, [&] { answerBox(QStringLiteral("&Oui"), &asked); });
+        runProfile(form, QStringLiteral("Sauver"), profile, [&] { answerNextBox(QStringLiteral("&Oui"), &asked); });
+        chooseFile(out, [&] { answerNextBox(QStringLiteral("&Oui"), &asked); });
         click(form, "btnOK");
     });
     window.action(QStringLiteral("actFileExportMovieDatabase"))->trigger();
@@ -545,7 +523,7 @@ TEST_F(ExchangeCommandsTest, AnHtmlPageIsWrittenWithItsPicturesCopiedBesideIt)
         form.findChild<QRadioButton *>(QStringLiteral("rbHtml"))->setChecked(true);
         form.addEntries({QStringLiteral("Titre"), QStringLiteral("Image")});
         EXPECT_TRUE(form.findChild<QCheckBox *>(QStringLiteral("cbxCopyPictures"))->isChecked());
-        chooseFile(page, [&] { answerBox(QStringLiteral("OK"), &told); });
+        chooseFile(page, [&] { answerNextBox(QStringLiteral("OK"), &told); });
         click(form, "btnOK");
     });
     window.action(QStringLiteral("actFileExportMovieDatabase"))->trigger();

@@ -4,6 +4,7 @@
 #include "tborrowerfile.h"
 #include "tconfiguration.h"
 #include "tfixtures.h"
+#include "tprogramfoldertest.h"
 #include "tkeywordsframe.h"
 #include "tloancollection.h"
 #include "tloanfile.h"
@@ -42,27 +43,10 @@
 
 namespace {
 
-// Answers the next message box with the button of that caption, recording its text.
-void answerNextBox(const QString &caption, QStringList *texts = nullptr)
-{
-    TModalDialogs::answerMessageBoxes({caption}, texts);
-}
+using TModalDialogs::answerNextBox;
 
-class MainWindowTest : public testing::Test
+class MainWindowTest : public TProgramFolderTest
 {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir.isValid());
-        settings.setUpProgram(dir.path());
-        settings.settingsFile = dir.filePath(QStringLiteral("Vidorama.ini"));
-        database = dir.filePath(QStringLiteral("Films.FIL"));
-        QFile::copy(TFixtures::path(QStringLiteral("movies-v7.fil")), database);
-    }
-
-    QTemporaryDir dir;
-    TConfiguration settings;
-    QString database;
 };
 
 TEST_F(MainWindowTest, OpensTheDatabaseOfTheCommandLineAndCountsIt)

@@ -42,18 +42,7 @@ using TModalDialogs::whenOpen;
 // their texts.
 void answerNext(const QString &caption, QStringList *texts, int questions = 1)
 {
-    whenOpen<QMessageBox>([caption, texts, questions](QMessageBox &box) {
-        texts->append(TModalDialogs::boxText(box));
-        if (questions > 1)
-            answerNext(caption, texts, questions - 1);
-        for (QAbstractButton *button : box.buttons()) {
-            if (button->text() == caption) {
-                button->click();
-                return;
-            }
-        }
-        ADD_FAILURE() << "no button " << caption.toStdString();
-    });
+    TModalDialogs::answerNextBoxes(QStringList(questions, caption), texts);
 }
 
 class MainWindowGridsTest : public testing::Test

@@ -9,6 +9,8 @@
 #include "tmain.h"
 #include "tmainreminders.h"
 #include "tmodaldialogs.h"
+#include "tprogramfoldertest.h"
+#include "treminderloans.h"
 #include "tscriptedprompts.h"
 
 #include <QAbstractButton>
@@ -30,74 +32,39 @@ using TModalDialogs::answerMessageBoxes;
 
 // A small catalogue on 12/12/2026: Martin has two loans due for a reminder, Blanc one but no
 // address, Roux one not due yet, Durand one already reminded.
-class MainRemindersTest : public testing::Test
+class MainRemindersTest : public TProgramFolderTest
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(dir.isValid());
+        TProgramFolderTest::SetUp();
+        if (HasFatalFailure())
+            return;
         ASSERT_TRUE(server.started());
         TClock::install(&clock);
-        settings.setUpProgram(dir.path());
-        settings.settingsFile = dir.filePath(QStringLiteral("Vidorama.ini"));
-        settings.LoanMode = settings.BorrowerMode = settings.ReminderEmails = true;
+        TReminderLoans::sendThroughLocalServer(settings);
         settings.ReminderSummary = true;
-        settings.ReminderServer = QStringLiteral("127.0.0.1");
         settings.ReminderPort = QString::number(server.port());
-        settings.ReminderName = QStringLiteral("Médiathèque");
-        settings.ReminderEmail = QStringLiteral("films@example.org");
-        database = dir.filePath(QStringLiteral("Films.FIL"));
-        QFile::copy(TFixtures::path(QStringLiteral("movies-v7.fil")), database);
-        QFile::setPermissions(database, QFile::ReadOwner | QFile::WriteOwner);
 
-        TScriptedPrompts prompts;
-        TBorrowerCollection borrowers;
-        TLoanCollection loans;
-        const auto borrower = [&](const char *last, const char *email) {
-            auto b = std::make_unique<TBorrower>(settings);
-            b->SetLastName(QString::fromUtf8(last));
-            b->SetFirstName(QStringLiteral("Lou"));
-            b->SetEmail(QString::fromUtf8(email));
-            borrowers.add(std::move(b));
-        };
-        const auto loan = [&](const char *last, const char *title, const char *due, const QStringList &reminders) {
-            auto l = std::make_unique<TLoan>(settings);
-            l->SetMovieDirector(QStringLiteral("Dupont"));
-            l->SetMovieTitle(QString::fromUtf8(title));
-            l->SetBorrowerLastName(QString::fromUtf8(last));
-            l->SetBorrowerFirstName(QStringLiteral("Lou"));
-            l->SetLoanDate(QStringLiteral("01/11/2026"));
-            l->SetDueDate(QString::fromUtf8(due));
-            l->Reminders.assign(reminders);
-            loans.add(std::move(l));
-        };
-        borrower("Martin", "martin@example.org");
-        borrower("Blanc", "  ");
-        borrower("Roux", "roux@example.org");
-        borrower("Durand", "durand@example.org");
-        loan("Martin", "Alpha", "01/12/2026", {});
-        loan("Roux", "Gamma", "20/12/2026", {});
-        loan("Blanc", "Delta", "01/12/2026", {});
-        loan("Martin", "Beta", "05/12/2026", {});
-        loan("Durand", "Epsilon", "01/11/2026", {QStringLiteral("05/11/2026")});
-        ASSERT_TRUE(TLoanFile(settings, prompts).write(loans, loanFile()).written);
-        ASSERT_TRUE(TBorrowerFile(settings, prompts).write(borrowers, settings.borrowerDatabase()).written);
+        const QString loanDate = QStringLiteral("01/11/2026");
+        ASSERT_TRUE(TReminderLoans(settings)
+                        .borrower("Martin", "martin@example.org")
+                        .borrower("Blanc", "  ")
+                        .borrower("Roux", "roux@example.org")
+                        .borrower("Durand", "durand@example.org")
+                        .loan("Martin", "Alpha", loanDate, QStringLiteral("01/12/2026"))
+                        .loan("Roux", "Gamma", loanDate, QStringLiteral("20/12/2026"))
+                        .loan("Blanc", "Delta", loanDate, QStringLiteral("01/12/2026"))
+                        .loan("Martin", "Beta", loanDate, QStringLiteral("05/12/2026"))
+                        .loan("Durand", "Epsilon", loanDate, QStringLiteral("01/11/2026"), {QStringLiteral("05/11/2026")})
+                        .write(loanFile()));
     }
     void TearDown() override { TClock::install(nullptr); }
 
     QString loanFile() const { return dir.filePath(QStringLiteral("Films.PRE")); }
 
     // The reminder dates of each loan, by title, as the loan file on disk holds them.
-    QMap<QString, QStringList> remindersOnDisk() const
-    {
-        TScriptedPrompts prompts;
-        TLoanCollection loans;
-        TLoanFile(settings, prompts).read(loans, loanFile());
-        QMap<QString, QStringList> dates;
-        for (const auto &loan : loans)
-            dates.insert(loan->MovieTitle(), loan->Reminders.items());
-        return dates;
-    }
+    QMap<QString, QStringList> remindersOnDisk() const { return TReminderLoans::remindersOnDisk(settings, loanFile()); }
 
     void selectBorrower(TMain &window, const QString &lastName)
     {
@@ -110,11 +77,8 @@ protected:
         window.refreshStatus();
     }
 
-    QTemporaryDir dir;
     TLocalSmtpServer server;
     TFixedClock clock{QDateTime(QDate(2026, 12, 12), QTime(10, 0))};
-    TConfiguration settings;
-    QString database;
 };
 
 TEST_F(MainRemindersTest, SendsToEveryDueBorrowerAndTheDatesAreFoundAfterARestart)

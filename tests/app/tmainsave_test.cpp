@@ -4,6 +4,7 @@
 #include "tbackupcopy.h"
 #include "tconfiguration.h"
 #include "tfixtures.h"
+#include "tprogramfoldertest.h"
 #include "tmain.h"
 #include "tmodaldialogs.h"
 #include "tmoviecollection.h"
@@ -23,25 +24,12 @@
 
 namespace {
 
-class MainSaveTest : public testing::Test
+class MainSaveTest : public TProgramFolderTest
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir.isValid());
-        settings.setUpProgram(dir.path());
-        settings.settingsFile = dir.filePath(QStringLiteral("Vidorama.ini"));
-        database = dir.filePath(QStringLiteral("Films.FIL"));
-        QFile::copy(TFixtures::path(QStringLiteral("movies-v7.fil")), database);
-        QFile::setPermissions(database, QFile::ReadOwner | QFile::WriteOwner);
-    }
     void TearDown() override { TAtomicFile::limitFreeSpace(-1); }
 
     static bool modifiedMark(const TMain &window) { return window.windowTitle().endsWith(QLatin1Char('*')); }
-
-    QTemporaryDir dir;
-    TConfiguration settings;
-    QString database;
 };
 
 // A save that does not fit says the system's reason, keeps the base and its copy as they were and

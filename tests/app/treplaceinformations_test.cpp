@@ -37,22 +37,7 @@ protected:
         window.catalogue().refreshDatabaseView();
     }
     // Clicks a button of each of the next message boxes, in order, and keeps their texts.
-    void answerBoxes(QStringList captions)
-    {
-        if (captions.isEmpty())
-            return;
-        TModalDialogs::whenOpen<QMessageBox>([this, captions](QMessageBox &box) {
-            texts.append(TModalDialogs::boxText(box));
-            answerBoxes(captions.mid(1));
-            for (QAbstractButton *button : box.buttons()) {
-                if (button->text() == captions.first()) {
-                    button->click();
-                    return;
-                }
-            }
-            ADD_FAILURE() << "no button " << captions.first().toStdString();
-        });
-    }
+    void answerBoxes(const QStringList &captions) { TModalDialogs::answerNextBoxes(captions, &texts); }
 
     QTemporaryDir dir;
     TConfiguration settings;

@@ -4,6 +4,7 @@
 #include "tconfiguration.h"
 #include "teditborrowerform.h"
 #include "tfixtures.h"
+#include "tprogramfoldertest.h"
 #include "tgridview.h"
 #include "tloan.h"
 #include "tmain.h"
@@ -108,18 +109,9 @@ TEST(ViewFormsTest, TheArtistSheetShowsEveryFieldUnderItsCaptionAndCloses)
     EXPECT_FALSE(sheet.isVisible());
 }
 
-class ViewOnDoubleClickTest : public testing::Test
+class ViewOnDoubleClickTest : public TProgramFolderTest
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir.isValid());
-        settings.setUpProgram(dir.path());
-        settings.settingsFile = dir.filePath(QStringLiteral("Vidorama.ini"));
-        database = dir.filePath(QStringLiteral("Films.FIL"));
-        QFile::copy(TFixtures::path(QStringLiteral("movies-v7.fil")), database);
-    }
-
     // Opens the window with one borrower current in its grid, double-clicks it and answers the
     // class of the dialog that opened.
     QString doubleClickBorrower()
@@ -151,10 +143,6 @@ protected:
             emit view->doubleClicked(c.grdBorrowers.currentRow());
         return opened;
     }
-
-    QTemporaryDir dir;
-    TConfiguration settings;
-    QString database;
 };
 
 TEST_F(ViewOnDoubleClickTest, ALockedOrSheetOnlyBorrowerGridOpensTheSheetOtherwiseTheEditor)

@@ -8,6 +8,7 @@
 #include "tloancollection.h"
 #include "tloanfile.h"
 #include "tscriptedprompts.h"
+#include "treminderloans.h"
 
 #include <QDate>
 #include <QFile>
@@ -33,44 +34,22 @@ protected:
         ASSERT_TRUE(dir.isValid());
         settings.setUpProgram(dir.path());
         settings.FixedFolder = dir.path() + QLatin1Char('/');
-        settings.LoanMode = settings.BorrowerMode = settings.ReminderEmails = true;
+        TReminderLoans::sendThroughLocalServer(settings);
         settings.BackupDatabases = true;
-        settings.ReminderServer = QStringLiteral("127.0.0.1");
-        settings.ReminderName = QStringLiteral("Médiathèque");
-        settings.ReminderEmail = QStringLiteral("films@example.org");
         database = dir.filePath(QStringLiteral("Films.FIL"));
         ASSERT_TRUE(QFile::copy(TFixtures::path(QStringLiteral("movies-v7.fil")), database));
         QFile::setPermissions(database, QFile::ReadOwner | QFile::WriteOwner);
 
-        TScriptedPrompts prompts;
-        TBorrowerCollection borrowers;
-        TLoanCollection loans;
-        const auto borrower = [&](const char *last, const char *email) {
-            auto b = std::make_unique<TBorrower>(settings);
-            b->SetLastName(QString::fromUtf8(last));
-            b->SetFirstName(QStringLiteral("Lou"));
-            b->SetEmail(QString::fromUtf8(email));
-            borrowers.add(std::move(b));
-        };
-        const auto loan = [&](const char *last, const char *title, int dueDaysAgo) {
-            auto l = std::make_unique<TLoan>(settings);
-            l->SetMovieDirector(QStringLiteral("Dupont"));
-            l->SetMovieTitle(QString::fromUtf8(title));
-            l->SetBorrowerLastName(QString::fromUtf8(last));
-            l->SetBorrowerFirstName(QStringLiteral("Lou"));
-            l->SetLoanDate(daysAgo(40));
-            l->SetDueDate(daysAgo(dueDaysAgo));
-            loans.add(std::move(l));
-        };
-        borrower("Martin", "martin@example.org");
-        borrower("Blanc", "  ");
-        borrower("Roux", "roux@example.org");
-        loan("Martin", "Alpha", 10);
-        loan("Roux", "Gamma", -5);
-        loan("Blanc", "Delta", 10);
-        loan("Martin", "Beta", 8);
-        ASSERT_TRUE(TLoanFile(settings, prompts).write(loans, loanFile()).written);
-        ASSERT_TRUE(TBorrowerFile(settings, prompts).write(borrowers, settings.borrowerDatabase()).written);
+        const QString loanDate = daysAgo(40);
+        ASSERT_TRUE(TReminderLoans(settings)
+                        .borrower("Martin", "martin@example.org")
+                        .borrower("Blanc", "  ")
+                        .borrower("Roux", "roux@example.org")
+                        .loan("Martin", "Alpha", loanDate, daysAgo(10))
+                        .loan("Roux", "Gamma", loanDate, daysAgo(-5))
+                        .loan("Blanc", "Delta", loanDate, daysAgo(10))
+                        .loan("Martin", "Beta", loanDate, daysAgo(8))
+                        .write(loanFile()));
         // The first save left no ".old" copy: the one the run makes is its own.
         QFile::remove(loanFile() + QStringLiteral(".old"));
     }
@@ -88,16 +67,7 @@ protected:
     }
 
     // The reminder dates of each loan, by title, as the loan file on disk holds them.
-    QMap<QString, QStringList> remindersOnDisk() const
-    {
-        TScriptedPrompts prompts;
-        TLoanCollection loans;
-        TLoanFile(settings, prompts).read(loans, loanFile());
-        QMap<QString, QStringList> dates;
-        for (const auto &loan : loans)
-            dates.insert(loan->MovieTitle(), loan->Reminders.items());
-        return dates;
-    }
+    QMap<QString, QStringList> remindersOnDisk() const { return TReminderLoans::remindersOnDisk(settings, loanFile()); }
 
     QTemporaryDir dir;
     TConfiguration settings;

@@ -104,6 +104,34 @@ inline void answerMessageBoxes(QStringList captions, QStringList *texts = nullpt
     timer->start(10);
 }
 
+// Answers the next message boxes in turn with the buttons of those captions, recording their
+// texts when asked; `then` runs while the first box is open, before it is answered. Each box is
+// waited for about five seconds; a caption that no button of its box has fails the test.
+inline void answerNextBoxes(QStringList captions, QStringList *texts = nullptr, std::function<void()> then = {})
+{
+    if (captions.isEmpty())
+        return;
+    whenOpen<QMessageBox>([captions, texts, then](QMessageBox &box) {
+        if (texts)
+            texts->append(boxText(box));
+        if (then)
+            then();
+        answerNextBoxes(captions.mid(1), texts);
+        for (QAbstractButton *button : box.buttons()) {
+            if (button->text() == captions.first()) {
+                button->click();
+                return;
+            }
+        }
+        ADD_FAILURE() << "no button " << captions.first().toStdString();
+    });
+}
+
+inline void answerNextBox(const QString &caption, QStringList *texts = nullptr, std::function<void()> then = {})
+{
+    answerNextBoxes({caption}, texts, std::move(then));
+}
+
 // A modal dialog that nothing answers would hold its test in exec(), idle, until CTest's timeout.
 // Called once by the GUI test programs: a modal window left open this long fails the running
 // test, naming the window and its text, and is closed so that the test goes on.

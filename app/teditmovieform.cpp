@@ -14,6 +14,7 @@
 #include "tlanguageform.h"
 #include "tlinkframe.h"
 #include "tmovieeditrules.h"
+#include "tmovielistboxes.h"
 #include "tmoviepages.h"
 #include "tpictureframe.h"
 #include "tsubtitleform.h"
@@ -61,19 +62,6 @@ QString fromBoxText(const QString &text)
 QString shortHint(const QString &hint)
 {
     return toBoxText(hint.section(QLatin1Char('|'), 0, 0));
-}
-
-QString groupName(Group group)
-{
-    switch (group) {
-    case Group::Artists:
-        return QStringLiteral("Artist");
-    case Group::Languages:
-        return QStringLiteral("Language");
-    case Group::Subtitles:
-        break;
-    }
-    return QStringLiteral("Subtitle");
 }
 
 // The drop-down lists of the whole database, with the wait cursor while they are gathered.
@@ -125,19 +113,19 @@ void TEditMovieForm::completeFrom(const TLookupCompletion &values, bool replace)
     if (values.artists && (replace || m_lists.artists.isEmpty())) {
         m_lists.artists = *values.artists;
         m_lists.artistsMixed = false;
-        rebuildList(Group::Artists);
+        m_listBoxes->rebuild(Group::Artists);
     }
     if (values.languages && (replace || m_lists.languages.isEmpty())) {
         m_lists.languages.clear();
         for (const auto &[language, format] : *values.languages)
             m_lists.languages.append({language, format});
         m_lists.languagesMixed = false;
-        rebuildList(Group::Languages);
+        m_listBoxes->rebuild(Group::Languages);
     }
     if (values.subtitles && (replace || m_lists.subtitles.isEmpty())) {
         m_lists.subtitles = *values.subtitles;
         m_lists.subtitlesMixed = false;
-        rebuildList(Group::Subtitles);
+        m_listBoxes->rebuild(Group::Subtitles);
     }
     paintAll();
 }
@@ -164,6 +152,7 @@ TEditMovieForm::TEditMovieForm(TCatalogue &catalogue, Mode mode, bool multiEdit,
         break;
     }
 
+    m_listBoxes = new TMovieListBoxes(*this, m_lists, m_settings, m_choices, m_artistCompletion, m_multiEdit);
     m_pages = TMoviePages::createPages(
         this, m_settings, [this](QWidget *page) { buildGeneralPage(page); },
         [this](QWidget *page) { buildDetailsPage(page); },
@@ -246,14 +235,8 @@ QPlainTextEdit *TEditMovieForm::memoBox(int cell, const QString &name, const QSt
     return box;
 }
 
-void TEditMovieForm::buildGeneralPage(QWidget *page)
+void TEditMovieForm::addDirectorRows(const TRowAdder &addRow)
 {
-    auto *form = new QGridLayout(page);
-    int row = 0;
-    const auto addRow = [form, &row](const QString &caption, QWidget *field, QWidget *extra = nullptr) {
-        TMoviePages::addRow(form, row, caption, field, extra);
-    };
-
     QComboBox *lastName = comboBox(MovieCol::LastName, QStringLiteral("zdsDirectorLastName"),
                                    tr("Nom du réalisateur"), m_choices.lastNames);
     QComboBox *firstName = comboBox(MovieCol::FirstName, QStringLiteral("zdsDirectorFirstName"),
@@ -281,9 +264,12 @@ void TEditMovieForm::buildGeneralPage(QWidget *page)
         setBoxText(MovieCol::FirstName, last);
     });
     addRow(tr("Nom du réalisateur"), lastName, m_switchNames);
-    addRow(tr("Prénom du réalisateur"), firstName);
-    addRow(tr("Pseudo du réalisateur"), nickName);
+    addRow(tr("Prénom du réalisateur"), firstName, nullptr);
+    addRow(tr("Pseudo du réalisateur"), nickName, nullptr);
+}
 
+void TEditMovieForm::addTitleRows(const TRowAdder &addRow)
+{
     QLineEdit *title = lineBox(MovieCol::Title, QStringLiteral("zdsTitle"), tr("Titre du film"), 0);
     title->setContextMenuPolicy(Qt::CustomContextMenu);
     m_titleMenu = new QMenu(this);
@@ -311,9 +297,44 @@ void TEditMovieForm::buildGeneralPage(QWidget *page)
         menu->popup(title->mapToGlobal(pos));
     });
     connect(title, &QLineEdit::textChanged, this, &TEditMovieForm::titleChanged);
-    addRow(tr("Titre"), title);
-    addRow(tr("Titre original"), lineBox(MovieCol::OriginalTitle, QStringLiteral("zdsOriginalTitle"),
-                                         tr("Titre original du film"), 0));
+    addRow(tr("Titre"), title, nullptr);
+    addRow(tr("Titre original"),
+           lineBox(MovieCol::OriginalTitle, QStringLiteral("zdsOriginalTitle"), tr("Titre original du film"), 0),
+           nullptr);
+}
+
+QToolButton *TEditMovieForm::calendarButton(QLineEdit *date)
+{
+    auto *button = new QToolButton(this);
+    button->setObjectName(QStringLiteral("btnAcquisitionDate"));
+    button->setText(QStringLiteral("..."));
+    button->setPopupMode(QToolButton::InstantPopup);
+    auto *menu = new QMenu(button);
+    auto *calendar = new QCalendarWidget(menu);
+    auto *calendarAction = new QWidgetAction(menu);
+    calendarAction->setDefaultWidget(calendar);
+    menu->addAction(calendarAction);
+    button->setMenu(menu);
+    connect(menu, &QMenu::aboutToShow, this, [calendar, date] {
+        if (const std::optional<QDate> shown = parseDate(date->text()))
+            calendar->setSelectedDate(*shown);
+    });
+    connect(calendar, &QCalendarWidget::clicked, this, [date, menu](const QDate &day) {
+        date->setText(formatDate(day));
+        menu->close();
+    });
+    return button;
+}
+
+void TEditMovieForm::buildGeneralPage(QWidget *page)
+{
+    auto *form = new QGridLayout(page);
+    int row = 0;
+    const auto addRow = [form, &row](const QString &caption, QWidget *field, QWidget *extra = nullptr) {
+        TMoviePages::addRow(form, row, caption, field, extra);
+    };
+    addDirectorRows(addRow);
+    addTitleRows(addRow);
 
     m_rating = new QComboBox(this);
     m_rating->setObjectName(QStringLiteral("zdsRating"));
@@ -356,25 +377,7 @@ void TEditMovieForm::buildGeneralPage(QWidget *page)
 
     QLineEdit *date =
         lineBox(MovieCol::AcquisitionDate, QStringLiteral("zdsAcquisitionDate"), tr("Date d'achat"), 10);
-    auto *calendarButton = new QToolButton(this);
-    calendarButton->setObjectName(QStringLiteral("btnAcquisitionDate"));
-    calendarButton->setText(QStringLiteral("..."));
-    calendarButton->setPopupMode(QToolButton::InstantPopup);
-    auto *calendarMenu = new QMenu(calendarButton);
-    auto *calendar = new QCalendarWidget(calendarMenu);
-    auto *calendarAction = new QWidgetAction(calendarMenu);
-    calendarAction->setDefaultWidget(calendar);
-    calendarMenu->addAction(calendarAction);
-    calendarButton->setMenu(calendarMenu);
-    connect(calendarMenu, &QMenu::aboutToShow, this, [calendar, date] {
-        if (const std::optional<QDate> shown = parseDate(date->text()))
-            calendar->setSelectedDate(*shown);
-    });
-    connect(calendar, &QCalendarWidget::clicked, this, [date, calendarMenu](const QDate &day) {
-        date->setText(formatDate(day));
-        calendarMenu->close();
-    });
-    addRow(tr("Date d'achat"), date, calendarButton);
+    addRow(tr("Date d'achat"), date, calendarButton(date));
 
     QLineEdit *cost =
         lineBox(MovieCol::Cost, QStringLiteral("zdsCost"), tr("Valeur du film lors de l'achat"), 6);
@@ -397,7 +400,7 @@ void TEditMovieForm::buildDetailsPage(QWidget *page)
     TMoviePages::DetailsBoxes boxes;
     boxes.comments = memoBox(MovieCol::Comments, QStringLiteral("zdsComments"), tr("Commentaire"));
     boxes.summary = memoBox(MovieCol::Summary, QStringLiteral("zdsSummary"), tr("Résumé du film"));
-    boxes.artists = listGroup(Group::Artists, QStringLiteral("zdsArtists"), tr("Liste des artistes"),
+    boxes.artists = m_listBoxes->build(Group::Artists, QStringLiteral("zdsArtists"), tr("Liste des artistes"),
                               {QStringLiteral("btnAddArtist"), QStringLiteral("btnRemoveArtist"),
                                QStringLiteral("btnArtistUp"), QStringLiteral("btnArtistDown")});
     boxes.dimensions =
@@ -414,11 +417,11 @@ void TEditMovieForm::buildCharacteristicsPage(QWidget *page)
 {
     TMoviePages::CharacteristicsBoxes boxes;
     boxes.languages =
-        listGroup(Group::Languages, QStringLiteral("zdsLanguages"), tr("Liste des langues disponibles"),
+        m_listBoxes->build(Group::Languages, QStringLiteral("zdsLanguages"), tr("Liste des langues disponibles"),
                   {QStringLiteral("btnAddLanguage"), QStringLiteral("btnRemoveLanguage"),
                    QStringLiteral("btnLanguageUp"), QStringLiteral("btnLanguageDown")});
     boxes.subtitles =
-        listGroup(Group::Subtitles, QStringLiteral("zdsSubtitles"), tr("Liste des sous-titres disponibles"),
+        m_listBoxes->build(Group::Subtitles, QStringLiteral("zdsSubtitles"), tr("Liste des sous-titres disponibles"),
                   {QStringLiteral("btnAddSubtitle"), QStringLiteral("btnRemoveSubtitle"),
                    QStringLiteral("btnSubtitleUp"), QStringLiteral("btnSubtitleDown")});
     boxes.discNb = lineBox(MovieCol::DiscNb, QStringLiteral("zdsDiscNb"),
@@ -433,61 +436,6 @@ void TEditMovieForm::buildCharacteristicsPage(QWidget *page)
     boxes.bonusButton = m_bonusButton;
     boxes.bonus = memoBox(MovieCol::Bonus, QStringLiteral("zdsBonus"), tr("Bonus"));
     TMoviePages::layOutCharacteristicsPage(page, boxes);
-}
-
-QWidget *TEditMovieForm::listGroup(Group group, const QString &name, const QString &hint,
-                                   const QStringList &buttonNames)
-{
-    auto *frame = new QWidget(this);
-    auto *layout = new QHBoxLayout(frame);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto *list = new QListWidget(frame);
-    list->setObjectName(name);
-    list->setToolTip(shortHint(hint));
-    list->setContextMenuPolicy(Qt::CustomContextMenu);
-    m_listBoxes.insert(int(group), list);
-    layout->addWidget(list, 1);
-
-    if (!m_listsMenu) {
-        m_listsMenu = new QMenu(this);
-        m_listsMenu->setObjectName(QStringLiteral("mnpLists"));
-        m_deleteAll = m_listsMenu->addAction(tr("Effacer tout"));
-        m_deleteAll->setObjectName(QStringLiteral("actListDeleteAll"));
-        connect(m_deleteAll, &QAction::triggered, this, [this] { deleteAllEntries(Group(m_menuGroup)); });
-    }
-    connect(list, &QListWidget::customContextMenuRequested, this, [this, group, list](const QPoint &pos) {
-        m_menuGroup = int(group);
-        m_deleteAll->setEnabled(m_lists.count(group) > 0);
-        m_listsMenu->popup(list->viewport()->mapToGlobal(pos));
-    });
-    connect(list, &QListWidget::itemDoubleClicked, this,
-            [this, group, list](QListWidgetItem *item) { editEntry(group, list->row(item)); });
-    connect(list, &QListWidget::currentRowChanged, this, [this, group] { updateListButtons(group); });
-
-    auto *buttons = new QVBoxLayout;
-    const QString captions[] = {tr("Ajouter"), tr("Supprimer"), tr("Monter"), tr("Descendre")};
-    const QString artistHints[] = {tr("Ajouter un artiste|Association d'un nouvel artiste à ce film"),
-                                   tr("Supprimer l'artiste sélectionné"), tr("Monter l'artiste sélectionné"),
-                                   tr("Descendre l'artiste sélectionné")};
-    for (int i = 0; i < 4; ++i) {
-        auto *button = new QPushButton(captions[i], frame);
-        button->setObjectName(buttonNames.at(i));
-        if (group == Group::Artists)
-            button->setToolTip(shortHint(artistHints[i]));
-        m_listButtons.insert(buttonNames.at(i), button);
-        buttons->addWidget(button);
-    }
-    buttons->addStretch();
-    layout->addLayout(buttons);
-    connect(m_listButtons.value(buttonNames.at(0)), &QPushButton::clicked, this,
-            [this, group] { addEntry(group); });
-    connect(m_listButtons.value(buttonNames.at(1)), &QPushButton::clicked, this,
-            [this, group] { removeEntry(group); });
-    connect(m_listButtons.value(buttonNames.at(2)), &QPushButton::clicked, this,
-            [this, group] { moveEntry(group, true); });
-    connect(m_listButtons.value(buttonNames.at(3)), &QPushButton::clicked, this,
-            [this, group] { moveEntry(group, false); });
-    return frame;
 }
 
 void TEditMovieForm::buildButtons()
@@ -687,7 +635,7 @@ void TEditMovieForm::load(const TMovieEditValues &values)
     m_style = values.style;
     m_styleMixed = values.styleMixed;
     for (Group group : {Group::Artists, Group::Languages, Group::Subtitles})
-        rebuildList(group);
+        m_listBoxes->rebuild(group);
     paintAll();
 }
 
@@ -730,118 +678,32 @@ void TEditMovieForm::resetForAdd()
 
 QListWidget *TEditMovieForm::listBox(Group group) const
 {
-    return m_listBoxes.value(int(group));
-}
-
-void TEditMovieForm::rebuildList(Group group)
-{
-    QListWidget *list = listBox(group);
-    const int current = list->currentRow();
-    list->clear();
-    list->addItems(m_lists.lines(group, m_settings));
-    if (current >= 0 && current < list->count())
-        list->setCurrentRow(current);
-    paintUndecided(list, m_multiEdit && m_lists.isMixed(group));
-    updateListButtons(group);
-}
-
-void TEditMovieForm::updateListButtons(Group group)
-{
-    QListWidget *list = listBox(group);
-    const QString name = groupName(group);
-    const int row = list->currentRow();
-    const bool selected = row >= 0 && list->currentItem() && list->currentItem()->isSelected();
-    m_listButtons.value(QStringLiteral("btnRemove") + name)->setEnabled(selected);
-    m_listButtons.value(QStringLiteral("btn") + name + QStringLiteral("Up"))->setEnabled(selected && row > 0);
-    m_listButtons.value(QStringLiteral("btn") + name + QStringLiteral("Down"))
-        ->setEnabled(selected && row < list->count() - 1);
+    return m_listBoxes->listBox(group);
 }
 
 void TEditMovieForm::addEntry(Group group)
 {
-    bool added = false;
-    switch (group) {
-    case Group::Artists: {
-        TMovieArtistEntry entry;
-        if (!TArtistForm::edit(entry, &m_artistCompletion, m_settings, gradient(), this))
-            return;
-        added = m_lists.addArtist(entry, m_settings);
-        break;
-    }
-    case Group::Languages: {
-        QString language, format;
-        if (!TLanguageForm::edit(language, format, m_choices.languages, m_choices.formats, this))
-            return;
-        added = m_lists.addLanguage({language, format}, m_settings);
-        break;
-    }
-    case Group::Subtitles: {
-        QString subtitle;
-        if (!TSubtitleForm::edit(subtitle, m_choices.subtitles, this))
-            return;
-        added = m_lists.addSubtitle(subtitle, m_settings);
-        break;
-    }
-    }
-    rebuildList(group);
-    if (added)
-        listBox(group)->setCurrentRow(m_lists.count(group) - 1);
+    m_listBoxes->add(group);
 }
 
 void TEditMovieForm::editEntry(Group group, int row)
 {
-    if (row < 0 || row >= m_lists.count(group))
-        return;
-    switch (group) {
-    case Group::Artists: {
-        TMovieArtistEntry entry = m_lists.artists.at(row);
-        if (!TArtistForm::edit(entry, &m_artistCompletion, m_settings, gradient(), this))
-            return;
-        m_lists.replaceArtist(row, entry, m_settings);
-        break;
-    }
-    case Group::Languages: {
-        TMovieLanguageEntry entry = m_lists.languages.at(row);
-        if (!TLanguageForm::edit(entry.language, entry.format, m_choices.languages, m_choices.formats, this))
-            return;
-        m_lists.replaceLanguage(row, entry, m_settings);
-        break;
-    }
-    case Group::Subtitles: {
-        QString subtitle = m_lists.subtitles.at(row);
-        if (!TSubtitleForm::edit(subtitle, m_choices.subtitles, this))
-            return;
-        m_lists.replaceSubtitle(row, subtitle, m_settings);
-        break;
-    }
-    }
-    rebuildList(group);
+    m_listBoxes->edit(group, row);
 }
 
 void TEditMovieForm::removeEntry(Group group)
 {
-    QListWidget *list = listBox(group);
-    const int row = list->currentRow();
-    if (row < 0)
-        return;
-    m_lists.remove(group, row);
-    rebuildList(group);
+    m_listBoxes->remove(group);
 }
 
 void TEditMovieForm::moveEntry(Group group, bool up)
 {
-    QListWidget *list = listBox(group);
-    const int row = list->currentRow();
-    if (!(up ? m_lists.moveUp(group, row) : m_lists.moveDown(group, row)))
-        return;
-    rebuildList(group);
-    list->setCurrentRow(up ? row - 1 : row + 1);
+    m_listBoxes->move(group, up);
 }
 
 void TEditMovieForm::deleteAllEntries(Group group)
 {
-    m_lists.deleteAll(group);
-    rebuildList(group);
+    m_listBoxes->deleteAll(group);
 }
 
 void TEditMovieForm::completeDirector(TDirectorCompletion::Field typed)

@@ -33,6 +33,7 @@ class TGrid;
 class TKeywordsFrame;
 class TLinkFrame;
 class TMovie;
+class TMovieListBoxes;
 class TPictureFrame;
 
 class TEditMovieForm : public TGradientDialog
@@ -102,15 +103,19 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Adds a row to a page: its caption, its box and what stands beside the box (or nothing).
+    using TRowAdder = std::function<void(const QString &caption, QWidget *field, QWidget *extra)>;
     void buildGeneralPage(QWidget *page);
+    void addDirectorRows(const TRowAdder &addRow);
+    void addTitleRows(const TRowAdder &addRow);
+    // The button beside a date box that opens a calendar on its date.
+    QToolButton *calendarButton(QLineEdit *date);
     void buildDetailsPage(QWidget *page);
     void buildCharacteristicsPage(QWidget *page);
     void buildButtons();
     QLineEdit *lineBox(int cell, const QString &name, const QString &hint, int limit);
     QComboBox *comboBox(int cell, const QString &name, const QString &hint, const QStringList &items, int limit = 0);
     QPlainTextEdit *memoBox(int cell, const QString &name, const QString &hint);
-    QWidget *listGroup(TMovieEditLists::Group group, const QString &name, const QString &hint,
-                       const QStringList &buttonNames);
     void setUpRatingBox();
     void setRating(const QString &rating);
     QString rating() const;
@@ -123,8 +128,6 @@ private:
     void paintCode();
     void completeDirector(TDirectorCompletion::Field typed);
     void titleChanged();
-    void rebuildList(TMovieEditLists::Group group);
-    void updateListButtons(TMovieEditLists::Group group);
     void updateStepButtons();
     void showOkAgain(bool on);
     void resetForAdd();
@@ -156,12 +159,9 @@ private:
     TPictureFrame *m_picture = nullptr;
     TLinkFrame *m_links = nullptr;
     TKeywordsFrame *m_keywords = nullptr;
-    QHash<int, QListWidget *> m_listBoxes;
-    QHash<QString, QPushButton *> m_listButtons;
+    // The cast, languages and subtitles with their buttons.
+    TMovieListBoxes *m_listBoxes = nullptr;
     QMenu *m_titleMenu = nullptr;
-    QMenu *m_listsMenu = nullptr;
-    QAction *m_deleteAll = nullptr;
-    int m_menuGroup = 0;
     QToolButton *m_switchNames = nullptr;
     QPushButton *m_bonusButton = nullptr;
     QPushButton *m_colorChoice = nullptr;

@@ -121,6 +121,30 @@ TMain::TMain(TConfiguration &settings, QWidget *parent)
     });
     connect(m_catalogue.get(), &TCatalogue::pictureCheckChanged, this,
             [this](bool on) { action(QStringLiteral("actMoviePictureShowBadLinks"))->setChecked(on); });
+    followGrids();
+    qApp->installEventFilter(this);
+    // A screen made smaller while the program runs is not refused, only warned of.
+    for (QScreen *screen : QGuiApplication::screens()) {
+        connect(screen, &QScreen::geometryChanged, this, [this](const QRect &geometry) {
+            if (isVisible() && TMainRules::screenTooSmall(geometry.width(), geometry.height()))
+                m_prompts.ask(TPromptKind::Error, TPromptButtons::Ok,
+                              tr("Vido'Rama ne peut s'exécuter qu'en mode 800x600. Si vous laissez Windows dans "
+                                 "cette configuration, l'affichage sera perturbé. Quittez Vido'Rama et reconfigurez "
+                                 "l'affichage de Windows."));
+        });
+    }
+    resize(1000, 700);
+    m_layout->restoreWindow();
+    refreshStatus();
+}
+
+TMain::~TMain()
+{
+    qApp->removeEventFilter(this);
+}
+
+void TMain::followGrids()
+{
     for (TGrid *grid : m_catalogue->grids()) {
         connect(grid, &TGrid::rowSelected, this, [this] {
             if (m_recordsDeferred > 0)
@@ -156,25 +180,6 @@ TMain::TMain(TConfiguration &settings, QWidget *parent)
                 resumePainting();
         });
     }
-    qApp->installEventFilter(this);
-    // A screen made smaller while the program runs is not refused, only warned of.
-    for (QScreen *screen : QGuiApplication::screens()) {
-        connect(screen, &QScreen::geometryChanged, this, [this](const QRect &geometry) {
-            if (isVisible() && TMainRules::screenTooSmall(geometry.width(), geometry.height()))
-                m_prompts.ask(TPromptKind::Error, TPromptButtons::Ok,
-                              tr("Vido'Rama ne peut s'exécuter qu'en mode 800x600. Si vous laissez Windows dans "
-                                 "cette configuration, l'affichage sera perturbé. Quittez Vido'Rama et reconfigurez "
-                                 "l'affichage de Windows."));
-        });
-    }
-    resize(1000, 700);
-    m_layout->restoreWindow();
-    refreshStatus();
-}
-
-TMain::~TMain()
-{
-    qApp->removeEventFilter(this);
 }
 
 void TMain::buildActions()
@@ -468,7 +473,16 @@ void TMain::connectActions()
         for (const QString &name : page->connectActions())
             m_builtActions.insert(name);
     }
+    connectOtherActions();
+}
 
+void TMain::connectOtherActions()
+{
+    TCatalogue &c = *m_catalogue;
+    const auto on = [this](const char *name, auto slot) {
+        m_builtActions.insert(QString::fromLatin1(name));
+        connect(action(QString::fromLatin1(name)), &QAction::triggered, this, slot);
+    };
     on("actFilePrintMovie", [this] { m_print->printList(TListKind::Movies); });
     on("actFilePrintMovieSelection", [this] { m_print->printList(TListKind::Search); });
     on("actFilePrintArtist", [this] { m_print->printList(TListKind::Artists); });

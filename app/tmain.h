@@ -133,6 +133,11 @@ private:
     void buildTabs();
     void buildStatusBar();
     void connectActions();
+    // The print, options, help and other commands of the menus beside the file commands and the tabs'.
+    void connectOtherActions();
+    // The panels and the status follow the grids' selections; their refills show the busy cursor
+    // and freeze their views' painting.
+    void followGrids();
     void refreshRecentActions();
     // Paints the lists' views again once no refill and no command holds their painting frozen.
     void resumePainting();

@@ -1,4 +1,5 @@
 #include "toptionsform.h"
+#include "toptionscontrols.h"
 
 #include "tcatalogue.h"
 #include "tcolorspanel.h"
@@ -163,107 +164,6 @@ QWidget *TOptionsForm::addPage(const QString &caption, QVBoxLayout *&layout)
     return page;
 }
 
-QGroupBox *TOptionsForm::group(QVBoxLayout *layout, const QString &caption, QGridLayout *&grid)
-{
-    auto *box = new QGroupBox(caption);
-    grid = new QGridLayout(box);
-    layout->addWidget(box);
-    return box;
-}
-
-QCheckBox *TOptionsForm::check(QGridLayout *grid, int row, int column, const char *key, const QString &caption)
-{
-    auto *box = new QCheckBox(caption);
-    box->setObjectName(QStringLiteral("zds") + QLatin1String(key));
-    grid->addWidget(box, row, column);
-    if (bool *field = m_fields.booleans.value(QLatin1String(key))) {
-        m_loaders.append([box, field] { box->setChecked(*field); });
-        m_storers.append([box, field] { *field = box->isChecked(); });
-    }
-    return box;
-}
-
-QSpinBox *TOptionsForm::spin(QGridLayout *grid, int row, const char *key, const QString &caption, int minimum,
-                             int maximum)
-{
-    auto *box = new QSpinBox;
-    box->setObjectName(QStringLiteral("zds") + QLatin1String(key));
-    box->setRange(minimum, maximum);
-    auto *label = new QLabel(caption);
-    label->setObjectName(QStringLiteral("lbl") + QLatin1String(key));
-    label->setBuddy(box);
-    grid->addWidget(label, row, 0);
-    grid->addWidget(box, row, 1);
-    if (int *field = m_fields.integers.value(QLatin1String(key))) {
-        m_loaders.append([box, field] { box->setValue(*field); });
-        m_storers.append([box, field] { *field = box->value(); });
-    }
-    return box;
-}
-
-QComboBox *TOptionsForm::choice(QGridLayout *grid, int row, const char *key, const QString &caption,
-                                const QStringList &items)
-{
-    auto *box = new QComboBox;
-    box->setObjectName(QStringLiteral("zds") + QLatin1String(key));
-    box->addItems(items);
-    grid->addWidget(new QLabel(caption), row, 0);
-    grid->addWidget(box, row, 1);
-    if (int *field = m_fields.integers.value(QLatin1String(key))) {
-        m_loaders.append([box, field] { box->setCurrentIndex(std::clamp(*field, 0, int(box->count()) - 1)); });
-        m_storers.append([box, field] { *field = box->currentIndex(); });
-    }
-    return box;
-}
-
-QLineEdit *TOptionsForm::text(QGridLayout *grid, int row, const char *key, const QString &caption)
-{
-    auto *box = new QLineEdit;
-    box->setObjectName(QStringLiteral("zds") + QLatin1String(key));
-    grid->addWidget(new QLabel(caption), row, 0);
-    grid->addWidget(box, row, 1);
-    if (QString *field = m_fields.texts.value(QLatin1String(key))) {
-        m_loaders.append([box, field] { box->setText(*field); });
-        m_storers.append([box, field] { *field = box->text(); });
-    }
-    return box;
-}
-
-QSlider *TOptionsForm::slider(QGridLayout *grid, int row, const char *key, const QString &caption, int minimum,
-                              int maximum, const std::function<QString(int)> &hint)
-{
-    auto *bar = new QSlider(Qt::Horizontal);
-    bar->setObjectName(QStringLiteral("zds") + QLatin1String(key));
-    bar->setRange(minimum, maximum);
-    grid->addWidget(new QLabel(caption), row, 0);
-    grid->addWidget(bar, row, 1);
-    connect(bar, &QSlider::valueChanged, bar, [bar, hint](int value) { bar->setToolTip(hint(value)); });
-    if (int *field = m_fields.integers.value(QLatin1String(key))) {
-        m_loaders.append([bar, field, hint] {
-            bar->setValue(*field);
-            bar->setToolTip(hint(bar->value()));
-        });
-        m_storers.append([bar, field] { *field = bar->value(); });
-    }
-    return bar;
-}
-
-TColorsPanel *TOptionsForm::stylePanel(QGridLayout *grid, int row, int column, const char *key,
-                                       const QString &caption)
-{
-    auto *panel = new TColorsPanel;
-    panel->setObjectName(QStringLiteral("zds") + QLatin1String(key));
-    panel->setMode(pmFull);
-    panel->setCaption(caption);
-    panel->setMinimumSize(140, 24);
-    grid->addWidget(panel, row, column);
-    if (TRowStyle *field = m_fields.styles.value(QLatin1String(key))) {
-        m_loaders.append([panel, field] { panel->showStyle(*field); });
-        m_storers.append([panel, field] { *field = panel->readStyle(); });
-    }
-    return panel;
-}
-
 QLineEdit *TOptionsForm::folder(QGridLayout *grid, int row, const char *name, QString *field, const QString &caption)
 {
     auto *box = new QLineEdit;
@@ -280,17 +180,9 @@ QLineEdit *TOptionsForm::folder(QGridLayout *grid, int row, const char *name, QS
         if (chosen && !chosen->isEmpty())
             box->setText(TOptionsRules::folderForStorage(*chosen, m_linksStorage, m_edited.programFolder));
     });
-    m_loaders.append([box, field] { box->setText(*field); });
-    m_storers.append([box, field] { *field = box->text().trimmed(); });
+    m_controls.onLoad([box, field] { box->setText(*field); });
+    m_controls.onStore([box, field] { *field = box->text().trimmed(); });
     return box;
-}
-
-QPushButton *TOptionsForm::button(QGridLayout *grid, int row, int column, const char *name, const QString &caption)
-{
-    auto *push = new QPushButton(caption);
-    push->setObjectName(QLatin1String(name));
-    grid->addWidget(push, row, column);
-    return push;
 }
 
 void TOptionsForm::buildGeneral()
@@ -298,11 +190,11 @@ void TOptionsForm::buildGeneral()
     QVBoxLayout *layout = nullptr;
     addPage(tr("Général"), layout);
     QGridLayout *grid = nullptr;
-    group(layout, tr("Modes actifs"), grid);
-    check(grid, 0, 0, "MovieMode", tr("Base des films"))->setEnabled(false);
-    check(grid, 0, 1, "ArtistMode", tr("Base des artistes"));
-    QCheckBox *loans = check(grid, 1, 0, "LoanMode", tr("Base des prêts"));
-    check(grid, 1, 1, "BorrowerMode", tr("Base des emprunteurs"));
+    m_controls.group(layout, tr("Modes actifs"), grid);
+    m_controls.check(grid, 0, 0, "MovieMode", tr("Base des films"))->setEnabled(false);
+    m_controls.check(grid, 0, 1, "ArtistMode", tr("Base des artistes"));
+    QCheckBox *loans = m_controls.check(grid, 1, 0, "LoanMode", tr("Base des prêts"));
+    m_controls.check(grid, 1, 1, "BorrowerMode", tr("Base des emprunteurs"));
     connect(loans, &QCheckBox::toggled, this, [this](bool on) {
         if (!on)
             named<QCheckBox>("zdsBorrowerMode")->setChecked(false);
@@ -321,27 +213,27 @@ void TOptionsForm::buildGeneral()
         });
     }
 
-    group(layout, tr("Saisie"), grid);
-    check(grid, 0, 0, "ReplaceEmptyFields", tr("Remplacer les champs vides par"));
+    m_controls.group(layout, tr("Saisie"), grid);
+    m_controls.check(grid, 0, 0, "ReplaceEmptyFields", tr("Remplacer les champs vides par"));
     auto *replacement = new QLineEdit;
     replacement->setObjectName(QStringLiteral("zdsReplacementString"));
     grid->addWidget(replacement, 0, 1);
     QString *replacementField = m_fields.texts.value(QStringLiteral("ReplacementString"));
-    m_loaders.append([replacement, replacementField] { replacement->setText(*replacementField); });
-    m_storers.append([replacement, replacementField] { *replacementField = replacement->text(); });
-    check(grid, 1, 0, "CheckEanCode", tr("Vérifier le code EAN"));
-    check(grid, 1, 1, "CheckNumber", tr("Vérifier l'unicité des numéros"));
-    check(grid, 2, 0, "DeployKeywords", tr("Saisir les mots clés sous forme de liste"));
-    check(grid, 2, 1, "AllowsDirectUpdate", tr("Modification directe par double-clic"));
+    m_controls.onLoad([replacement, replacementField] { replacement->setText(*replacementField); });
+    m_controls.onStore([replacement, replacementField] { *replacementField = replacement->text(); });
+    m_controls.check(grid, 1, 0, "CheckEanCode", tr("Vérifier le code EAN"));
+    m_controls.check(grid, 1, 1, "CheckNumber", tr("Vérifier l'unicité des numéros"));
+    m_controls.check(grid, 2, 0, "DeployKeywords", tr("Saisir les mots clés sous forme de liste"));
+    m_controls.check(grid, 2, 1, "AllowsDirectUpdate", tr("Modification directe par double-clic"));
     QGridLayout *rating = nullptr;
-    group(layout, tr("Appréciation"), rating);
-    choice(rating, 0, "RatingType", tr("Type d'appréciation"),
+    m_controls.group(layout, tr("Appréciation"), rating);
+    m_controls.choice(rating, 0, "RatingType", tr("Type d'appréciation"),
            {tr("Appréciation en mots"), tr("Note sur 20"), tr("Texte libre")});
 
-    group(layout, tr("Démarrage"), grid);
-    check(grid, 0, 0, "CheckUpdates", tr("Vérifier les mises à jour au démarrage"));
-    check(grid, 0, 1, "DatabaseLauncher", tr("Proposer les bases récentes au démarrage"));
-    check(grid, 1, 0, "BackupDatabases", tr("Conserver une copie des bases avant chaque sauvegarde"));
+    m_controls.group(layout, tr("Démarrage"), grid);
+    m_controls.check(grid, 0, 0, "CheckUpdates", tr("Vérifier les mises à jour au démarrage"));
+    m_controls.check(grid, 0, 1, "DatabaseLauncher", tr("Proposer les bases récentes au démarrage"));
+    m_controls.check(grid, 1, 0, "BackupDatabases", tr("Conserver une copie des bases avant chaque sauvegarde"));
     layout->addStretch();
 }
 
@@ -350,27 +242,27 @@ void TOptionsForm::buildMiscellaneous()
     QVBoxLayout *layout = nullptr;
     addPage(tr("Divers"), layout);
     QGridLayout *grid = nullptr;
-    group(layout, tr("Affichage des noms"), grid);
+    m_controls.group(layout, tr("Affichage des noms"), grid);
     auto *lastFirst = new QRadioButton(tr("Nom puis prénom"));
     lastFirst->setObjectName(QStringLiteral("zdsLastNameFirst"));
     auto *firstFirst = new QRadioButton(tr("Prénom puis nom"));
     firstFirst->setObjectName(QStringLiteral("zdsFirstNameFirst"));
     grid->addWidget(lastFirst, 0, 0);
     grid->addWidget(firstFirst, 0, 1);
-    m_loaders.append([this, lastFirst, firstFirst] {
+    m_controls.onLoad([this, lastFirst, firstFirst] {
         lastFirst->setChecked(m_edited.LastNameFirst);
         firstFirst->setChecked(!m_edited.LastNameFirst);
     });
-    m_storers.append([this, lastFirst] { m_edited.LastNameFirst = lastFirst->isChecked(); });
+    m_controls.onStore([this, lastFirst] { m_edited.LastNameFirst = lastFirst->isChecked(); });
     QGridLayout *cases = nullptr;
-    group(layout, tr("Casse"), cases);
-    choice(cases, 0, "LastNameCaseLetter", tr("Nom"), caseStyles());
-    choice(cases, 1, "FirstNameCaseLetter", tr("Prénom"), caseStyles());
-    choice(cases, 2, "NickNameCaseLetter", tr("Pseudo"), caseStyles());
-    choice(cases, 3, "RoleCaseLetter", tr("Rôle"), caseStyles());
+    m_controls.group(layout, tr("Casse"), cases);
+    m_controls.choice(cases, 0, "LastNameCaseLetter", tr("Nom"), caseStyles());
+    m_controls.choice(cases, 1, "FirstNameCaseLetter", tr("Prénom"), caseStyles());
+    m_controls.choice(cases, 2, "NickNameCaseLetter", tr("Pseudo"), caseStyles());
+    m_controls.choice(cases, 3, "RoleCaseLetter", tr("Rôle"), caseStyles());
 
     QGridLayout *money = nullptr;
-    group(layout, tr("Monnaie"), money);
+    m_controls.group(layout, tr("Monnaie"), money);
     auto *currency = new QComboBox;
     currency->setObjectName(QStringLiteral("zdsCurrency"));
     currency->setEditable(true);
@@ -378,21 +270,21 @@ void TOptionsForm::buildMiscellaneous()
                         QStringLiteral("$CA"), QStringLiteral("F")});
     money->addWidget(new QLabel(tr("Monnaie par défaut")), 0, 0);
     money->addWidget(currency, 0, 1);
-    m_loaders.append([this, currency] { currency->setCurrentText(m_edited.Currency); });
-    m_storers.append([this, currency] { m_edited.Currency = currency->currentText().trimmed(); });
+    m_controls.onLoad([this, currency] { currency->setCurrentText(m_edited.Currency); });
+    m_controls.onStore([this, currency] { m_edited.Currency = currency->currentText().trimmed(); });
 
-    group(layout, tr("Filtre rapide"), grid);
-    check(grid, 0, 0, "FullNameFilter", tr("Nom && Prénom"));
-    check(grid, 0, 1, "TitleFilter", tr("Titre"));
-    check(grid, 1, 0, "CommentsFilter", tr("Commentaires"));
-    check(grid, 1, 1, "KeywordFilter", tr("Mots clés"));
-    QCheckBox *all = check(grid, 2, 0, "AllFilter", tr("Tous"));
+    m_controls.group(layout, tr("Filtre rapide"), grid);
+    m_controls.check(grid, 0, 0, "FullNameFilter", tr("Nom && Prénom"));
+    m_controls.check(grid, 0, 1, "TitleFilter", tr("Titre"));
+    m_controls.check(grid, 1, 0, "CommentsFilter", tr("Commentaires"));
+    m_controls.check(grid, 1, 1, "KeywordFilter", tr("Mots clés"));
+    QCheckBox *all = m_controls.check(grid, 2, 0, "AllFilter", tr("Tous"));
     connect(all, &QCheckBox::toggled, this, &TOptionsForm::refreshDependencies);
-    check(grid, 2, 1, "FilterLogicalOperator", tr("Tous les mots (sinon l'un des mots)"));
+    m_controls.check(grid, 2, 1, "FilterLogicalOperator", tr("Tous les mots (sinon l'un des mots)"));
 
     QGridLayout *bonus = nullptr;
-    group(layout, tr("Bonus"), bonus);
-    connect(button(bonus, 0, 0, "btnBonus", tr("Gestion des bonus")), &QPushButton::clicked, this, [this] {
+    m_controls.group(layout, tr("Bonus"), bonus);
+    connect(m_controls.button(bonus, 0, 0, "btnBonus", tr("Gestion des bonus")), &QPushButton::clicked, this, [this] {
         TOptionsBonusForm::edit(m_edited.Bonus, m_catalogue.movies, m_catalogue.prompts(), this);
     });
     layout->addStretch();
@@ -403,34 +295,34 @@ void TOptionsForm::buildDisplay()
     QVBoxLayout *layout = nullptr;
     addPage(tr("Affichage"), layout);
     QGridLayout *grid = nullptr;
-    group(layout, tr("Fenêtres"), grid);
-    check(grid, 0, 0, "Gradiant", tr("Fonds dégradés"));
-    connect(button(grid, 0, 1, "btnGradiant", tr("Configurer")), &QPushButton::clicked, this,
+    m_controls.group(layout, tr("Fenêtres"), grid);
+    m_controls.check(grid, 0, 0, "Gradiant", tr("Fonds dégradés"));
+    connect(m_controls.button(grid, 0, 1, "btnGradiant", tr("Configurer")), &QPushButton::clicked, this,
             &TOptionsForm::editGradients);
-    check(grid, 1, 0, "GraphicalRating", tr("Appréciation graphique"));
-    check(grid, 1, 1, "TabPicture", tr("Images sur les onglets"));
-    check(grid, 2, 0, "ShowDetails", tr("Afficher la fiche détaillée"));
-    check(grid, 2, 1, "AlignUnitFields", tr("Aligner les champs avec unité"));
-    check(grid, 3, 0, "MainWindowSizeable", tr("Fenêtre principale redimensionnable"));
-    check(grid, 3, 1, "TransparentSelect", tr("Sélection transparente"));
+    m_controls.check(grid, 1, 0, "GraphicalRating", tr("Appréciation graphique"));
+    m_controls.check(grid, 1, 1, "TabPicture", tr("Images sur les onglets"));
+    m_controls.check(grid, 2, 0, "ShowDetails", tr("Afficher la fiche détaillée"));
+    m_controls.check(grid, 2, 1, "AlignUnitFields", tr("Aligner les champs avec unité"));
+    m_controls.check(grid, 3, 0, "MainWindowSizeable", tr("Fenêtre principale redimensionnable"));
+    m_controls.check(grid, 3, 1, "TransparentSelect", tr("Sélection transparente"));
     QGridLayout *scheme = nullptr;
-    group(layout, tr("Sélection"), scheme);
-    choice(scheme, 0, "SelectionScheme", tr("Couleur de la sélection"),
+    m_controls.group(layout, tr("Sélection"), scheme);
+    m_controls.choice(scheme, 0, "SelectionScheme", tr("Couleur de la sélection"),
            {tr("Défaut"), tr("Vert"), tr("Argent"), tr("Rouge"), tr("Bleu"), tr("Fuchsia"), tr("Jaune"), tr("Orange"),
             tr("Bleu-vert"), tr("Gris"), tr("Windows"), tr("Personnalisée")});
 
-    group(layout, tr("Groupes"), grid);
-    check(grid, 0, 0, "GroupCounter", tr("Afficher le nombre de lignes"));
-    check(grid, 0, 1, "GroupReduced", tr("Groupes réduits à l'ouverture"));
-    TColorsPanel *groupColors = stylePanel(grid, 1, 0, "Group", tr("Groupe"));
+    m_controls.group(layout, tr("Groupes"), grid);
+    m_controls.check(grid, 0, 0, "GroupCounter", tr("Afficher le nombre de lignes"));
+    m_controls.check(grid, 0, 1, "GroupReduced", tr("Groupes réduits à l'ouverture"));
+    TColorsPanel *groupColors = m_controls.stylePanel(grid, 1, 0, "Group", tr("Groupe"));
     groupColors->setObjectName(QStringLiteral("zdsGroupColors"));
     groupColors->setGroup(true);
 
     QGridLayout *pictures = nullptr;
-    group(layout, tr("Mode image"), pictures);
-    slider(pictures, 0, "PictureSize", tr("Taille des cellules"), 40, 300,
+    m_controls.group(layout, tr("Mode image"), pictures);
+    m_controls.slider(pictures, 0, "PictureSize", tr("Taille des cellules"), 40, 300,
            [](int value) { return tr("Taille de la cellule = %1").arg(value); });
-    slider(pictures, 1, "PictureMargin", tr("Marge des cellules"), 0, 30,
+    m_controls.slider(pictures, 1, "PictureMargin", tr("Marge des cellules"), 0, 30,
            [](int value) { return tr("Marge de la cellule = %1").arg(value); });
     layout->addStretch();
 }
@@ -440,7 +332,7 @@ void TOptionsForm::buildExternalLinks()
     QVBoxLayout *layout = nullptr;
     addPage(tr("Liens externes"), layout);
     QGridLayout *grid = nullptr;
-    group(layout, tr("Stockage des liens"), grid);
+    m_controls.group(layout, tr("Stockage des liens"), grid);
     auto *absolute = new QRadioButton(tr("Chemin absolu"));
     absolute->setObjectName(QStringLiteral("zdsLinksStorage0"));
     auto *relative = new QRadioButton(tr("Chemin relatif au répertoire du logiciel"));
@@ -451,26 +343,26 @@ void TOptionsForm::buildExternalLinks()
     storage->addButton(relative, 1);
     grid->addWidget(absolute, 0, 0);
     grid->addWidget(relative, 0, 1);
-    m_loaders.append([this, storage] {
+    m_controls.onLoad([this, storage] {
         m_linksStorage = m_edited.LinksStorage == 1 ? 1 : 0;
         storage->button(m_linksStorage)->setChecked(true);
     });
-    m_storers.append([this] { m_edited.LinksStorage = m_linksStorage; });
+    m_controls.onStore([this] { m_edited.LinksStorage = m_linksStorage; });
     connect(storage, &QButtonGroup::idToggled, this, [this](int id, bool on) {
         if (on && !m_loading && id != m_linksStorage) {
             m_linksStorage = id;
             linksStorageChanged();
         }
     });
-    check(grid, 1, 0, "CheckExternalLinks", tr("Vérifier les liens à l'ouverture d'une base"));
-    check(grid, 1, 1, "NoWarning", tr("Pas de rapport après la vérification"));
-    check(grid, 2, 0, "DriveSubstitution", tr("Essayer les autres lecteurs"));
+    m_controls.check(grid, 1, 0, "CheckExternalLinks", tr("Vérifier les liens à l'ouverture d'une base"));
+    m_controls.check(grid, 1, 1, "NoWarning", tr("Pas de rapport après la vérification"));
+    m_controls.check(grid, 2, 0, "DriveSubstitution", tr("Essayer les autres lecteurs"));
 
-    group(layout, tr("Répertoires"), grid);
+    m_controls.group(layout, tr("Répertoires"), grid);
     folder(grid, 0, "zdsMoviePicturesFolder", &m_edited.MoviePictureFolder, tr("Images des films"));
     folder(grid, 1, "zdsArtistPicturesFolder", &m_edited.ArtistPictureFolder, tr("Images des artistes"));
     folder(grid, 2, "zdsFixedFolder", &m_edited.FixedFolder, tr("Bases fixes (artistes, emprunteurs)"));
-    connect(button(grid, 3, 1, "btnRepairLinks", tr("Réparer les liens invalides")), &QPushButton::clicked, this,
+    connect(m_controls.button(grid, 3, 1, "btnRepairLinks", tr("Réparer les liens invalides")), &QPushButton::clicked, this,
             &TOptionsForm::repairLinks);
     layout->addStretch();
 }
@@ -480,52 +372,52 @@ void TOptionsForm::buildPrinting()
     QVBoxLayout *layout = nullptr;
     addPage(tr("Impression"), layout);
     QGridLayout *grid = nullptr;
-    group(layout, tr("Contenu"), grid);
-    check(grid, 0, 0, "PrintTitle", tr("Titre"));
-    check(grid, 0, 1, "CustomTitle", tr("Titre personnalisé"));
-    check(grid, 1, 0, "PrintColumnHeader", tr("En-têtes des colonnes"));
-    check(grid, 1, 1, "PrintNb", tr("Nombre d'éléments"));
-    check(grid, 2, 0, "PrintFooter", tr("Pied de page"));
-    check(grid, 2, 1, "PrintMultiPage", tr("Sur plusieurs pages"));
-    check(grid, 3, 0, "PrintPreview", tr("Aperçu avant impression"));
-    group(layout, tr("Lignes"), grid);
-    check(grid, 0, 0, "PrintVerticalLines", tr("Lignes verticales"));
-    check(grid, 0, 1, "PrintHorizontalLines", tr("Lignes horizontales"));
-    check(grid, 1, 0, "PrintExternalLines", tr("Cadre extérieur"));
-    group(layout, tr("Orientation"), grid);
+    m_controls.group(layout, tr("Contenu"), grid);
+    m_controls.check(grid, 0, 0, "PrintTitle", tr("Titre"));
+    m_controls.check(grid, 0, 1, "CustomTitle", tr("Titre personnalisé"));
+    m_controls.check(grid, 1, 0, "PrintColumnHeader", tr("En-têtes des colonnes"));
+    m_controls.check(grid, 1, 1, "PrintNb", tr("Nombre d'éléments"));
+    m_controls.check(grid, 2, 0, "PrintFooter", tr("Pied de page"));
+    m_controls.check(grid, 2, 1, "PrintMultiPage", tr("Sur plusieurs pages"));
+    m_controls.check(grid, 3, 0, "PrintPreview", tr("Aperçu avant impression"));
+    m_controls.group(layout, tr("Lignes"), grid);
+    m_controls.check(grid, 0, 0, "PrintVerticalLines", tr("Lignes verticales"));
+    m_controls.check(grid, 0, 1, "PrintHorizontalLines", tr("Lignes horizontales"));
+    m_controls.check(grid, 1, 0, "PrintExternalLines", tr("Cadre extérieur"));
+    m_controls.group(layout, tr("Orientation"), grid);
     auto *portrait = new QRadioButton(tr("Portrait"));
     portrait->setObjectName(QStringLiteral("zdsPortrait"));
     auto *landscape = new QRadioButton(tr("Paysage"));
     landscape->setObjectName(QStringLiteral("zdsLandscape"));
     grid->addWidget(portrait, 0, 0);
     grid->addWidget(landscape, 0, 1);
-    m_loaders.append([this, portrait, landscape] {
+    m_controls.onLoad([this, portrait, landscape] {
         portrait->setChecked(m_edited.Portrait);
         landscape->setChecked(!m_edited.Portrait);
     });
-    m_storers.append([this, portrait] { m_edited.Portrait = portrait->isChecked(); });
-    group(layout, tr("Fonte"), grid);
+    m_controls.onStore([this, portrait] { m_edited.Portrait = portrait->isChecked(); });
+    m_controls.group(layout, tr("Fonte"), grid);
     m_fontName = new QLabel;
     m_fontName->setObjectName(QStringLiteral("zdsPrintFontName"));
     m_fontSize = new QLabel;
     m_fontSize->setObjectName(QStringLiteral("zdsPrintFontSize"));
     grid->addWidget(m_fontName, 0, 0);
     grid->addWidget(m_fontSize, 0, 1);
-    connect(button(grid, 0, 2, "btnFont", tr("Choix de la fonte")), &QPushButton::clicked, this,
+    connect(m_controls.button(grid, 0, 2, "btnFont", tr("Choix de la fonte")), &QPushButton::clicked, this,
             &TOptionsForm::chooseFont);
-    m_loaders.append([this] {
+    m_controls.onLoad([this] {
         m_fontName->setText(m_edited.PrintFontName);
         m_fontSize->setText(QString::number(m_edited.PrintFontSize));
     });
-    m_storers.append([this] {
+    m_controls.onStore([this] {
         m_edited.PrintFontName = m_fontName->text();
         bool ok = false;
         const int size = m_fontSize->text().toInt(&ok);
         m_edited.PrintFontSize = ok ? size : 10;
     });
     QGridLayout *columns = nullptr;
-    group(layout, tr("Colonnes"), columns);
-    slider(columns, 0, "ColumnSize", tr("Taille des colonnes imprimées"), 0, 50, [](int value) {
+    m_controls.group(layout, tr("Colonnes"), columns);
+    m_controls.slider(columns, 0, "ColumnSize", tr("Taille des colonnes imprimées"), 0, 50, [](int value) {
         return tr("Taille des colonnes imprimées = %1").arg(value == 0 ? tr("Automatique") : QString::number(value));
     });
     layout->addStretch();
@@ -536,29 +428,29 @@ void TOptionsForm::buildWebServices()
     QVBoxLayout *layout = nullptr;
     addPage(tr("Services Web"), layout);
     QGridLayout *grid = nullptr;
-    group(layout, tr("Recherche des films"), grid);
-    choice(grid, 0, "WebService", tr("Service"),
+    m_controls.group(layout, tr("Recherche des films"), grid);
+    m_controls.choice(grid, 0, "WebService", tr("Service"),
            {QStringLiteral("Amazon (FR)"), QStringLiteral("Amazon (US)"), QStringLiteral("Amazon (UK)"),
             QStringLiteral("Amazon (CA)"), QStringLiteral("Amazon (DE)"), QStringLiteral("Amazon (IT)"),
             QStringLiteral("Amazon (ES)")});
-    choice(grid, 1, "MainCurrency", tr("Monnaie principale"),
+    m_controls.choice(grid, 1, "MainCurrency", tr("Monnaie principale"),
            {QStringLiteral("€"), QStringLiteral("$"), QStringLiteral("¥"), QStringLiteral("£"), QStringLiteral("$CA"),
             QStringLiteral("F"), tr("site")});
     QGridLayout *flags = nullptr;
-    group(layout, tr("Fonctionnement"), flags);
-    check(flags, 0, 0, "LastRates", tr("Taux de change du jour"));
-    check(flags, 0, 1, "DetailedMode", tr("Mode détaillé"));
-    check(flags, 1, 0, "AutomaticSearch", tr("Recherche automatique"));
-    check(flags, 1, 1, "ReplaceExistingValues", tr("Remplacer les valeurs existantes"));
-    check(flags, 2, 0, "IncludeAuthor", tr("Réalisateur dans le nom des images"));
-    check(flags, 2, 1, "DeleteSpaces", tr("Noms d'images compacts"));
-    check(flags, 3, 0, "ReplaceExistingFiles", tr("Remplacer les images existantes"));
-    check(flags, 3, 1, "SearchByCode", tr("Recherche par code"));
-    check(flags, 4, 0, "ForceIeHttpMethod", tr("Méthode de connexion alternative"));
-    connect(button(flags, 4, 1, "btnProxy", tr("Configuration Proxy")), &QPushButton::clicked, this,
+    m_controls.group(layout, tr("Fonctionnement"), flags);
+    m_controls.check(flags, 0, 0, "LastRates", tr("Taux de change du jour"));
+    m_controls.check(flags, 0, 1, "DetailedMode", tr("Mode détaillé"));
+    m_controls.check(flags, 1, 0, "AutomaticSearch", tr("Recherche automatique"));
+    m_controls.check(flags, 1, 1, "ReplaceExistingValues", tr("Remplacer les valeurs existantes"));
+    m_controls.check(flags, 2, 0, "IncludeAuthor", tr("Réalisateur dans le nom des images"));
+    m_controls.check(flags, 2, 1, "DeleteSpaces", tr("Noms d'images compacts"));
+    m_controls.check(flags, 3, 0, "ReplaceExistingFiles", tr("Remplacer les images existantes"));
+    m_controls.check(flags, 3, 1, "SearchByCode", tr("Recherche par code"));
+    m_controls.check(flags, 4, 0, "ForceIeHttpMethod", tr("Méthode de connexion alternative"));
+    connect(m_controls.button(flags, 4, 1, "btnProxy", tr("Configuration Proxy")), &QPushButton::clicked, this,
             &TOptionsForm::editProxy);
     QGridLayout *imported = nullptr;
-    group(layout, tr("Champs importés"), imported);
+    m_controls.group(layout, tr("Champs importés"), imported);
     const std::pair<const char *, QString> fields[] = {
         {"Format", tr("Format")},
         {"Characteristics", tr("Caractéristiques")},
@@ -582,7 +474,7 @@ void TOptionsForm::buildWebServices()
     };
     int i = 0;
     for (const auto &[key, caption] : fields) {
-        check(imported, i / 3, i % 3, key, caption);
+        m_controls.check(imported, i / 3, i % 3, key, caption);
         ++i;
     }
     layout->addStretch();
@@ -593,14 +485,14 @@ void TOptionsForm::buildMovies()
     QVBoxLayout *layout = nullptr;
     addPage(tr("Films"), layout);
     QGridLayout *grid = nullptr;
-    group(layout, tr("Base de films courante"), grid);
+    m_controls.group(layout, tr("Base de films courante"), grid);
     const auto headerText = [&](int row, const char *name, QString *field, const QString &caption) {
         auto *box = new QLineEdit;
         box->setObjectName(QLatin1String(name));
         grid->addWidget(new QLabel(caption), row, 0);
         grid->addWidget(box, row, 1, 1, 2);
-        m_loaders.append([box, field] { box->setText(*field); });
-        m_storers.append([box, field] { *field = box->text(); });
+        m_controls.onLoad([box, field] { box->setText(*field); });
+        m_controls.onStore([box, field] { *field = box->text(); });
         return box;
     };
     headerText(0, "zdsDescription", &m_edited.Header.DatabaseDescription, tr("Description"));
@@ -608,13 +500,13 @@ void TOptionsForm::buildMovies()
     headerText(2, "zdsDefaultLocation", &m_edited.Header.DefaultLocation, tr("Localisation par défaut"));
 
     QGridLayout *flags = nullptr;
-    group(layout, tr("Indicateurs personnalisables"), flags);
+    m_controls.group(layout, tr("Indicateurs personnalisables"), flags);
     for (int flag = 0; flag < 4; ++flag) {
         auto *label = new QLineEdit;
         label->setObjectName(QStringLiteral("zdsFlag%1").arg(flag + 1));
         QString *field = &m_edited.Header.FlagLabel[size_t(flag)];
-        m_loaders.append([label, field] { label->setText(*field); });
-        m_storers.append([label, field] { *field = label->text(); });
+        m_controls.onLoad([label, field] { label->setText(*field); });
+        m_controls.onStore([label, field] { *field = label->text(); });
         auto *picture = new TFlagPicture([this, flag] { chooseFlagPicture(flag); }, this);
         picture->setObjectName(QStringLiteral("imgFlag%1").arg(flag + 1));
         picture->setToolTip(tr("Double-cliquez pour choisir l'image de l'indicateur"));
@@ -622,17 +514,17 @@ void TOptionsForm::buildMovies()
         flags->addWidget(new QLabel(tr("Indicateur %1").arg(flag + 1)), flag, 0);
         flags->addWidget(label, flag, 1);
         flags->addWidget(picture, flag, 2);
-        m_loaders.append([this, flag] { showFlagPicture(flag); });
+        m_controls.onLoad([this, flag] { showFlagPicture(flag); });
     }
 
-    group(layout, tr("Images"), grid);
+    m_controls.group(layout, tr("Images"), grid);
     auto *custom = new QCheckBox(tr("Répertoire des images"));
     custom->setObjectName(QStringLiteral("zdsCustomMovieDatabaseFolder"));
     grid->addWidget(custom, 0, 0);
     QLineEdit *databaseFolder =
         folder(grid, 1, "zdsMovieDatabaseFolder", &m_edited.Header.DatabasePictureFolder, tr("Répertoire"));
-    m_loaders.append([this, custom] { custom->setChecked(!m_edited.Header.DatabasePictureFolder.isEmpty()); });
-    m_storers.append([this, custom] {
+    m_controls.onLoad([this, custom] { custom->setChecked(!m_edited.Header.DatabasePictureFolder.isEmpty()); });
+    m_controls.onStore([this, custom] {
         if (!custom->isChecked())
             m_edited.Header.DatabasePictureFolder.clear();
     });
@@ -646,16 +538,16 @@ void TOptionsForm::buildArtists()
     QVBoxLayout *layout = nullptr;
     addPage(tr("Artistes"), layout);
     QGridLayout *grid = nullptr;
-    group(layout, tr("Création automatique des artistes"), grid);
-    check(grid, 0, 0, "AutomaticDirectorCreation", tr("Réalisateurs"));
-    check(grid, 0, 1, "AutomaticActorCreation", tr("Acteurs"));
-    check(grid, 1, 0, "AutomaticScreenwriterCreation", tr("Scénaristes"));
-    check(grid, 1, 1, "AutomaticComposerCreation", tr("Compositeurs"));
-    check(grid, 2, 0, "AutomaticProducerCreation", tr("Producteurs"));
-    check(grid, 2, 1, "AutomaticOtherCreation", tr("Autres"));
-    check(grid, 3, 0, "IgnoreExistingArtists", tr("Ignorer les artistes existants"));
-    group(layout, tr("Fiche des artistes"), grid);
-    text(grid, 0, "ArtistCustomField", tr("Champ personnalisé"));
+    m_controls.group(layout, tr("Création automatique des artistes"), grid);
+    m_controls.check(grid, 0, 0, "AutomaticDirectorCreation", tr("Réalisateurs"));
+    m_controls.check(grid, 0, 1, "AutomaticActorCreation", tr("Acteurs"));
+    m_controls.check(grid, 1, 0, "AutomaticScreenwriterCreation", tr("Scénaristes"));
+    m_controls.check(grid, 1, 1, "AutomaticComposerCreation", tr("Compositeurs"));
+    m_controls.check(grid, 2, 0, "AutomaticProducerCreation", tr("Producteurs"));
+    m_controls.check(grid, 2, 1, "AutomaticOtherCreation", tr("Autres"));
+    m_controls.check(grid, 3, 0, "IgnoreExistingArtists", tr("Ignorer les artistes existants"));
+    m_controls.group(layout, tr("Fiche des artistes"), grid);
+    m_controls.text(grid, 0, "ArtistCustomField", tr("Champ personnalisé"));
     layout->addStretch();
 }
 
@@ -664,51 +556,51 @@ void TOptionsForm::buildLoans()
     QVBoxLayout *layout = nullptr;
     addPage(tr("Prêts"), layout);
     QGridLayout *grid = nullptr;
-    group(layout, tr("Durée des prêts"), grid);
+    m_controls.group(layout, tr("Durée des prêts"), grid);
     auto *duration = new QLineEdit;
     duration->setObjectName(QStringLiteral("zdsDefaultLoanDuration"));
     grid->addWidget(new QLabel(tr("Délai de retour par défaut")), 0, 0);
     grid->addWidget(duration, 0, 1);
-    m_loaders.append([this, duration] { duration->setText(QString::number(m_edited.DefaultLoanDuration)); });
-    m_storers.append([this, duration] {
+    m_controls.onLoad([this, duration] { duration->setText(QString::number(m_edited.DefaultLoanDuration)); });
+    m_controls.onStore([this, duration] {
         bool ok = false;
         const int days = duration->text().trimmed().toInt(&ok);
         m_edited.DefaultLoanDuration = ok && days > 0 ? days : 0;
     });
     connect(duration, &QLineEdit::textChanged, this, &TOptionsForm::refreshDependencies);
     QGridLayout *days = nullptr;
-    QGroupBox *working = group(layout, tr("Jours ouvrés"), days);
+    QGroupBox *working = m_controls.group(layout, tr("Jours ouvrés"), days);
     working->setObjectName(QStringLiteral("grpWorkingDays"));
-    check(days, 0, 0, "Monday", tr("Lundi"));
-    check(days, 0, 1, "Tuesday", tr("Mardi"));
-    check(days, 0, 2, "Wednesday", tr("Mercredi"));
-    check(days, 0, 3, "Thursday", tr("Jeudi"));
-    check(days, 1, 0, "Friday", tr("Vendredi"));
-    check(days, 1, 1, "Saturday", tr("Samedi"));
-    check(days, 1, 2, "Sunday", tr("Dimanche"));
-    check(days, 1, 3, "Holiday", tr("Jour férié"));
+    m_controls.check(days, 0, 0, "Monday", tr("Lundi"));
+    m_controls.check(days, 0, 1, "Tuesday", tr("Mardi"));
+    m_controls.check(days, 0, 2, "Wednesday", tr("Mercredi"));
+    m_controls.check(days, 0, 3, "Thursday", tr("Jeudi"));
+    m_controls.check(days, 1, 0, "Friday", tr("Vendredi"));
+    m_controls.check(days, 1, 1, "Saturday", tr("Samedi"));
+    m_controls.check(days, 1, 2, "Sunday", tr("Dimanche"));
+    m_controls.check(days, 1, 3, "Holiday", tr("Jour férié"));
 
-    group(layout, tr("Fonctionnement"), grid);
-    check(grid, 0, 0, "LoanTo", tr("Afficher « Prêter à » dans les menus"));
-    check(grid, 0, 1, "DeployLoanWindow", tr("Fenêtre de prêt détaillée"));
-    check(grid, 1, 0, "ColorLoan", tr("Colorer les prêts"));
-    check(grid, 1, 1, "ColorMovie", tr("Colorer les films prêtés"));
-    QCheckBox *reservation = check(grid, 2, 0, "Reservation", tr("Permettre la réservation des films"));
+    m_controls.group(layout, tr("Fonctionnement"), grid);
+    m_controls.check(grid, 0, 0, "LoanTo", tr("Afficher « Prêter à » dans les menus"));
+    m_controls.check(grid, 0, 1, "DeployLoanWindow", tr("Fenêtre de prêt détaillée"));
+    m_controls.check(grid, 1, 0, "ColorLoan", tr("Colorer les prêts"));
+    m_controls.check(grid, 1, 1, "ColorMovie", tr("Colorer les films prêtés"));
+    QCheckBox *reservation = m_controls.check(grid, 2, 0, "Reservation", tr("Permettre la réservation des films"));
     connect(reservation, &QCheckBox::toggled, this, &TOptionsForm::refreshDependencies);
     QGridLayout *expiry = nullptr;
-    group(layout, QString(), expiry);
-    spin(expiry, 0, "ExpirationDelay", tr("Nombre de jours avant expiration"), 0, 3650);
+    m_controls.group(layout, QString(), expiry);
+    m_controls.spin(expiry, 0, "ExpirationDelay", tr("Nombre de jours avant expiration"), 0, 3650);
 
     QGridLayout *colours = nullptr;
-    group(layout, tr("Couleurs des prêts"), colours);
-    stylePanel(colours, 0, 0, "LoanOverdue", tr("Hors délai"));
-    stylePanel(colours, 0, 1, "OldLoan", tr("Clôturé"));
+    m_controls.group(layout, tr("Couleurs des prêts"), colours);
+    m_controls.stylePanel(colours, 0, 0, "LoanOverdue", tr("Hors délai"));
+    m_controls.stylePanel(colours, 0, 1, "OldLoan", tr("Clôturé"));
     QGridLayout *movieColours = nullptr;
-    QGroupBox *movies = group(layout, tr("Couleurs des films"), movieColours);
+    QGroupBox *movies = m_controls.group(layout, tr("Couleurs des films"), movieColours);
     movies->setObjectName(QStringLiteral("pnlMovieColors"));
-    stylePanel(movieColours, 0, 0, "MovieOverdue", tr("Hors délai"));
-    stylePanel(movieColours, 0, 1, "MovieLoaned", tr("Prêté"));
-    stylePanel(movieColours, 0, 2, "MovieReserved", tr("Réservé"));
+    m_controls.stylePanel(movieColours, 0, 0, "MovieOverdue", tr("Hors délai"));
+    m_controls.stylePanel(movieColours, 0, 1, "MovieLoaned", tr("Prêté"));
+    m_controls.stylePanel(movieColours, 0, 2, "MovieReserved", tr("Réservé"));
     layout->addStretch();
 }
 
@@ -717,41 +609,41 @@ void TOptionsForm::buildBorrowers()
     QVBoxLayout *layout = nullptr;
     addPage(tr("Emprunteurs"), layout);
     QGridLayout *grid = nullptr;
-    group(layout, tr("Emprunteurs"), grid);
-    check(grid, 0, 0, "AutomaticBorrowerCreation", tr("Création automatique des emprunteurs"));
-    check(grid, 0, 1, "BorrowerLoanColor", tr("Colorer les emprunteurs ayant un prêt"));
+    m_controls.group(layout, tr("Emprunteurs"), grid);
+    m_controls.check(grid, 0, 0, "AutomaticBorrowerCreation", tr("Création automatique des emprunteurs"));
+    m_controls.check(grid, 0, 1, "BorrowerLoanColor", tr("Colorer les emprunteurs ayant un prêt"));
     QGridLayout *limit = nullptr;
-    group(layout, QString(), limit);
-    spin(limit, 0, "LoanLimit", tr("Nombre maximum de prêts par emprunteur (0 : sans limite)"), 0, 9999);
+    m_controls.group(layout, QString(), limit);
+    m_controls.spin(limit, 0, "LoanLimit", tr("Nombre maximum de prêts par emprunteur (0 : sans limite)"), 0, 9999);
 
-    group(layout, tr("Relances"), grid);
-    check(grid, 0, 0, "ReminderEmails", tr("Courriel de relance en cas de prêt hors délai"));
+    m_controls.group(layout, tr("Relances"), grid);
+    m_controls.check(grid, 0, 0, "ReminderEmails", tr("Courriel de relance en cas de prêt hors délai"));
     // The templates and the mail server are edited in the reminders' own dialog.
-    connect(button(grid, 0, 1, "btnEditEmailTemplates", tr("Modèles")), &QPushButton::clicked, this,
+    connect(m_controls.button(grid, 0, 1, "btnEditEmailTemplates", tr("Modèles")), &QPushButton::clicked, this,
             &TOptionsForm::editEmailTemplates);
-    check(grid, 1, 0, "MultipleReminder", tr("Relances multiples"));
-    check(grid, 1, 1, "AutomaticReminder", tr("Relances automatiques au démarrage"));
-    check(grid, 2, 0, "ReminderSummary", tr("Récapitulatif des relances"));
-    check(grid, 2, 1, "ReminderCopy", tr("Copie des courriels à l'expéditeur"));
+    m_controls.check(grid, 1, 0, "MultipleReminder", tr("Relances multiples"));
+    m_controls.check(grid, 1, 1, "AutomaticReminder", tr("Relances automatiques au démarrage"));
+    m_controls.check(grid, 2, 0, "ReminderSummary", tr("Récapitulatif des relances"));
+    m_controls.check(grid, 2, 1, "ReminderCopy", tr("Copie des courriels à l'expéditeur"));
     QGridLayout *delays = nullptr;
-    group(layout, QString(), delays);
-    spin(delays, 0, "DelayBeforeReminder", tr("Délai avant relance (jours)"), 0, 3650);
-    spin(delays, 1, "DelayMultipleReminder", tr("Délai entre deux relances (jours)"), 0, 3650);
+    m_controls.group(layout, QString(), delays);
+    m_controls.spin(delays, 0, "DelayBeforeReminder", tr("Délai avant relance (jours)"), 0, 3650);
+    m_controls.spin(delays, 1, "DelayMultipleReminder", tr("Délai entre deux relances (jours)"), 0, 3650);
 
-    group(layout, tr("Base partagée"), grid);
+    m_controls.group(layout, tr("Base partagée"), grid);
     auto *shared = new QCheckBox(tr("Utilisation d'une autre base d'emprunteur"));
     shared->setObjectName(QStringLiteral("zdsSharedDatabase"));
     m_sharedDatabaseOwner = new QLabel;
     m_sharedDatabaseOwner->setObjectName(QStringLiteral("lblSharedDatabase"));
     grid->addWidget(shared, 0, 0);
     grid->addWidget(m_sharedDatabaseOwner, 0, 1);
-    m_loaders.append([this, shared] {
+    m_controls.onLoad([this, shared] {
         m_sharedDatabase = m_edited.SharedDatabase;
         shared->setChecked(!m_sharedDatabase.isEmpty());
         m_sharedDatabaseOwner->setText(TOptionsRules::sharedDatabaseOwner(m_sharedDatabase));
         m_sharedDatabaseOwner->setToolTip(m_sharedDatabase);
     });
-    m_storers.append([this, shared] { m_edited.SharedDatabase = shared->isChecked() ? m_sharedDatabase : QString(); });
+    m_controls.onStore([this, shared] { m_edited.SharedDatabase = shared->isChecked() ? m_sharedDatabase : QString(); });
     connect(shared, &QCheckBox::toggled, this, &TOptionsForm::sharedDatabaseToggled);
     layout->addStretch();
 }
@@ -770,13 +662,13 @@ void TOptionsForm::buildLanguage()
     layout->addWidget(new QLabel(tr("Langue de l'interface")));
     layout->addWidget(list);
     m_pages->setTabVisible(Language, !m_edited.languages.isEmpty());
-    m_loaders.append([this, list] {
+    m_controls.onLoad([this, list] {
         for (int i = 0; i < list->count(); ++i) {
             if (list->item(i)->data(Qt::UserRole).toString().compare(m_edited.Language, Qt::CaseInsensitive) == 0)
                 list->setCurrentRow(i);
         }
     });
-    m_storers.append([this, list] {
+    m_controls.onStore([this, list] {
         if (QListWidgetItem *item = list->currentItem())
             m_edited.Language = item->data(Qt::UserRole).toString();
     });
@@ -785,16 +677,14 @@ void TOptionsForm::buildLanguage()
 void TOptionsForm::load()
 {
     m_loading = true;
-    for (const auto &loader : std::as_const(m_loaders))
-        loader();
+    m_controls.load();
     m_loading = false;
     refreshDependencies();
 }
 
 void TOptionsForm::store()
 {
-    for (const auto &storer : std::as_const(m_storers))
-        storer();
+    m_controls.store();
 }
 
 TConfiguration TOptionsForm::editedSettings()

@@ -4,6 +4,7 @@
 // the field that failed), offers the picture moves, then hands the copy to the catalogue, which
 // takes it and brings the open databases in line (TOptionsRules).
 #include "tconfiguration.h"
+#include "toptionscontrols.h"
 #include "toptionsrules.h"
 
 #include <QDialog>
@@ -70,16 +71,7 @@ public:
 
 private:
     QWidget *addPage(const QString &caption, QVBoxLayout *&layout);
-    QGroupBox *group(QVBoxLayout *layout, const QString &caption, QGridLayout *&grid);
-    QCheckBox *check(QGridLayout *grid, int row, int column, const char *key, const QString &caption);
-    QSpinBox *spin(QGridLayout *grid, int row, const char *key, const QString &caption, int minimum, int maximum);
-    QComboBox *choice(QGridLayout *grid, int row, const char *key, const QString &caption, const QStringList &items);
-    QLineEdit *text(QGridLayout *grid, int row, const char *key, const QString &caption);
-    QSlider *slider(QGridLayout *grid, int row, const char *key, const QString &caption, int minimum, int maximum,
-                    const std::function<QString(int)> &hint);
-    TColorsPanel *stylePanel(QGridLayout *grid, int row, int column, const char *key, const QString &caption);
     QLineEdit *folder(QGridLayout *grid, int row, const char *name, QString *field, const QString &caption);
-    QPushButton *button(QGridLayout *grid, int row, int column, const char *name, const QString &caption);
     template <typename Widget> Widget *named(const char *name) const;
 
     void buildGeneral();
@@ -113,10 +105,10 @@ private:
     // The settings as they were when the dialog opened, for the picture moves.
     TConfiguration m_opened;
     TSettingFields m_fields;
+    // The controls bound to the fields.
+    TOptionsControls m_controls{m_fields};
     TOptionsOutcome m_outcome;
     QTabWidget *m_pages = nullptr;
-    QList<std::function<void()>> m_loaders;
-    QList<std::function<void()>> m_storers;
     QLabel *m_fontName = nullptr;
     QLabel *m_fontSize = nullptr;
     QLabel *m_sharedDatabaseOwner = nullptr;

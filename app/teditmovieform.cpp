@@ -15,6 +15,7 @@
 #include "tlinkframe.h"
 #include "tmovieeditrules.h"
 #include "tmovielistboxes.h"
+#include "tmovieratingbox.h"
 #include "tmoviepages.h"
 #include "tpictureframe.h"
 #include "tsubtitleform.h"
@@ -336,10 +337,10 @@ void TEditMovieForm::buildGeneralPage(QWidget *page)
     addDirectorRows(addRow);
     addTitleRows(addRow);
 
-    m_rating = new QComboBox(this);
+    m_rating = new TMovieRatingBox(m_settings, m_choices.ratings, this);
     m_rating->setObjectName(QStringLiteral("zdsRating"));
     m_rating->setToolTip(tr("Note du film"));
-    setUpRatingBox();
+    connect(m_rating, &TMovieRatingBox::ratingChanged, this, [this] { paintBox(MovieCol::Rating); });
     addRow(tr("Note"), m_rating);
 
     addRow(tr("Genre"), comboBox(MovieCol::Category, QStringLiteral("zdsCategory"), tr("Genre du film"),
@@ -494,51 +495,6 @@ void TEditMovieForm::buildButtons()
     });
 }
 
-void TEditMovieForm::setUpRatingBox()
-{
-    const int type = m_settings.RatingType;
-    m_rating->clear();
-    if (type == 2) {
-        m_rating->setEditable(true);
-        m_rating->setInsertPolicy(QComboBox::NoInsert);
-        m_rating->addItems(m_choices.ratings);
-        m_rating->setEditText(QString());
-        connect(m_rating, &QComboBox::editTextChanged, this, [this] { paintBox(MovieCol::Rating); });
-        return;
-    }
-    TRatingPicture::addItems(*m_rating, TMovieEditRules::ratingItems(type),
-                             type == 0 && m_settings.GraphicalRating);
-    m_rating->setCurrentIndex(-1);
-    connect(m_rating, &QComboBox::currentIndexChanged, this, [this] { paintBox(MovieCol::Rating); });
-}
-
-void TEditMovieForm::setRating(const QString &rating)
-{
-    if (m_settings.RatingType == 2)
-        m_rating->setEditText(rating);
-    else
-        m_rating->setCurrentIndex(TMovieEditRules::ratingIndex(m_settings.RatingType, rating));
-}
-
-QString TEditMovieForm::rating() const
-{
-    if (m_settings.RatingType == 2)
-        return m_rating->currentText();
-    // The item shows the word in the language of the interface; the movie keeps the stored one.
-    if (m_rating->currentIndex() < 0)
-        return QString();
-    return m_rating->currentData().toString();
-}
-
-bool TEditMovieForm::ratingUndecided() const
-{
-    // A list of marks with nothing chosen stands for "..." as well: reading it as an empty text
-    // would give every movie of a joint edit an empty rating.
-    if (m_settings.RatingType == 2)
-        return m_rating->currentText() == MixedValue();
-    return m_rating->currentIndex() < 0;
-}
-
 QString TEditMovieForm::boxText(int cell) const
 {
     QWidget *box = m_boxes.value(cell);
@@ -551,7 +507,7 @@ QString TEditMovieForm::boxText(int cell) const
     if (cell == MovieCol::Keywords)
         return m_keywords->text();
     if (cell == MovieCol::Rating)
-        return rating();
+        return m_rating->rating();
     return QString();
 }
 
@@ -571,7 +527,7 @@ void TEditMovieForm::setBoxText(int cell, const QString &text)
 void TEditMovieForm::paintBox(int cell)
 {
     if (cell == MovieCol::Rating) {
-        paintUndecided(m_rating, m_multiEdit && ratingUndecided());
+        paintUndecided(m_rating, m_multiEdit && m_rating->isUndecided());
         return;
     }
     if (cell == MovieCol::Code) {
@@ -622,7 +578,7 @@ void TEditMovieForm::load(const TMovieEditValues &values)
     for (auto it = m_boxes.cbegin(); it != m_boxes.cend(); ++it)
         setBoxText(it.key(), values.text(it.key()));
     m_keywords->setText(values.text(MovieCol::Keywords));
-    setRating(values.ratingUndecided ? MixedValue() : values.rating);
+    m_rating->setRating(values.ratingUndecided ? MixedValue() : values.rating);
     for (int n = 0; n < 4; ++n) {
         const std::optional<bool> flag = values.flags[size_t(n)];
         m_flags[n]->setTristate(!flag.has_value());
@@ -645,8 +601,8 @@ TMovieEditValues TEditMovieForm::values() const
     for (auto it = m_boxes.cbegin(); it != m_boxes.cend(); ++it)
         values.texts.insert(it.key(), boxText(it.key()));
     values.texts.insert(MovieCol::Keywords, m_keywords->text());
-    values.rating = rating();
-    values.ratingUndecided = ratingUndecided();
+    values.rating = m_rating->rating();
+    values.ratingUndecided = m_rating->isUndecided();
     for (int n = 0; n < 4; ++n) {
         if (m_flags[n]->checkState() != Qt::PartiallyChecked)
             values.flags[size_t(n)] = m_flags[n]->checkState() == Qt::Checked;
@@ -665,10 +621,7 @@ void TEditMovieForm::resetForAdd()
 {
     load(m_editor.emptyValues());
     // A new movie's rating shows nothing.
-    if (m_settings.RatingType == 2)
-        m_rating->setEditText(QString());
-    else
-        m_rating->setCurrentIndex(-1);
+    m_rating->clearRating();
     m_picture->reset(m_settings.moviePictureFolder());
     m_links->reset();
     m_keywords->setText(QString());

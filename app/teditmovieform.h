@@ -34,6 +34,7 @@ class TKeywordsFrame;
 class TLinkFrame;
 class TMovie;
 class TMovieListBoxes;
+class TMovieRatingBox;
 class TPictureFrame;
 
 class TEditMovieForm : public TGradientDialog
@@ -116,10 +117,6 @@ private:
     QLineEdit *lineBox(int cell, const QString &name, const QString &hint, int limit);
     QComboBox *comboBox(int cell, const QString &name, const QString &hint, const QStringList &items, int limit = 0);
     QPlainTextEdit *memoBox(int cell, const QString &name, const QString &hint);
-    void setUpRatingBox();
-    void setRating(const QString &rating);
-    QString rating() const;
-    bool ratingUndecided() const;
 
     QString boxText(int cell) const;
     void setBoxText(int cell, const QString &text);
@@ -154,7 +151,7 @@ private:
 
     QTabWidget *m_pages = nullptr;
     QHash<int, QWidget *> m_boxes;
-    QComboBox *m_rating = nullptr;
+    TMovieRatingBox *m_rating = nullptr;
     std::array<QCheckBox *, 4> m_flags{};
     TPictureFrame *m_picture = nullptr;
     TLinkFrame *m_links = nullptr;

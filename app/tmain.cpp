@@ -21,6 +21,7 @@
 #include "tmainlayout.h"
 #include "tmainprint.h"
 #include "tmainreminders.h"
+#include "tmainshortcuts.h"
 #include "tmainweblookup.h"
 #include "tmaintoolpanel.h"
 #include "trecentdatabasesform.h"
@@ -40,7 +41,6 @@
 #include "thelpmanual.h"
 #include "tversionblock.h"
 
-#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -52,27 +52,21 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
-#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QScopeGuard>
 #include <QScreen>
-#include <QSplitter>
-#include <QStackedWidget>
 #include <QToolButton>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QTabWidget>
-#include <QTextEdit>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolTip>
 #include <QHBoxLayout>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -804,55 +798,6 @@ bool TMain::dropFiles(const QList<QUrl> &urls)
     return true;
 }
 
-bool TMain::handleCtrlLetter(QKeyEvent *event)
-{
-    if (event->modifiers() != Qt::ControlModifier)
-        return false;
-    const QString text = QKeySequence(event->key()).toString();
-    if (text.size() == 1 && text.at(0).isLetter()) {
-        const TMainTab tab = currentTab();
-        const QString name = TMainRules::ctrlLetterAction(tab, text.at(0));
-        if (!name.isEmpty() && TMainRules::ctrlLetterAllowed(tab, text.at(0), TMainRules::permissions(m_settings))) {
-            if (QAction *a = action(name); a && a->isEnabled())
-                a->trigger();
-        }
-    }
-    runWindowShortcut(event);
-    return true;
-}
-
-bool TMain::runWindowShortcut(QKeyEvent *event)
-{
-    // The window's own shortcuts (Ctrl+L, Ctrl+U, Ctrl+W, Ctrl+Q, and the desktop's usual Ctrl+N,
-    // Ctrl+O and Ctrl+S) run from anywhere in the window.
-    for (const char *name : {"actFileLockDatabases", "actFileUnlockDatabases", "actFileQuitWithoutSaving", "actFileQuit",
-                             "actFileNew", "actFileOpen", "actFileSave"}) {
-        QAction *a = action(QString::fromLatin1(name));
-        if (a->shortcuts().contains(QKeySequence(event->modifiers() | event->key()))) {
-            if (a->isEnabled())
-                a->trigger();
-            return true;
-        }
-    }
-    return false;
-}
-
-bool TMain::editsText(QWidget *widget, QKeyEvent *key)
-{
-    // Copying and selecting are the keys of a read-only text too; the other Ctrl letters belong
-    // to a text that can be typed in (Ctrl+Z, Ctrl+V, and the line editor's own Ctrl+E, Ctrl+K...).
-    const bool readKey = key->matches(QKeySequence::Copy) || key->matches(QKeySequence::SelectAll);
-    if (auto *line = qobject_cast<QLineEdit *>(widget))
-        return readKey || !line->isReadOnly();
-    if (auto *text = qobject_cast<QTextEdit *>(widget))
-        return readKey || !text->isReadOnly();
-    if (auto *plain = qobject_cast<QPlainTextEdit *>(widget))
-        return readKey || !plain->isReadOnly();
-    if (auto *spin = qobject_cast<QAbstractSpinBox *>(widget))
-        return readKey || !spin->isReadOnly();
-    return false;
-}
-
 bool TMain::eventFilter(QObject *watched, QEvent *event)
 {
     auto *widget = qobject_cast<QWidget *>(watched);
@@ -870,10 +815,9 @@ bool TMain::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     if (event->type() == QEvent::KeyPress && widget && widget->window() == this && !QApplication::activeModalWidget()) {
-        auto *key = static_cast<QKeyEvent *>(event);
-        if (key->modifiers() == Qt::ControlModifier && key->key() >= Qt::Key_A && key->key() <= Qt::Key_Z)
-            // The focus, not the widget the key reached: a key a text box leaves goes on to its parents.
-            return editsText(QApplication::focusWidget(), key) ? runWindowShortcut(key) : handleCtrlLetter(key);
+        // The focus, not the widget the key reached: a key a text box leaves goes on to its parents.
+        if (TMainShortcuts(*this).keyPressed(QApplication::focusWidget(), static_cast<QKeyEvent *>(event)))
+            return true;
     }
     return QMainWindow::eventFilter(watched, event);
 }

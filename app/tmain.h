@@ -145,11 +145,6 @@ private:
     // The views of a list, whichever tab holds it.
     TGridView *viewOf(const TGrid &grid) const;
     TGridPicture *picturesOf(const TGrid &grid) const;
-    bool handleCtrlLetter(QKeyEvent *event);
-    // Runs the window command whose shortcut the key is (Ctrl+S...); false when it is none.
-    bool runWindowShortcut(QKeyEvent *event);
-    // The key edits the text of that widget (a text box has the focus) rather than running a command.
-    static bool editsText(QWidget *widget, QKeyEvent *key);
     void about();
     void resetDimensions();
     // After a save: the title loses its star and the hint panel says where the base went.

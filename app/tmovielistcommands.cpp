@@ -92,12 +92,11 @@ void TMovieListCommands::refreshLoanActions(const TMainRules::TPermissions &allo
     };
     set("Loan", lending && state.notLent > 0, loansAllowed && bool(c.loanDialog), false, "");
     set("LoanEdit", lending && state.lent > 0, loansAllowed && bool(c.loanDialog), state.lent > 1,
-        QT_TRANSLATE_NOOP("TMain", "&Modifier les prêts..."));
-    set("LoanClose", lending && state.lent > 0, loansAllowed, state.lent > 1,
-        QT_TRANSLATE_NOOP("TMain", "&Clôturer les prêts"));
+        "&Modifier les prêts...");
+    set("LoanClose", lending && state.lent > 0, loansAllowed, state.lent > 1, "&Clôturer les prêts");
     set("Reserve", reserving && state.notReserved > 0, loansAllowed && bool(c.reservationDialog), false, "");
     set("CancelReservation", reserving && state.reserved > 0, allowed.movieChanges, state.reserved > 1,
-        QT_TRANSLATE_NOOP("TMain", "&Annuler les réservations"));
+        "&Annuler les réservations");
 }
 
 void TMovieListCommands::addLendMenus(QMenu &menu)

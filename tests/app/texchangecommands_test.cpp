@@ -365,7 +365,7 @@ TEST_F(ExchangeCommandsTest, AProfileWithHugeWidthsLoadsInTheWizardWithinBounds)
                                    "  <Fields><Field Value=\"1\">Titre</Field><Field Value=\"2\">Nom du réalisateur</Field></Fields>\r\n"
                                    "</ImportProfile>");
     chooseFile(fixed, [&] {
-        answerBox(QStringLiteral("&Non"), nullptr, [&] {
+        answerNextBox(QStringLiteral("&Non"), nullptr, [&] {
             whenOpen<TImportForm>([&](TImportForm &form) {
                 click(form, "btnNext");
                 runProfile(form, QStringLiteral("Charger"), profile);
